@@ -2,8 +2,8 @@
 //   build/bench/tarvelo_bench
 #include <benchmark/benchmark.h>
 
-#include "analysis/runanalysis.h"
-#include "input/inputfile.h"
+#include "core/analysis/runanalysis.h"
+#include "core/files/inputfile.h"
 
 using namespace tarvelo;
 

@@ -2,7 +2,7 @@
 # Times tarvelo-cli analyse --json over 1,000 input files in one call. Run by hand after a
 # build:  bench/cli_batch.sh [path/to/tarvelo-cli]
 set -euo pipefail
-cli=${1:-build/src/tarvelo-cli}
+cli=${1:-build/src/cli/tarvelo-cli}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 sample="$(dirname "$0")/../tests/data/complete.ipw"

@@ -3,11 +3,11 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "analysis/runanalysis.h"
+#include "core/analysis/runanalysis.h"
 #include "cli/report.h"
-#include "input/inputfile.h"
-#include "results/resultfile.h"
-#include "results/viewerjudgement.h"
+#include "core/files/inputfile.h"
+#include "core/files/resultfile.h"
+#include "core/files/viewerjudgement.h"
 
 using namespace tarvelo;
 

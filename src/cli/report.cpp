@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "analysis/runanalysis.h"
+#include "core/analysis/runanalysis.h"
 
 namespace tarvelo::cli {
 

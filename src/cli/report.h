@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "analysis/resultsheet.h"
+#include "core/analysis/resultsheet.h"
 
 namespace tarvelo::cli {
 

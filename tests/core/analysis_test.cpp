@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "analysis/clearance.h"
-#include "analysis/metererror.h"
-#include "analysis/numbers.h"
-#include "analysis/runanalysis.h"
+#include "core/analysis/clearance.h"
+#include "core/analysis/metererror.h"
+#include "core/analysis/numbers.h"
+#include "core/analysis/runanalysis.h"
 #include "printers.h"
 
 using namespace tarvelo;

@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "analysis/resultsheet.h"
+#include "core/analysis/resultsheet.h"
 #include "printers.h"
 
 using namespace tarvelo;

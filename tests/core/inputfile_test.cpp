@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "common/datafile.h"
-#include "input/inputfile.h"
-#include "input/valuelists.h"
+#include "core/files/datafile.h"
+#include "core/files/inputfile.h"
+#include "core/analysis/valuelists.h"
 #include "printers.h"
 
 using namespace tarvelo;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "analysis/numbers.h"
+#include "core/analysis/numbers.h"
 #include "printers.h"
 
 using namespace tarvelo;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <ostream>
 
-#include "analysis/colours.h"
+#include "core/analysis/colours.h"
 
 // Readable failure messages for the project's types.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "analysis/runanalysis.h"
+#include "core/analysis/runanalysis.h"
 #include "printers.h"
-#include "results/resultfile.h"
-#include "results/viewerjudgement.h"
+#include "core/files/resultfile.h"
+#include "core/files/viewerjudgement.h"
 
 using namespace tarvelo;
 

@@ -1,10 +1,10 @@
-#include "app/fonts.h"
+#include "gui/kit/fonts.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QtTest>
 
-#include "app/translations.h"
+#include "gui/kit/translations.h"
 
 // The design's fonts come from Windows; on Linux they must map to fonts that are present
 // and that hold Japanese, or the windows show boxes in place of text.

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "gui/shell/form1.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -6,9 +6,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "app/frmsplash.h"
-#include "app/module1.h"
-#include "results/form4.h"
+#include "gui/shell/frmsplash.h"
+#include "gui/shell/module1.h"
+#include "gui/results/form4.h"
 #include "scriptedplatform.h"
 #include "windows.h"
 

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "form2_entries.h"
-#include "input/form2.h"
+#include "gui/input/form2.h"
 #include "scriptedplatform.h"
 #include "windows.h"
 

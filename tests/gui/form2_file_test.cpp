@@ -11,7 +11,7 @@
 #include <csignal>
 
 #include "form2_entries.h"
-#include "input/form2.h"
+#include "gui/input/form2.h"
 #include "scriptedplatform.h"
 #include "windows.h"
 

@@ -1,4 +1,4 @@
-#include "input/form2.h"
+#include "gui/input/form2.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "results/form4.h"
+#include "gui/results/form4.h"
 #include "scriptedplatform.h"
 #include "windows.h"
 

@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "analysis/runanalysis.h"
-#include "common/datafile.h"
-#include "results/form4.h"
+#include "core/analysis/runanalysis.h"
+#include "core/files/datafile.h"
+#include "gui/results/form4.h"
 #include "scriptedplatform.h"
 #include "windows.h"
 

@@ -1,4 +1,4 @@
-#include "results/form4.h"
+#include "gui/results/form4.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "results/form7.h"
+#include "gui/results/form7.h"
 
 #include <QAction>
 #include <QFile>
@@ -11,10 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/form1.h"
-#include "common/datafile.h"
-#include "results/form4.h"
-#include "results/resultfile.h"
+#include "gui/shell/form1.h"
+#include "core/files/datafile.h"
+#include "gui/results/form4.h"
+#include "core/files/resultfile.h"
 #include "scriptedplatform.h"
 #include "sheets.h"
 #include "windows.h"

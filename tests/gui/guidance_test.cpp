@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/pictures.h"
-#include "input/form2.h"
+#include "gui/kit/pictures.h"
+#include "gui/input/form2.h"
 #include "scriptedplatform.h"
 #include "windows.h"
 

@@ -7,13 +7,13 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/frmabout.h"
-#include "app/helpwindow.h"
-#include "app/navigation.h"
-#include "app/qtplatform.h"
-#include "input/form2.h"
-#include "results/form4.h"
-#include "results/form7.h"
+#include "gui/kit/frmabout.h"
+#include "gui/kit/helpwindow.h"
+#include "gui/kit/navigation.h"
+#include "gui/kit/qtplatform.h"
+#include "gui/input/form2.h"
+#include "gui/results/form4.h"
+#include "gui/results/form7.h"
 #include "scriptedplatform.h"
 #include "windows.h"
 

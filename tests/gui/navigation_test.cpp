@@ -5,8 +5,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "input/form2.h"
-#include "results/form4.h"
+#include "gui/input/form2.h"
+#include "gui/results/form4.h"
 #include "scriptedplatform.h"
 #include "sheets.h"
 #include "windows.h"

@@ -1,4 +1,4 @@
-#include "app/pictures.h"
+#include "gui/kit/pictures.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "app/picturearea.h"
+#include "gui/kit/picturearea.h"
 
 namespace {
 

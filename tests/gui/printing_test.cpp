@@ -5,11 +5,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/printing.h"
-#include "app/qtplatform.h"
-#include "input/form2.h"
-#include "results/form4.h"
-#include "results/screenprint.h"
+#include "gui/kit/printing.h"
+#include "gui/kit/qtplatform.h"
+#include "gui/input/form2.h"
+#include "gui/results/form4.h"
+#include "gui/kit/screenprint.h"
 #include "scriptedplatform.h"
 #include "sheets.h"
 #include "windows.h"

@@ -1,4 +1,4 @@
-#include "app/qtplatform.h"
+#include "gui/kit/qtplatform.h"
 
 #include <QMessageBox>
 #include <QPushButton>

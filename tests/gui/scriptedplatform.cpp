@@ -1,9 +1,13 @@
 #include "scriptedplatform.h"
 
+#include "gui/shell/shellnavigation.h"
+
 namespace tarvelo::testing {
 
 ScriptedPlatform::ScriptedPlatform() {
     SetCurrentPlatform(this);
+    // The windows move between each other as in the program.
+    InstallShellNavigation();
 }
 
 ScriptedPlatform::~ScriptedPlatform() {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/platform.h"
+#include "gui/kit/platform.h"
 
 namespace tarvelo::testing {
 

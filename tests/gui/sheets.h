@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/runanalysis.h"
+#include "core/analysis/runanalysis.h"
 
 namespace tarvelo::testing {
 

@@ -2,12 +2,12 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/form1.h"
-#include "app/frmabout.h"
-#include "app/frmsplash.h"
-#include "input/form2.h"
-#include "results/form4.h"
-#include "results/form7.h"
+#include "gui/shell/form1.h"
+#include "gui/kit/frmabout.h"
+#include "gui/shell/frmsplash.h"
+#include "gui/input/form2.h"
+#include "gui/results/form4.h"
+#include "gui/results/form7.h"
 #include "scriptedplatform.h"
 #include "windows.h"
 
