@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "core/analysis/clearance.h"
 #include "core/analysis/metererror.h"
 #include "core/analysis/numbers.h"
 #include "core/analysis/runanalysis.h"
+#include "core/analysis/speedometer.h"
 #include "printers.h"
 
 using namespace tarvelo;
@@ -335,4 +337,46 @@ TEST(ResultSheet, FreshAndBlankSheets) {
     EXPECT_EQ(KindOf(Field::FC_RR_Hikikomi_JG_TXT), FieldKind::Judgement);
     EXPECT_EQ(KindOf(Field::RESULT_TXT), FieldKind::Verdict);
     EXPECT_EQ(KindOf(Field::FC_FL_ZOUKA_New_TXT), FieldKind::Text);
+}
+
+// The actual speed at a speedometer reading of 40 km/h, and the rule for vehicles made
+// from 2007, on the worked meter-error examples.
+struct SpeedCase {
+    const char* name;
+    float before[3];  // rim, tyre width, aspect ratio
+    float after[3];
+    const char* speed;  // at one decimal
+    bool meetsRule;
+};
+
+class SpeedAt40Test : public testing::TestWithParam<SpeedCase> {};
+
+std::string SpeedCaseName(const testing::TestParamInfo<SpeedCase>& info) {
+    return info.param.name;
+}
+
+TEST_P(SpeedAt40Test, ReadingAndRule) {
+    const SpeedCase& c = GetParam();
+    const float db = OuterDiameterMm(Spec(c.before[0], c.before[1], c.before[2]));
+    const float da = OuterDiameterMm(Spec(c.after[0], c.after[1], c.after[2]));
+    const double v = SpeedAt40Kmh(db, da);
+    EXPECT_EQ(FormatOneDecimal(v), c.speed);
+    EXPECT_EQ(Meets2007Rule(v), c.meetsRule);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, SpeedAt40Test,
+    testing::Values(SpeedCase{"MinusOnePercent", {16, 205, 55}, {17, 215, 45}, "39.6", true},
+                    SpeedCase{"PlusNinePointFour", {14, 185, 65}, {16, 205, 60}, "43.8", false},
+                    SpeedCase{"PlusFifteenPointThree", {13, 165, 80}, {20, 295, 30}, "46.1", false},
+                    SpeedCase{"SameSize", {16, 205, 55}, {16, 205, 55}, "40.0", true}),
+    SpeedCaseName);
+
+TEST(SpeedAt40, RuleEdgesAreInclusiveAndUnrounded) {
+    EXPECT_TRUE(Meets2007Rule(k2007RuleLowestKmh));
+    EXPECT_TRUE(Meets2007Rule(k2007RuleHighestKmh));
+    EXPECT_FALSE(Meets2007Rule(std::nextafter(k2007RuleLowestKmh, 0.0)));
+    // 42.56 would read 42.6 at one decimal but lies above the rule's 42.553…
+    EXPECT_FALSE(Meets2007Rule(42.56));
+    EXPECT_FALSE(Meets2007Rule(std::nan("")));
 }
