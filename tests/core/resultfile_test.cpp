@@ -117,6 +117,32 @@ TEST(ResultFileReader, ValueRules) {
     EXPECT_EQ(c.texts[3], "");
 }
 
+// What a result file is: the first value quoted and at least one of the twelve stored
+// diameters and clearances a number.
+TEST(ResultFileReader, TellsAResultFileFromOtherFiles) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool resultFile;
+    };
+    QByteArray onlyLine28;
+    for (int line = 1; line <= 36; ++line) onlyLine28 += line == 28 ? "\"-0.5\"\r\n" : "\"x\"\r\n";
+    const Case cases[] = {
+        {"the program's file", Fixture("analysed.rdw"), true},
+        {"all on one line", Fixture("oneline.rdw"), true},
+        {"a short file with a diameter", Fixture("short.rdw"), true},
+        {"a number on line 28 only", onlyLine28, true},
+        {"an input file", Fixture("complete.ipw"), false},
+        {"an empty file", QByteArray(), false},
+        {"a CSV file", "name,size\r\n631.9,625.3\r\n", false},
+        {"random bytes", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), false},
+        {"quoted texts without a number", QByteArray("\"a\"\r\n").repeated(36), false},
+        {"numbers only outside the twelve", QByteArray("\"1.0\"\r\n").repeated(4), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsResultFile(ParseResultFile(c.bytes)), c.resultFile) << c.what;
+}
+
 TEST(Viewer, FileFromTheSheetShowsTheSameJudgements) {
     const ResultSheet analysed = *RunAnalysis(CompleteSet()).sheet;
     const ResultSheet viewed = View(ResultFileBytesOf(analysed).bytes);

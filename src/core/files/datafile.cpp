@@ -62,7 +62,8 @@ QList<FileValue> SplitValues(QByteArrayView bytes, int maxValues) {
     while (i < n && values.size() < maxValues) {
         while (i < n && IsBlank(bytes[i])) ++i;
         QByteArrayView raw;
-        if (i < n && bytes[i] == '"') {
+        const bool quoted = i < n && bytes[i] == '"';
+        if (quoted) {
             const qsizetype start = ++i;
             while (i < n && bytes[i] != '"' && !IsLineEnd(bytes[i])) ++i;
             raw = bytes.sliced(start, i - start);
@@ -75,6 +76,7 @@ QList<FileValue> SplitValues(QByteArrayView bytes, int maxValues) {
             raw = bytes.sliced(start, end - start);
         }
         values.append(Decoded(raw));
+        values.back().quoted = quoted;
         // Step over the separator; CR LF counts as one line end.
         if (i < n) {
             if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;

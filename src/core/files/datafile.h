@@ -17,6 +17,7 @@ inline constexpr qsizetype kMaxDataFileBytes = 64 * 1024;
 struct FileValue {
     QString text;
     bool decoded = true;  // false when its bytes are not code page 932; the text is then empty
+    bool quoted = false;  // the value started with a double quote
 };
 
 // Splits data-file bytes into at most maxValues values. A comma or a line end (CR LF, CR

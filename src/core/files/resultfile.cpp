@@ -1,5 +1,8 @@
 #include "core/files/resultfile.h"
 
+#include <algorithm>
+
+#include "core/analysis/numbers.h"
 #include "core/files/datafile.h"
 
 namespace tarvelo {
@@ -52,6 +55,7 @@ ResultFileContent ParseResultFile(QByteArrayView bytes) {
     ResultFileContent content;
     const QList<FileValue> values = SplitValues(bytes, kResultFileValues);
     content.valueCount = static_cast<int>(values.size());
+    content.firstValueQuoted = !values.isEmpty() && values.front().quoted;
     for (int i = 0; i < content.valueCount; ++i) {
         content.texts[static_cast<size_t>(i)] = values[i].text;
         if (!values[i].decoded) content.undecodableValues << i + 1;
@@ -65,6 +69,14 @@ ResultFileRead ReadResultFile(const QString& path) {
     read.error = file.error;
     if (read.error.isEmpty()) read.content = ParseResultFile(file.bytes);
     return read;
+}
+
+bool IsResultFile(const ResultFileContent& content) {
+    if (!content.firstValueQuoted) return false;
+    static constexpr std::array<int, 12> kNumberLines{5, 6, 7, 8, 9, 10, 15, 16, 21, 22, 27, 28};
+    return std::any_of(kNumberLines.begin(), kNumberLines.end(), [&](int line) {
+        return IsDecimalNumberText(content.texts[static_cast<size_t>(line - 1)]);
+    });
 }
 
 void PutIntoSheet(const ResultFileContent& content, ResultSheet& sheet) {

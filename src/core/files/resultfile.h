@@ -33,8 +33,15 @@ struct ResultFileContent {
     std::array<QString, kResultFileValues> texts;  // empty when missing or unreadable
     int valueCount = 0;
     QList<int> undecodableValues;                  // 1-based
+    bool firstValueQuoted = false;
 };
 ResultFileContent ParseResultFile(QByteArrayView bytes);
+
+// Whether what was read can be a result file. The program quotes every value of a result
+// file and stores twelve diameters and clearances (lines 5 to 10, 15, 16, 21, 22, 27 and
+// 28) as numbers; a file whose first value is not quoted (an input file, a CSV file, an
+// empty file) or none of whose twelve reads as a number is something else.
+bool IsResultFile(const ResultFileContent& content);
 
 struct ResultFileRead {
     ResultFileContent content;
