@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <cerrno>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "core/files/datafile.h"
+#include "core/files/fileerror.h"
 #include "core/files/inputfile.h"
 #include "core/analysis/valuelists.h"
 #include "printers.h"
@@ -191,4 +193,21 @@ TEST(ApplyInputFile, MissingLinesBecomeZeroInTheBoxes) {
     EXPECT_EQ(set.beforeFront.offsetMm, "0");
     EXPECT_EQ(set.clearanceMm[kRR], "0");
     EXPECT_EQ(set.afterRear.tyreWidthMm, "");
+}
+
+// The reasons a user reads when a file cannot be read or saved.
+TEST(FileErrorReason, CommonCausesInJapanese) {
+    const std::pair<int, const char*> cases[] = {
+        {ENOENT, "ファイルまたはフォルダが見つかりません。"},
+        {EACCES, "アクセスする権限がありません。"},
+        {EPERM, "アクセスする権限がありません。"},
+        {EROFS, "読み取り専用の場所です。"},
+        {ENOSPC, "ディスクの空き容量が足りません。"},
+        {EISDIR, "フォルダです。"},
+        {ENAMETOOLONG, "名前が長すぎます。"},
+        {EIO, "ディスクの読み書き中にエラーが発生しました。"},
+    };
+    for (const auto& [error, reason] : cases) EXPECT_EQ(FileErrorReason(error), reason) << error;
+    // Rare causes keep the system's words and say their number.
+    EXPECT_TRUE(FileErrorReason(EPROTO).endsWith(QStringLiteral("（エラー番号 %1）").arg(EPROTO)));
 }
