@@ -25,6 +25,10 @@ class Form2 final : public QMainWindow {
     // The entries as they stand in the controls.
     InputSet CurrentInput() const;
 
+    // Reads an input data file into the form as "Input Data 読込み(&O)..." does after its
+    // dialog: a file that cannot be read is reported and leaves the form as it was.
+    void OpenInputFile(const QString& path);
+
   private:
     enum Wheel { kBeforeFront, kBeforeRear, kAfterFront, kAfterRear };
 

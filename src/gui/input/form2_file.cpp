@@ -56,6 +56,10 @@ void Form2::mnuFileSave_Click() {
 void Form2::mnuFileOpen_Click() {
     const QString path = ChosenPath(CurrentPlatform().ChooseOpenFile(this, InputFileDialog()));
     if (path.isEmpty()) return;
+    OpenInputFile(path);
+}
+
+void Form2::OpenInputFile(const QString& path) {
     const InputFileRead read = ReadInputFile(path);
     if (!read.error.isEmpty()) {
         WarnFileFailed(this, kProgramTitle, QStringLiteral("入力データを読み込めませんでした。"),

@@ -7,11 +7,12 @@
 #include "gui/kit/fixedwindow.h"
 #include "gui/shell/form1.h"
 #include "gui/shell/frmsplash.h"
+#include "gui/shell/startfile.h"
 #include "gui/kit/pictures.h"
 
 namespace tarvelo {
 
-void Module1_Main() {
+void Module1_Main(const QString& startFile) {
     // Set once for the application, so every window and dialog carries it.
     QApplication::setWindowIcon(ProgramIcon());
     auto* splash = new frmSplash();
@@ -25,7 +26,11 @@ void Module1_Main() {
 
     auto* topMenu = new Form1();
     delete splash;
-    topMenu->ShowLoaded();
+    if (startFile.isEmpty()) {
+        topMenu->ShowLoaded();
+    } else {
+        OpenStartFile(topMenu, startFile);
+    }
 }
 
 }  // namespace tarvelo
