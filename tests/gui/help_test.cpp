@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -92,6 +93,24 @@ class HelpTest : public QObject {
         const QString html = QString::fromUtf8(page.readAll());
         for (const char* words : {"2007年", "約6 %", "2017年", "10mm 未満", "計算結果"})
             QVERIFY2(html.contains(QString::fromUtf8(words)), words);
+    }
+
+    // Where the help pages are found: beside the program in a build folder, under
+    // share/tarvelo/help once installed.
+    void helpPagesBesideTheProgramOrInstalled() {
+        QTemporaryDir root;
+        const auto page = [&](const QString& folder) {
+            QVERIFY(QDir().mkpath(root.filePath(folder)));
+            QFile file(root.filePath(folder + QStringLiteral("/index.html")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        };
+        const QString bin = root.filePath(QStringLiteral("usr/bin"));
+        QVERIFY(QDir().mkpath(bin));
+        QCOMPARE(tarvelo::HelpFileFor(bin), bin + QStringLiteral("/help/index.html"));  // neither: reported missing
+        page(QStringLiteral("usr/share/tarvelo/help"));
+        QCOMPARE(tarvelo::HelpFileFor(bin), root.filePath(QStringLiteral("usr/share/tarvelo/help/index.html")));
+        page(QStringLiteral("usr/bin/help"));
+        QCOMPARE(tarvelo::HelpFileFor(bin), bin + QStringLiteral("/help/index.html"));
     }
 
     void missingHelpFileIsSaidInTheWindow() {

@@ -3,7 +3,7 @@
 #   tools/drawpictures/draw.sh
 # builds the drawing program in a scratch folder, draws, turns the PNG drawings into
 # GIF89a and baseline JPEG with ImageMagick and writes resources/pictures/<number>.{gif,jpg} and
-# resources/icon/tarvelo.png.
+# resources/icon/ (tarvelo.png and the hicolor sizes).
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,7 +17,7 @@ cmake --build "$build" -j2 >/dev/null
 rm -rf "$drawn"
 mkdir -p "$drawn" "$root/resources/pictures" "$root/resources/icon"
 
-QT_QPA_PLATFORM=offscreen "$build/drawpictures" "$drawn" "$root/resources/icon/tarvelo.png"
+QT_QPA_PLATFORM=offscreen "$build/drawpictures" "$drawn" "$root/resources/icon"
 
 # GIF89a with the drawing's own colours; JPEG baseline at quality 92 without colour
 # subsampling, so that thin red and blue lines stay their colour

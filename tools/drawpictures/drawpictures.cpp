@@ -1,12 +1,14 @@
 // Draws every picture the program embeds, at its exact size.
 //
-//   drawpictures <out-folder> <icon-file>
+//   drawpictures <out-folder> <icon-folder>
 //
 // Each picture is written as <number>.gif.png or <number>.jpg.png; draw.sh turns them into
-// GIF89a and baseline JPEG. The program icon goes to <icon-file>.
+// GIF89a and baseline JPEG. The program icons go to <icon-folder>.
 // Small Japanese is drawn without antialiasing so that it stays sharp after the
 // conversion to a 256-colour GIF.
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -137,15 +139,26 @@ void DrawTyreMark(QPainter& p, QPointF c, double r) {
     p.restore();
 }
 
-void DrawIcon(const QString& path) {
-    QImage icon(32, 32, QImage::Format_ARGB32);
+void DrawIcon(const QString& path, int size) {
+    QImage icon(size, size, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
     QPainter p(&icon);
-    DrawTyreMark(p, QPointF(16, 16), 15.5);
+    DrawTyreMark(p, QPointF(size / 2.0, size / 2.0), size / 2.0 - 0.5);
     p.end();
+    QDir().mkpath(QFileInfo(path).absolutePath());
     if (!icon.save(path, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         std::exit(1);
+    }
+}
+
+// The program's icon: the 32-pixel one the program carries, and the sizes a desktop's
+// icon theme asks for, under the desktop entry's name.
+void DrawIcons(const QString& folder) {
+    DrawIcon(folder + QStringLiteral("/tarvelo.png"), 32);
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        DrawIcon(QStringLiteral("%1/hicolor/%2x%2/apps/jp.tarvelo.Tarvelo.png").arg(folder).arg(size),
+                 size);
     }
 }
 
@@ -805,7 +818,7 @@ void FigureB() {
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: drawpictures <out-folder> <icon-file>\n");
+        std::fprintf(stderr, "usage: drawpictures <out-folder> <icon-folder>\n");
         return 2;
     }
     g_out = QString::fromLocal8Bit(argv[1]);
@@ -846,6 +859,6 @@ int main(int argc, char* argv[]) {
     RightsNotice(135, QStringLiteral("Tarvelo 2005 Viewer"));
     Banner(110, 296, 38, QStringLiteral("Viewer"), kViewerRed, Kind::ClearGif);
 
-    DrawIcon(QString::fromLocal8Bit(argv[2]));
+    DrawIcons(QString::fromLocal8Bit(argv[2]));
     return 0;
 }

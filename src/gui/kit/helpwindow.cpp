@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QList>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -30,14 +29,18 @@ QString MissingPageText(const QString& helpFile) {
 
 }  // namespace
 
-QString DefaultHelpFile() {
-    const QString beside =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/index.html"));
+QString HelpFileFor(const QString& programFolder) {
+    const QDir folder(programFolder);
+    // In a build folder the pages stand beside the program; installed, the program is in
+    // <prefix>/bin and its pages in <prefix>/share/tarvelo/help.
+    const QString beside = folder.filePath(QStringLiteral("help/index.html"));
     if (QFileInfo::exists(beside)) return beside;
-    const QString installed = QStandardPaths::locate(QStandardPaths::AppDataLocation,
-                                                     QStringLiteral("help/index.html"));
-    return installed.isEmpty() ? beside : installed;
+    const QString installed = QDir::cleanPath(
+        folder.filePath(QStringLiteral("../share/tarvelo/help/index.html")));
+    return QFileInfo::exists(installed) ? installed : beside;
 }
+
+QString DefaultHelpFile() { return HelpFileFor(QCoreApplication::applicationDirPath()); }
 
 void OpenHelpWindow(const QString& helpFile) {
     auto* browser = new QTextBrowser;
