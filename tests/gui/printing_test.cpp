@@ -9,6 +9,7 @@
 #include "gui/kit/qtplatform.h"
 #include "gui/input/form2.h"
 #include "gui/results/form4.h"
+#include "gui/results/form7.h"
 #include "gui/kit/screenprint.h"
 #include "scriptedplatform.h"
 #include "sheets.h"
@@ -120,12 +121,35 @@ class PrintingTest : public QObject {
         QCOMPARE(platform_->printouts().size(), size_t(0));
     }
 
-    void noPrinterShowsNothing() {
-        auto* sheet = new tarvelo::Form4();
-        sheet->show();
+    // Without a printer the command says so instead of ending silently, and the sheet
+    // and the viewer point to their PDF command.
+    void noPrinterSaysSo_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const QString noPrinter = QStringLiteral("\r\n印刷できるプリンタが見つかりません。　　");
+        const QString toPdf = QStringLiteral(
+            "\r\n\r\nファイルメニューの「PDF に保存」で、この画面をPDFファイルとして保存できます。");
+        QTest::newRow("result sheet") << "Form4" << "Tarvelo 2005" << noPrinter + toPdf;
+        QTest::newRow("viewer") << "Form7" << "Tarvelo 2005 Viewer" << noPrinter + toPdf;
+        QTest::newRow("input mode") << "Form2" << "Tarvelo 2005" << noPrinter;
+    }
+    void noPrinterSaysSo() {
+        QFETCH(QString, window);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QMainWindow* w = window == u"Form4"   ? static_cast<QMainWindow*>(new tarvelo::Form4())
+                         : window == u"Form7" ? static_cast<QMainWindow*>(new tarvelo::Form7())
+                                              : new tarvelo::Form2();
+        QVERIFY(tarvelo::testing::ShowActive(w));
         platform_->RemovePrinter();
-        tarvelo::PrintScreen(sheet);
-        QCOMPARE(platform_->messages().size(), size_t(0));
+        w->findChild<QAction*>(QStringLiteral("mnuFilePrint"))->trigger();
+        QCOMPARE(platform_->messages().size(), size_t(1));
+        const Platform::Message& m = platform_->messages()[0];
+        QCOMPARE(m.icon, Platform::Icon::Exclamation);
+        QCOMPARE(m.buttons, Platform::Buttons::Ok);
+        QCOMPARE(m.title, title);
+        QCOMPARE(m.text, text);
         QCOMPARE(platform_->printDialogs().size(), size_t(0));
         QCOMPARE(platform_->printouts().size(), size_t(0));
     }

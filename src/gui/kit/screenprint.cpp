@@ -1,8 +1,11 @@
 #include "gui/kit/screenprint.h"
 
+#include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStringList>
+
+#include "gui/kit/warning.h"
 
 namespace tarvelo {
 
@@ -35,16 +38,36 @@ QString PrintSettingsText(const Platform::PrinterSettings& settings) {
         .join(QStringLiteral("\r\n"));
 }
 
-QImage WindowContentImage(QMainWindow* window) {
+QRect WindowContentArea(QMainWindow* window) {
     const QMenuBar* bar = window->menuBar();
     const int top = bar && bar->isVisible() ? bar->geometry().bottom() + 1 : 0;
-    return window->grab(QRect(0, top, window->width(), window->height() - top)).toImage();
+    return QRect(0, top, window->width(), window->height() - top);
 }
 
-void PrintScreen(QMainWindow* window) {
+QImage WindowContentImage(QMainWindow* window) {
+    return window->grab(WindowContentArea(window)).toImage();
+}
+
+QString NoPrinterText(bool windowSavesPdf) {
+    QString text = QStringLiteral("\r\n印刷できるプリンタが見つかりません。　　");
+    if (windowSavesPdf) {
+        text += QStringLiteral(
+            "\r\n\r\nファイルメニューの「PDF に保存」で、この画面をPDFファイルとして保存できます。");
+    }
+    return text;
+}
+
+// Printing without a printer used to end without a word, which looks like a printout that
+// went missing; the user is told, and shown the way to a PDF file.
+void PrintScreen(QMainWindow* window, const QString& title) {
     Platform& platform = CurrentPlatform();
     const std::optional<Platform::PrinterSettings> settings = platform.CurrentPrinter();
-    if (!settings) return;
+    if (!settings) {
+        const bool savesPdf =
+            window->findChild<QAction*>(QStringLiteral("mnuFilePdf")) != nullptr;
+        ShowWarning(window, NoPrinterText(savesPdf), title);
+        return;
+    }
     Platform::Message message;
     message.icon = Platform::Icon::Information;
     message.buttons = Platform::Buttons::Ok;

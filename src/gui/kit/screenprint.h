@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QString>
 
+#include "gui/kit/navigation.h"
 #include "gui/kit/platform.h"
 
 class QMainWindow;
@@ -18,12 +19,17 @@ QString OrientationName(QPageLayout::Orientation orientation);
 QString PrintSettingsText(const Platform::PrinterSettings& settings);
 inline const QString kPrintSettingsTitle = QStringLiteral("印刷設定の確認");
 
-// The window's content below its menu bar, status bar included, as on the screen.
+// The window's content area: below its menu bar, status bar included.
+QRect WindowContentArea(QMainWindow* window);
+// That area as on the screen.
 QImage WindowContentImage(QMainWindow* window);
 
 // "印刷(&P)...": the settings message, the print dialog, then one page per copy with the
-// window's image. Nothing is shown when the printer cannot be read; a cancelled dialog
-// prints nothing.
-void PrintScreen(QMainWindow* window);
+// window's image; a cancelled dialog prints nothing. Without a printer it says so, with
+// the given title, and points to "PDF に保存" where the window has it.
+void PrintScreen(QMainWindow* window, const QString& title = kProgramTitle);
+
+// The message when there is no printer to print on.
+QString NoPrinterText(bool windowSavesPdf);
 
 }  // namespace tarvelo

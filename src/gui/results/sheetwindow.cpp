@@ -19,6 +19,7 @@
 #include "gui/kit/picturearea.h"
 #include "gui/kit/twips.h"
 #include "gui/results/resultpanel.h"
+#include "gui/kit/screenpdf.h"
 #include "gui/kit/screenprint.h"
 #include "gui/results/sheetparts.h"
 
@@ -115,12 +116,14 @@ void SheetWindow::BuildMenus(const SheetWindowLook& look) {
     AddMenuRule(file, "mnuFileBar1");
     QAction* print = AddMenuItem(file, "mnuFilePrint", QStringLiteral("印刷(&P)..."),
                                  QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction* pdf = AddMenuItem(file, "mnuFilePdf", kSavePdfCaption);
     AddMenuRule(file, "mnuFileBar2");
     QAction* exit = AddMenuItem(file, "mnuFileExit", QStringLiteral("終了(&X)"));
     AddHelpMenu(bar);
     ConnectHelpMenu(this, look.edition);
 
-    connect(print, &QAction::triggered, this, [this] { PrintScreen(this); });
+    connect(print, &QAction::triggered, this, [this] { PrintScreen(this, closeTitle_); });
+    connect(pdf, &QAction::triggered, this, [this] { SaveScreenPdf(this, closeTitle_); });
     connect(close, &QAction::triggered, this, &SheetWindow::mnuFileClose_Click);
     connect(exit, &QAction::triggered, this, &SheetWindow::mnuFileExit_Click);
 }

@@ -1,0 +1,50 @@
+#include "gui/kit/screenpdf.h"
+
+#include <QBuffer>
+#include <QMainWindow>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "core/files/datafile.h"
+#include "core/version.h"
+#include "gui/kit/platform.h"
+#include "gui/kit/screenprint.h"
+#include "gui/kit/warning.h"
+
+namespace tarvelo {
+
+QByteArray WindowContentPdf(QMainWindow* window, const QDateTime& when) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        // One unit a screen pixel: the window comes out at its size on the screen, as on
+        // paper.
+        pdf.setResolution(96);
+        pdf.setTitle(window->windowTitle() + u' ' +
+                     when.toString(QStringLiteral("yyyy/MM/dd HH:mm")));
+        pdf.setCreator(QStringLiteral("Tarvelo 2005 ") + QLatin1StringView(kVersionText));
+        QPainter painter(&pdf);
+        const QRect content = WindowContentArea(window);
+        window->render(&painter, QPoint(0, 0), QRegion(content),
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    return buffer.data();
+}
+
+void SaveScreenPdf(QMainWindow* window, const QString& title) {
+    Platform::FileDialog dialog;
+    dialog.presetName = QStringLiteral("*.pdf");
+    dialog.filter = QStringLiteral("PDF(*.pdf)");
+    dialog.confirmOverwrite = true;
+    const std::optional<QString> path = CurrentPlatform().ChooseSaveFile(window, dialog);
+    if (!path || path->isEmpty()) return;
+    const QString reason = SaveDataFile(*path, WindowContentPdf(window, QDateTime::currentDateTime()));
+    if (reason.isEmpty()) return;
+    WarnFileFailed(window, title, QStringLiteral("PDFファイルを保存できませんでした。"), reason);
+}
+
+}  // namespace tarvelo
