@@ -13,6 +13,7 @@
 #include "form2_entries.h"
 #include "gui/input/form2.h"
 #include "scriptedplatform.h"
+#include "testfiles.h"
 #include "windows.h"
 
 using tarvelo::Form2;
@@ -22,6 +23,7 @@ using tarvelo::testing::Control;
 using tarvelo::testing::Fill;
 using tarvelo::testing::kCompleteSet;
 using tarvelo::testing::Pick;
+using tarvelo::testing::RandomBytes;
 using tarvelo::testing::ScriptedPlatform;
 using tarvelo::testing::ShowActive;
 using tarvelo::testing::Type;
@@ -48,17 +50,6 @@ QByteArray FileWith(const QMap<int, QByteArray>& lines) {
                            : reserved.contains(line) ? "\"0\""
                                                      : "0";
         bytes += lines.value(line, value) + "\r\n";
-    }
-    return bytes;
-}
-
-// Bytes that mean nothing, the same on every run.
-QByteArray RandomBytes(int size) {
-    QByteArray bytes;
-    quint32 state = 20050401;
-    for (int i = 0; i < size; ++i) {
-        state = state * 1664525u + 1013904223u;
-        bytes += static_cast<char>(state >> 24);
     }
     return bytes;
 }

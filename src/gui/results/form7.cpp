@@ -15,6 +15,7 @@ namespace tarvelo {
 namespace {
 
 const QString kViewerTitle = QStringLiteral("Tarvelo 2005 Viewer");
+const QString kNotResultFileReason = QStringLiteral("解析結果データのファイルではありません。");
 
 SheetWindowLook ViewerLook() {
     return SheetWindowLook{
@@ -75,9 +76,12 @@ void Form7::mnuFileOpen_Click() {
 
 void Form7::OpenResultFile(const QString& path) {
     const ResultFileRead read = ReadResultFile(path);
-    if (!read.error.isEmpty()) {
+    const QString error = !read.error.isEmpty()          ? read.error
+                          : !IsResultFile(read.content) ? kNotResultFileReason
+                                                        : QString();
+    if (!error.isEmpty()) {
         WarnFileFailed(this, kViewerTitle, QStringLiteral("解析結果データを読み込めませんでした。"),
-                       read.error);
+                       error);
         return;
     }
     // Starting from the fields as they stand keeps the verdict's text colour, which the
