@@ -120,10 +120,9 @@ class Form4SaveTest : public QObject {
             << "old.rdw"
             << "ﾀｲﾔ €"
             << "「後輪の変更後の組み合わせ」の欄の文字「€」は、ファイルに保存できません。";
-        QTest::newRow("folder that does not exist")
-            << "missing/old.rdw"
-            << ""
-            << "ファイルまたはフォルダが見つかりません。";
+        QTest::newRow("folder that does not exist") << "missing/old.rdw"
+                                                    << ""
+                                                    << "ファイルまたはフォルダが見つかりません。";
     }
     void failureIsReportedAndTheOldFileStays() {
         QFETCH(QString, name);
@@ -146,7 +145,8 @@ class Form4SaveTest : public QObject {
         QVERIFY(warning.icon == Platform::Icon::Exclamation);
         QVERIFY(warning.buttons == Platform::Buttons::Ok);
         // The headline, then the reason on a line of its own.
-        QCOMPARE(warning.text, kSaveFailed + QStringLiteral("\r\n") + reason + QStringLiteral("　　"));
+        QCOMPARE(warning.text,
+                 kSaveFailed + QStringLiteral("\r\n") + reason + QStringLiteral("　　"));
         if (hadEarlier) {
             QCOMPARE(Bytes(path), old);
         } else {
