@@ -159,7 +159,9 @@ bool QtPlatform::PrintImage(const QImage& image, const PrintJob& job) {
     return PaintScreenPages(*printer, image, pages, [printer] { return printer->newPage(); });
 }
 
-void QtPlatform::OpenHelp(QWidget*, const QString& helpFile) { OpenHelpWindow(helpFile); }
+void QtPlatform::OpenHelp(QWidget* owner, const QString& helpFile) {
+    OpenHelpWindow(owner, helpFile);
+}
 
 void QtPlatform::CloseAllHelp() { CloseHelpWindows(); }
 
