@@ -226,7 +226,8 @@ TEST(HasReadableValue, AnyNumberOrSign) {
         {"UTF-16 with its byte order mark", QByteArray("\xff\xfe" "1\0\r\0\n\0", 8), false},
         {"Japanese in UTF-8", QStringLiteral("前輪：15インチ\r\n").toUtf8(), false},
     };
-    for (const Case& c : cases) EXPECT_EQ(HasReadableValue(ParseInputFile(c.bytes)), c.readable) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(HasReadableValue(ParseInputFile(c.bytes)), c.readable) << c.what;
 }
 
 // The reasons a user reads when a file cannot be read or saved.

@@ -6,9 +6,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "gui/results/form4.h"
 #include "gui/shell/frmsplash.h"
 #include "gui/shell/module1.h"
-#include "gui/results/form4.h"
 #include "scriptedplatform.h"
 #include "windows.h"
 

@@ -11,13 +11,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "gui/shell/form1.h"
 #include "core/files/datafile.h"
-#include "gui/results/form4.h"
 #include "core/files/resultfile.h"
+#include "gui/results/form4.h"
+#include "gui/shell/form1.h"
 #include "scriptedplatform.h"
-#include "testfiles.h"
 #include "sheets.h"
+#include "testfiles.h"
 #include "windows.h"
 
 Q_DECLARE_METATYPE(std::optional<QString>)
@@ -246,15 +246,15 @@ class Form7Test : public QObject {
         QTest::addColumn<QString>("reason");  // empty: no warning; "*": any reason
         const QString notResult = QStringLiteral("解析結果データのファイルではありません。");
         QTest::newRow("cancel") << std::optional<QString>() << QByteArray() << QString();
-        QTest::newRow("empty name") << std::optional<QString>(QString()) << QByteArray()
-                                    << QString();
+        QTest::newRow("empty name")
+            << std::optional<QString>(QString()) << QByteArray() << QString();
         QTest::newRow("missing file") << std::optional<QString>("missing.rdw") << QByteArray()
                                       << QStringLiteral("ファイルまたはフォルダが見つかりません。");
         QTest::newRow("folder") << std::optional<QString>(".") << QByteArray() << "*";
-        QTest::newRow("empty file") << std::optional<QString>("empty.rdw") << QByteArray("")
-                                    << notResult;
-        QTest::newRow("random bytes") << std::optional<QString>("random.rdw") << RandomBytes(4096)
-                                      << notResult;
+        QTest::newRow("empty file")
+            << std::optional<QString>("empty.rdw") << QByteArray("") << notResult;
+        QTest::newRow("random bytes")
+            << std::optional<QString>("random.rdw") << RandomBytes(4096) << notResult;
         QTest::newRow("an input file")
             << std::optional<QString>("car.ipw")
             << QByteArray("15\r\n6.5\r\n\"\x81\x7b\"\r\n45\r\n195\r\n55\r\n12.5\r\n\"0\"\r\n")

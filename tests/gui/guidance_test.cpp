@@ -1,10 +1,9 @@
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
-
-#include <QCheckBox>
-#include <QGroupBox>
 
 #include "gui/input/form2.h"
 #include "gui/input/form2_guidance.h"
@@ -27,14 +26,15 @@ QString Lines(const QStringList& lines) {
 const QString kTyreWidth = Lines(
     {QStringLiteral("【タイヤ断面幅サイズ(mm)】"),
      QStringLiteral("タイヤ断面幅サイズをドロップダウンリストから選択して下さい。"), QString(),
-     QStringLiteral("下図は代表的なタイヤサイズ表記の例を示していて、図中①の表記部分に該当します。"),
+     QStringLiteral(
+         "下図は代表的なタイヤサイズ表記の例を示していて、図中①の表記部分に該当します。"),
      QString(), QStringLiteral("【補足事項】"),
      QStringLiteral("断面幅とは、サイドウォールの文字や模様を含まないタイヤ幅のことです。")});
 
-const QString kSameAsFront = Lines(
-    {QStringLiteral("【前輪ホイールと同じ】"),
-     QStringLiteral("後輪に装着するホイールが前輪と全く同じ場合はチェックして下さい。 "
-                    "入力が省略でき便利です。")});
+const QString kSameAsFront =
+    Lines({QStringLiteral("【前輪ホイールと同じ】"),
+           QStringLiteral("後輪に装着するホイールが前輪と全く同じ場合はチェックして下さい。 "
+                          "入力が省略でき便利です。")});
 
 // The kinds of guidance, by the figures they show and the text between them.
 enum class Kind { RimWheel, OffsetWheel, Tyre, Clearance, SameAsFront };
@@ -54,22 +54,35 @@ struct GuidedControl {
 };
 
 constexpr GuidedControl kGuidedControls[] = {
-    {"Combo11", Kind::RimWheel, false},       {"Combo12", Kind::RimWheel, false},
-    {"Combo1", Kind::OffsetWheel, false},     {"Text13", Kind::OffsetWheel, false},
-    {"Combo14", Kind::Tyre, false},           {"Combo15", Kind::Tyre, false},
+    {"Combo11", Kind::RimWheel, false},
+    {"Combo12", Kind::RimWheel, false},
+    {"Combo1", Kind::OffsetWheel, false},
+    {"Text13", Kind::OffsetWheel, false},
+    {"Combo14", Kind::Tyre, false},
+    {"Combo15", Kind::Tyre, false},
     {"F2_FC_FL_Hikikomi_Old_TXT", Kind::Clearance, false},
     {"F2_FC_FR_Hikikomi_Old_TXT", Kind::Clearance, false},
-    {"Check1", Kind::SameAsFront, false},     {"Combo16", Kind::RimWheel, true},
-    {"Combo17", Kind::RimWheel, true},        {"Combo2", Kind::OffsetWheel, true},
-    {"Text18", Kind::OffsetWheel, true},      {"Combo19", Kind::Tyre, false},
-    {"Combo20", Kind::Tyre, false},           {"F2_FC_RL_Hikikomi_Old_TXT", Kind::Clearance, false},
+    {"Check1", Kind::SameAsFront, false},
+    {"Combo16", Kind::RimWheel, true},
+    {"Combo17", Kind::RimWheel, true},
+    {"Combo2", Kind::OffsetWheel, true},
+    {"Text18", Kind::OffsetWheel, true},
+    {"Combo19", Kind::Tyre, false},
+    {"Combo20", Kind::Tyre, false},
+    {"F2_FC_RL_Hikikomi_Old_TXT", Kind::Clearance, false},
     {"F2_FC_RR_Hikikomi_Old_TXT", Kind::Clearance, false},
-    {"Combo21", Kind::RimWheel, false},       {"Combo22", Kind::RimWheel, false},
-    {"Combo3", Kind::OffsetWheel, false},     {"Text23", Kind::OffsetWheel, false},
-    {"Combo24", Kind::Tyre, false},           {"Combo25", Kind::Tyre, false},
-    {"Check2", Kind::SameAsFront, false},     {"Combo26", Kind::RimWheel, true},
-    {"Combo27", Kind::RimWheel, true},        {"Combo4", Kind::OffsetWheel, true},
-    {"Text28", Kind::OffsetWheel, true},      {"Combo29", Kind::Tyre, false},
+    {"Combo21", Kind::RimWheel, false},
+    {"Combo22", Kind::RimWheel, false},
+    {"Combo3", Kind::OffsetWheel, false},
+    {"Text23", Kind::OffsetWheel, false},
+    {"Combo24", Kind::Tyre, false},
+    {"Combo25", Kind::Tyre, false},
+    {"Check2", Kind::SameAsFront, false},
+    {"Combo26", Kind::RimWheel, true},
+    {"Combo27", Kind::RimWheel, true},
+    {"Combo4", Kind::OffsetWheel, true},
+    {"Text28", Kind::OffsetWheel, true},
+    {"Combo29", Kind::Tyre, false},
     {"Combo30", Kind::Tyre, false},
 };
 
@@ -90,8 +103,8 @@ QStringList FigureAreasOf(Kind kind) {
 }
 
 // The text of the lines that lie wholly between two heights of the panel.
-QString TextBetween(const std::vector<QRectF>& rects, const std::vector<QString>& texts,
-                    qreal top, qreal bottom) {
+QString TextBetween(const std::vector<QRectF>& rects, const std::vector<QString>& texts, qreal top,
+                    qreal bottom) {
     QString between;
     for (size_t i = 0; i < rects.size(); ++i)
         if (rects[i].top() >= top && rects[i].bottom() <= bottom) between += texts[i];
@@ -133,7 +146,8 @@ class GuidanceTest : public QObject {
     void openingExplainsTheFrontRimDiameter() {
         const QString text = Control<QLabel>(form_, "Label_Kaisetsu")->text();
         QVERIFY(text.startsWith(QStringLiteral(
-            "【ホイールリム径(inch)】\r\n変更前の前輪ホイールリム径をドロップダウンリストから選択して下さい。\r\n\r\n")));
+            "【ホイールリム径(inch)"
+            "】\r\n変更前の前輪ホイールリム径をドロップダウンリストから選択して下さい。\r\n\r\n")));
         QVERIFY(text.endsWith(QStringLiteral("\r\n  【図A-ホイール寸法について】")));
         QCOMPARE(text.split(QStringLiteral("\r\n")).size(), 24);
         QVERIFY(Holds(Control<QLabel>(form_, "Image12"), 162));
@@ -188,7 +202,6 @@ class GuidanceTest : public QObject {
             QVERIFY(Holds(Control<QLabel>(form_, "Image3"), 119));
         }
     }
-
 
     // Every guidance as the panel lays it out in the font in use: its figures stand in the
     // room its empty lines make, clear of every line of text, and the text, captions

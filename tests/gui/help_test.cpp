@@ -8,11 +8,11 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "gui/input/form2.h"
 #include "gui/kit/frmabout.h"
 #include "gui/kit/helpwindow.h"
 #include "gui/kit/navigation.h"
 #include "gui/kit/qtplatform.h"
-#include "gui/input/form2.h"
 #include "gui/results/form4.h"
 #include "gui/results/form7.h"
 #include "scriptedplatform.h"
@@ -100,7 +100,8 @@ class HelpTest : public QObject {
         QCOMPARE(tarvelo::testing::Windows("HelpWindow").size(), 1);
 
         tarvelo::OpenHelpWindow(form, kHelpPage);
-        auto* browser = qobject_cast<QTextBrowser*>(tarvelo::testing::Windows("HelpWindow").value(0));
+        auto* browser =
+            qobject_cast<QTextBrowser*>(tarvelo::testing::Windows("HelpWindow").value(0));
         QVERIFY(browser != nullptr);
         browser->setSource(QUrl::fromLocalFile(QStringLiteral(TARVELO_HELP_DIR "/rules.html")));
         tarvelo::OpenHelpWindow(form, kHelpPage);
@@ -166,10 +167,12 @@ class HelpTest : public QObject {
         QTest::addColumn<QString>("ok");
         QTest::addColumn<QString>("sysInfo");
         QTest::newRow("standard") << int(frmAbout::Edition::Standard) << "frmAbout"
-                                  << "Tarvelo 2005 Standard Edition ﾊﾞｰｼﾞｮﾝ情報" << "cmdOK"
+                                  << "Tarvelo 2005 Standard Edition ﾊﾞｰｼﾞｮﾝ情報"
+                                  << "cmdOK"
                                   << "cmdSysInfo";
         QTest::newRow("viewer") << int(frmAbout::Edition::Viewer) << "frmAbout1"
-                                << "Tarvelo 2005 Viewer ﾊﾞｰｼﾞｮﾝ情報" << "VcmdOK"
+                                << "Tarvelo 2005 Viewer ﾊﾞｰｼﾞｮﾝ情報"
+                                << "VcmdOK"
                                 << "VcmdSysInfo";
     }
     void versionDialogs() {
@@ -237,8 +240,10 @@ class HelpTest : public QObject {
     void vendorNotices_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("shops") << "mnuCustomizing" << "frmCustomizing";
-        QTest::newRow("products") << "mnuInformation" << "frmInformation";
+        QTest::newRow("shops") << "mnuCustomizing"
+                               << "frmCustomizing";
+        QTest::newRow("products") << "mnuInformation"
+                                  << "frmInformation";
     }
     void vendorNotices() {
         QFETCH(QString, item);

@@ -103,12 +103,12 @@ class QtPlatformTest : public QObject {
             "解析結果ビューワモードを閉じてトップメニューへ戻ります。 よろしいですか？　　");
         QTest::newRow("quit question")
             << QStringLiteral("全てのプログラムを終了しようとしています。 全終了しますか？　　");
-        QTest::newRow("keystroke message")
-            << QStringLiteral("\r\n半角数字( 0～9 )及び小数点( . )のみ入力可能です。\r\n\r\n"
-                              "・ 変更前の後輪フェンダークリアランス / 右：引込量を入力して下さい。　　");
-        QTest::newRow("file warning")
-            << QStringLiteral("解析結果を保存できませんでした。\r\n「後輪の変更後の組み合わせ」の欄の"
-                              "文字「€」は、ファイルに保存できません。　　");
+        QTest::newRow("keystroke message") << QStringLiteral(
+            "\r\n半角数字( 0～9 )及び小数点( . )のみ入力可能です。\r\n\r\n"
+            "・ 変更前の後輪フェンダークリアランス / 右：引込量を入力して下さい。　　");
+        QTest::newRow("file warning") << QStringLiteral(
+            "解析結果を保存できませんでした。\r\n「後輪の変更後の組み合わせ」の欄の"
+            "文字「€」は、ファイルに保存できません。　　");
     }
     void linesStayWhole() {
         QFETCH(QString, text);
@@ -118,11 +118,12 @@ class QtPlatformTest : public QObject {
             auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             if (label != nullptr) {
                 const QFontMetrics metrics(label->font());
-                wholeHeight = metrics.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft, text).height();
-                wrappedHeight = metrics
-                                    .boundingRect(label->contentsRect(),
-                                                  Qt::AlignLeft | Qt::TextWordWrap, text)
-                                    .height();
+                wholeHeight =
+                    metrics.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft, text).height();
+                wrappedHeight =
+                    metrics
+                        .boundingRect(label->contentsRect(), Qt::AlignLeft | Qt::TextWordWrap, text)
+                        .height();
             }
             box->button(QMessageBox::Ok)->click();
         });

@@ -67,7 +67,7 @@ void Form2::mnuFileOpen_Click() {
     const QString path = ChosenPath(CurrentPlatform().ChooseOpenFile(this, InputFileDialog()));
     if (path.isEmpty()) return;
     const InputFileRead read = ReadInputFile(path);
-    const QString error = !read.error.isEmpty()              ? read.error
+    const QString error = !read.error.isEmpty()             ? read.error
                           : !HasReadableValue(read.content) ? kNoReadableValueReason
                                                             : QString();
     if (!error.isEmpty()) {

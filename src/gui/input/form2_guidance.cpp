@@ -329,7 +329,8 @@ QString GuidanceText(const QString& control) {
 FieldGuidance::FieldGuidance(QWidget* form)
     : QObject(form),
       form_(form),
-      text_(dynamic_cast<GuidanceLabel*>(form->findChild<QLabel*>(QStringLiteral("Label_Kaisetsu")))),
+      text_(dynamic_cast<GuidanceLabel*>(
+          form->findChild<QLabel*>(QStringLiteral("Label_Kaisetsu")))),
       wheelSize_(form->findChild<QLabel*>(QStringLiteral("Image12"))),
       large_(form->findChild<QLabel*>(QStringLiteral("Image13"))),
       tyreSize_(form->findChild<QLabel*>(QStringLiteral("Image3"))) {
@@ -351,11 +352,14 @@ void FieldGuidance::Show(const QWidget* control) {
     for (const PlacedFigure& figure : shown)
         figures.push_back({figure.area->size(), TwipsToPixels(figure.leftTwips) - text_->x()});
     const std::vector<QRect>& places = text_->Show(TextOf(*guide), figures);
-    for (size_t i = 0; i < shown.size(); ++i) shown[i].area->move(places[i].topLeft() + text_->pos());
+    for (size_t i = 0; i < shown.size(); ++i)
+        shown[i].area->move(places[i].topLeft() + text_->pos());
 }
 
 const GuidanceGeometry& ShownGuidance(const QWidget* form) {
-    return form->findChild<GuidanceLabel*>(QStringLiteral("Label_Kaisetsu"))->geometry();
+    return dynamic_cast<const GuidanceLabel*>(
+               form->findChild<QLabel*>(QStringLiteral("Label_Kaisetsu")))
+        ->geometry();
 }
 
 bool FieldGuidance::eventFilter(QObject* watched, QEvent* event) {

@@ -65,13 +65,14 @@ void PlaceBeside(QTextBrowser* browser, QWidget* owner) {
     if (owner == nullptr) return;
     QWidget* window = owner->window();
     browser->winId();
-    if (QWindow* handle = browser->windowHandle()) handle->setTransientParent(window->windowHandle());
+    if (QWindow* handle = browser->windowHandle())
+        handle->setTransientParent(window->windowHandle());
     QScreen* screen = window->screen();
     if (screen == nullptr) return;
     // The help window's frame is taken to be as thick as its owner's.
     const QSize frame = window->frameGeometry().size() - window->geometry().size();
-    const QRect place =
-        HelpWindowFrame(window->frameGeometry(), screen->availableGeometry(), kPreferredSize + frame);
+    const QRect place = HelpWindowFrame(window->frameGeometry(), screen->availableGeometry(),
+                                        kPreferredSize + frame);
     browser->resize(place.size() - frame);
     browser->move(place.topLeft());
 }
@@ -82,8 +83,8 @@ QString DefaultHelpFile() {
     const QString beside =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/index.html"));
     if (QFileInfo::exists(beside)) return beside;
-    const QString installed = QStandardPaths::locate(QStandardPaths::AppDataLocation,
-                                                     QStringLiteral("help/index.html"));
+    const QString installed =
+        QStandardPaths::locate(QStandardPaths::AppDataLocation, QStringLiteral("help/index.html"));
     return installed.isEmpty() ? beside : installed;
 }
 

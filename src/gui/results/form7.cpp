@@ -76,7 +76,7 @@ void Form7::mnuFileOpen_Click() {
 
 void Form7::OpenResultFile(const QString& path) {
     const ResultFileRead read = ReadResultFile(path);
-    const QString error = !read.error.isEmpty()          ? read.error
+    const QString error = !read.error.isEmpty()         ? read.error
                           : !IsResultFile(read.content) ? kNotResultFileReason
                                                         : QString();
     if (!error.isEmpty()) {
