@@ -355,6 +355,8 @@ std::string SpeedCaseName(const testing::TestParamInfo<SpeedCase>& info) {
     return info.param.name;
 }
 
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.name; }
+
 TEST_P(SpeedAt40Test, ReadingAndRule) {
     const SpeedCase& c = GetParam();
     const float db = OuterDiameterMm(Spec(c.before[0], c.before[1], c.before[2]));

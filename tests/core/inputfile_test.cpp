@@ -195,6 +195,41 @@ TEST(ApplyInputFile, MissingLinesBecomeZeroInTheBoxes) {
     EXPECT_EQ(set.afterRear.tyreWidthMm, "");
 }
 
+// A value the form's boxes hold is put into the set whole, however many characters it
+// takes: the 4-character limit is on typing only.
+TEST(ApplyInputFile, BoxValuesStayWhole) {
+    QByteArray bytes = Fixture("fresh.ipw");
+    QList<QByteArray> lines = bytes.split('\n');
+    lines[3] = "12345\r";  // Text13
+    lines[6] = ".125\r";   // FL clearance
+    const InputSet set = ApplyInputFile(ParseInputFile(lines.join('\n')), InputSet{});
+    EXPECT_EQ(set.beforeFront.offsetMm, "12345");
+    EXPECT_EQ(set.clearanceMm[kFL], "0.125");
+}
+
+// Whether anything at all can be read from a file.
+TEST(HasReadableValue, AnyNumberOrSign) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"an input file", Fixture("example.ipw"), true},
+        {"a fresh form's file", Fixture("fresh.ipw"), true},
+        {"one number", "15", true},
+        {"one quoted sign", "\"\x81\x7d\"", true},
+        {"an empty file", "", false},
+        {"empty lines", "\r\n\r\n\r\n", false},
+        {"empty texts", "\"\"\r\n\"\"\r\n", false},
+        {"words", "front,rear\r\nleft,right\r\n", false},
+        {"UTF-16 with its byte order mark", QByteArray("\xff\xfe" "1\0\r\0\n\0", 8), false},
+        {"Japanese in UTF-8", QStringLiteral("前輪：15インチ\r\n").toUtf8(), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HasReadableValue(ParseInputFile(c.bytes)), c.readable) << c.what;
+}
+
 // The reasons a user reads when a file cannot be read or saved.
 TEST(FileErrorReason, CommonCausesInJapanese) {
     const std::pair<int, const char*> cases[] = {

@@ -77,11 +77,33 @@ TEST(ResultFileWriter, TextOutsideCodePage932WritesNothing) {
     ResultSheet sheet = ResultSheet::Fresh();
     sheet[Field::WTR_Kumiawase_New_TXT].text = QStringLiteral("ﾀｲﾔ €");
     const QString error = SaveResultFile(path, sheet);
-    EXPECT_TRUE(error.contains("F4_WTR_Kumiawase_New_TXT")) << error.toStdString();
+    EXPECT_EQ(error, QStringLiteral("「後輪の変更後の組み合わせ」の欄の文字「€」は、ファイルに保存できません。"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), Fixture("analysed.rdw"));
     EXPECT_NE(SaveResultFile(dir.filePath("no/such/folder.rdw"), sheet), QString());
+}
+
+// The field is named as the sheet shows it, with the first character the file cannot hold.
+TEST(ResultFileWriter, UnwritableTextNamesTheFieldAsTheUserSeesIt) {
+    const std::pair<Field, const char*> cases[] = {
+        {Field::WTF_Kumiawase_Old_TXT, "前輪の変更前の組み合わせ"},
+        {Field::WTF_Kumiawase_New_TXT, "前輪の変更後の組み合わせ"},
+        {Field::WTR_Kumiawase_Old_TXT, "後輪の変更前の組み合わせ"},
+        {Field::WTR_Kumiawase_New_TXT, "後輪の変更後の組み合わせ"},
+        {Field::FC_RR_Hikikomi_New_TXT, "後輪（右）の変更後のフェンダークリアランス"},
+        {Field::UV16, "予備欄16"},
+        {Field::FC_RR_ZOUKA_New_TXT, "後輪（右）のタイヤ内側移動量"},
+    };
+    for (const auto& [field, caption] : cases) {
+        ResultSheet sheet = ResultSheet::Fresh();
+        sheet[field].text = QStringLiteral("ﾀｲﾔ 𠮷€");
+        const ResultFileBytes file = ResultFileBytesOf(sheet);
+        EXPECT_EQ(file.error, QStringLiteral("「%1」の欄の文字「𠮷」は、ファイルに保存できません。")
+                                  .arg(QString::fromUtf8(caption)))
+            << caption;
+        EXPECT_TRUE(file.bytes.isEmpty());
+    }
 }
 
 TEST(ResultFileReader, OneLineWithCommasReadsLikeTheWrittenFile) {

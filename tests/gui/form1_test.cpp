@@ -6,9 +6,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "gui/results/form4.h"
 #include "gui/shell/frmsplash.h"
 #include "gui/shell/module1.h"
-#include "gui/results/form4.h"
 #include "scriptedplatform.h"
 #include "windows.h"
 
@@ -120,7 +120,37 @@ class Form1Test : public QObject {
         QVERIFY(Control<QRadioButton>(Windows("Form1").front(), "Option1_1")->isChecked());
     }
 
+    // The splash counts its 1200 milliseconds from its first picture on the screen, not
+    // from the call that shows it.
+    void splashStaysFromItsFirstPaint() {
+        SplashWatch watch;
+        qApp->installEventFilter(&watch);
+        tarvelo::Module1_Main();
+        qApp->removeEventFilter(&watch);
+        QVERIFY(watch.painted.isValid());
+        QVERIFY(watch.destroyedAfter >= 1200);
+    }
+
   private:
+    // Records when the splash is first painted and how long after that it is destroyed.
+    class SplashWatch final : public QObject {
+      public:
+        QElapsedTimer painted;
+        qint64 destroyedAfter = -1;
+
+      protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget != nullptr && event->type() == QEvent::Paint && !painted.isValid() &&
+                widget->window()->objectName() == u"frmSplash") {
+                painted.start();
+                connect(widget->window(), &QObject::destroyed, this,
+                        [this] { destroyedAfter = painted.elapsed(); });
+            }
+            return QObject::eventFilter(watched, event);
+        }
+    };
+
     std::unique_ptr<ScriptedPlatform> platform_;
 };
 

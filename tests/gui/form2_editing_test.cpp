@@ -31,6 +31,7 @@ const QString kChangeMessage = QStringLiteral(
     "\r\n半角数字( 0～9 )及び小数点( . )のみ入力可能です。　　\r\n\r\n"
     "・ コピー＆ペーストの場合は元の値を確認して下さい。\r\n   ");
 const QColor kGrey(190, 190, 190);
+const QColor kGreyText(80, 80, 80);
 
 // The rear wheel group of each same-as-front box: direction, rim diameter, rim width,
 // amount.
@@ -254,6 +255,60 @@ class Form2EditingTest : public QObject {
         }
     }
 
+    // --- Taking the focus ---
+
+    // A box entered by Tab, Shift+Tab or a click keeps its text unselected, so that a
+    // digit typed next adds to the amount; only "＋" and "－" select it.
+    void focusKeepsTheText_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");  // 0: a click at the box's right end
+        QTest::newRow("Tab") << "Text13"
+                             << "Combo1" << int(Qt::Key_Tab);
+        QTest::newRow("Shift+Tab") << "Text13"
+                                   << "Combo14" << int(Qt::Key_Backtab);
+        QTest::newRow("click") << "Text13"
+                               << "Combo11" << 0;
+        QTest::newRow("Tab into a clearance box")
+            << "F2_FC_FR_Hikikomi_Old_TXT"
+            << "F2_FC_FL_Hikikomi_Old_TXT" << int(Qt::Key_Tab);
+        QTest::newRow("click on a clearance box") << "F2_FC_RR_Hikikomi_Old_TXT"
+                                                  << "Combo30" << 0;
+    }
+    void focusKeepsTheText() {
+        QFETCH(QString, box);
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        auto* edit = Control<QLineEdit>(form_, box);
+        tarvelo::testing::Type(form_, box, QStringLiteral("34"));
+        Control<QWidget>(form_, from)->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(Focused(), from);
+
+        if (key == 0) {
+            QTest::mouseClick(edit, Qt::LeftButton, {},
+                              QPoint(edit->width() - 3, edit->height() / 2));
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        }
+        QCOMPARE(Focused(), box);
+        QCOMPARE(edit->selectedText(), QString());
+        QTest::keyClick(edit, Qt::Key_5);
+        QCOMPARE(edit->text(), QStringLiteral("345"));
+        QVERIFY(platform_->messages().empty());
+    }
+
+    // "＋" still selects the amount, and that selection survives the focus arriving.
+    void directionSelectsTheAmount() {
+        auto* edit = Control<QLineEdit>(form_, "Text18");
+        tarvelo::testing::Type(form_, "Text18", QStringLiteral("34"));
+        Control<QWidget>(form_, "Combo2")->setFocus(Qt::TabFocusReason);
+        Pick(form_, "Combo2", "＋");
+        QCOMPARE(Focused(), QStringLiteral("Text18"));
+        QCOMPARE(edit->selectedText(), QStringLiteral("34"));
+        QTest::keyClick(edit, Qt::Key_5);
+        QCOMPARE(edit->text(), QStringLiteral("5"));
+    }
+
     // --- Same as the front wheel ---
 
     void tickingDropsTheRearWheel_data() {
@@ -279,6 +334,9 @@ class Form2EditingTest : public QObject {
             QVERIFY2(!control->isEnabled(), qPrintable(name));
             QCOMPARE(Background(control), kGrey);
             QCOMPARE(control->palette().color(QPalette::Button), kGrey);
+            // Whatever the group shows later is written in a grey darker than its face.
+            QCOMPARE(control->palette().color(QPalette::Disabled, QPalette::Text), kGreyText);
+            QCOMPARE(control->palette().color(QPalette::Disabled, QPalette::ButtonText), kGreyText);
         }
         for (const QString& name : tyre) {
             auto* list = Control<QComboBox>(form_, name);
@@ -293,6 +351,8 @@ class Form2EditingTest : public QObject {
             auto* control = Control<QWidget>(form_, name);
             QVERIFY(control->isEnabled());
             QCOMPARE(Background(control), normal_);
+            QCOMPARE(control->palette().color(QPalette::Disabled, QPalette::Text),
+                     QApplication::palette(control).color(QPalette::Disabled, QPalette::Text));
         }
         // What ticking erased stays erased; everything else is as it was.
         QCOMPARE(Control<QComboBox>(form_, group[0])->currentIndex(), -1);

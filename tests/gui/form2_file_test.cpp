@@ -13,6 +13,7 @@
 #include "form2_entries.h"
 #include "gui/input/form2.h"
 #include "scriptedplatform.h"
+#include "testfiles.h"
 #include "windows.h"
 
 using tarvelo::Form2;
@@ -22,6 +23,7 @@ using tarvelo::testing::Control;
 using tarvelo::testing::Fill;
 using tarvelo::testing::kCompleteSet;
 using tarvelo::testing::Pick;
+using tarvelo::testing::RandomBytes;
 using tarvelo::testing::ScriptedPlatform;
 using tarvelo::testing::ShowActive;
 using tarvelo::testing::Type;
@@ -50,6 +52,11 @@ QByteArray FileWith(const QMap<int, QByteArray>& lines) {
         bytes += lines.value(line, value) + "\r\n";
     }
     return bytes;
+}
+
+// The text as UTF-16 in the byte order of this machine.
+QByteArray Utf16(const QString& text) {
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
 }
 
 QByteArray Contents(const QString& path) {
@@ -222,9 +229,11 @@ class Form2FileTest : public QObject {
             << "12" << true << QStringList{};
         QTest::newRow("point five") << FileWith({{7, ".5"}}) << "F2_FC_FL_Hikikomi_Old_TXT"
                                     << "0.5" << false << QStringList{};
-        QTest::newRow("more digits than a box holds")
+        QTest::newRow("more digits than a box takes typed")
             << FileWith({{22, "123.25"}}) << "F2_FC_RR_Hikikomi_Old_TXT"
-            << "123." << false << QStringList{};
+            << "123.25" << false << QStringList{};
+        QTest::newRow("five digits") << FileWith({{4, "12345"}}) << "Text13"
+                                     << "12345" << false << QStringList{};
         QTest::newRow("fewer than 36 fields, missing amounts count as 0")
             << QByteArray("16\r\n7\r\n") << "Text28"
             << "0" << false << QStringList{};
@@ -258,6 +267,107 @@ class Form2FileTest : public QObject {
         QCOMPARE(Focused(), QStringLiteral("Command1"));
     }
 
+    // What a box holds goes into the file as its number and comes back whole, however
+    // many characters that number takes: a second save gives the same bytes.
+    void boxValuesSurviveTwoSaves_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reopened");
+        QTest::newRow(".125") << ".125"
+                              << "0.125";
+        QTest::newRow(".001") << ".001"
+                              << "0.001";
+        QTest::newRow(".075") << ".075"
+                              << "0.075";
+        QTest::newRow(".5") << ".5"
+                            << "0.5";
+        QTest::newRow("0.5") << "0.5"
+                             << "0.5";
+        QTest::newRow("12.5") << "12.5"
+                              << "12.5";
+        QTest::newRow("9999") << "9999"
+                              << "9999";
+    }
+    void boxValuesSurviveTwoSaves() {
+        QFETCH(QString, typed);
+        QFETCH(QString, reopened);
+        const QStringList boxes{"Text23", "F2_FC_RL_Hikikomi_Old_TXT"};
+        for (const QString& box : boxes) Type(form_, box, typed);
+        const QString first = dir_.filePath(QStringLiteral("first.ipw"));
+        platform_->ReturnNextFile(first);
+        Control<QAction>(form_, "mnuFileSave")->trigger();
+        tarvelo::testing::CloseAll();
+
+        auto* fresh = new Form2();
+        QVERIFY(ShowActive(fresh));
+        platform_->ReturnNextFile(first);
+        Control<QAction>(fresh, "mnuFileOpen")->trigger();
+        for (const QString& box : boxes) QCOMPARE(Control<QLineEdit>(fresh, box)->text(), reopened);
+        QCOMPARE(fresh->CurrentInput().afterFront.offsetMm, reopened);
+        const QString second = dir_.filePath(QStringLiteral("second.ipw"));
+        platform_->ReturnNextFile(second);
+        Control<QAction>(fresh, "mnuFileSave")->trigger();
+
+        QVERIFY(platform_->messages().empty());
+        const QByteArray bytes = Contents(first);
+        QCOMPARE(bytes.split('\n').value(27), reopened.toLatin1() + '\r');  // line 28
+        QCOMPARE(Contents(second), bytes);
+    }
+
+    // A box given a longer text by a file takes no further typing; once shortened, it
+    // takes 4 characters again.
+    void longTextFromAFileLimitsTyping() {
+        const QString path = dir_.filePath(QStringLiteral("long.ipw"));
+        QVERIFY(Write(path, FileWith({{4, "12345"}})));
+        platform_->ReturnNextFile(path);
+        Control<QAction>(form_, "mnuFileOpen")->trigger();
+        auto* box = Control<QLineEdit>(form_, "Text13");
+        box->setFocus(Qt::MouseFocusReason);
+        box->end(false);
+        QTest::keyClick(box, Qt::Key_6);
+        QCOMPARE(box->text(), QStringLiteral("12345"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_6);
+        QCOMPARE(box->text(), QStringLiteral("1234"));
+        QVERIFY(platform_->messages().empty());
+    }
+
+    // The values a file puts into a group that is the front wheel show on its flat grey
+    // face in a darker grey.
+    void greyedGroupShowsTheFileValues() {
+        Control<QCheckBox>(form_, "Check1")->click();
+        const QString path = dir_.filePath(QStringLiteral("rear.ipw"));
+        QVERIFY(Write(path, FileWith({{13, "16"}, {14, "7"}, {15, "\"\x81\x7b\""}, {16, "45"}})));
+        platform_->ReturnNextFile(path);
+        Control<QAction>(form_, "mnuFileOpen")->trigger();
+
+        const QColor face(190, 190, 190);
+        const QColor text(80, 80, 80);
+        const std::pair<const char*, const char*> shown[] = {
+            {"Combo16", "16"}, {"Combo17", "7"}, {"Combo2", "＋"}, {"Text18", "45"}};
+        for (const auto& [name, value] : shown) {
+            auto* control = Control<QWidget>(form_, name);
+            QVERIFY(!control->isEnabled());
+            if (auto* list = qobject_cast<QComboBox*>(control)) {
+                QCOMPARE(list->currentText(), QString::fromUtf8(value));
+            } else {
+                QCOMPARE(Control<QLineEdit>(form_, name)->text(), QString::fromUtf8(value));
+            }
+            const QImage image = control->grab().toImage();
+            // One flat colour from top to bottom, not a shaded button.
+            const int middle = image.width() / 2;
+            QCOMPARE(image.pixelColor(middle, 3), face);
+            QCOMPARE(image.pixelColor(middle, image.height() - 4), face);
+            // The value's strokes reach the text colour, far darker than the face and the
+            // frame around it.
+            int darkest = 255;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    darkest = std::min(darkest, qGray(image.pixel(x, y)));
+            QVERIFY2(darkest <= qGray(text.rgb()) + 20,
+                     qPrintable(QStringLiteral("%1: %2").arg(name).arg(darkest)));
+        }
+    }
+
     // A save that fails says so, and an earlier file keeps every byte.
     void failedSave_data() {
         QTest::addColumn<QString>("name");
@@ -289,15 +399,32 @@ class Form2FileTest : public QObject {
         QVERIFY(QDir(dir_.filePath(QStringLiteral("folder"))).isEmpty());
     }
 
-    // A file that cannot be read leaves the entries, the locks and the focus as they were.
+    // A file that cannot be read, or of which not one value can be read, leaves the
+    // entries, the locks and the focus as they were, and says why on a line of its own.
     void failedOpen_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("missing file") << "missing.ipw";
-        QTest::newRow("folder") << "folder";
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");  // empty: any reason
+        const QString nothingReadable =
+            QStringLiteral("入力データとして読み取れる値が1つもありません。");
+        QTest::newRow("missing file") << "missing.ipw" << QByteArray()
+                                      << QStringLiteral("ファイルまたはフォルダが見つかりません。");
+        QTest::newRow("folder") << "folder" << QByteArray() << QString();
+        QTest::newRow("empty file") << "empty.ipw" << QByteArray("") << nothingReadable;
+        QTest::newRow("random bytes") << "random.ipw" << RandomBytes(4096) << nothingReadable;
+        QTest::newRow("UTF-16 text")
+            << "utf16.ipw" << QByteArray("\xff\xfe") + Utf16(QString::fromLatin1(FileWith({})))
+            << nothingReadable;
+        QTest::newRow("UTF-8 text")
+            << "notes.ipw" << QStringLiteral("前輪：15インチ\r\n後輪：16インチ\r\n").toUtf8()
+            << nothingReadable;
     }
     void failedOpen() {
         QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
         QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
+        if (!bytes.isNull()) QVERIFY(Write(dir_.filePath(name), bytes));
         Fill(form_, {{"Combo11", "15"}, {"Combo1", "±"}, {"Combo2", "＋"}, {"Text18", "45"}});
         Type(form_, "F2_FC_FL_Hikikomi_Old_TXT", "3");
         Control<QWidget>(form_, "F2_FC_FL_Hikikomi_Old_TXT")->setFocus();
@@ -307,11 +434,35 @@ class Form2FileTest : public QObject {
         Control<QAction>(form_, "mnuFileOpen")->trigger();
 
         QCOMPARE(platform_->messages().size(), size_t{1});
-        VerifyWarning(platform_->messages().front(), kNotRead);
+        const Platform::Message& warning = platform_->messages().front();
+        VerifyWarning(warning, kNotRead);
+        const QStringList lines = warning.text.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], kNotRead);
+        if (!reason.isEmpty()) QCOMPARE(lines[1], reason + QStringLiteral("　　"));
         QVERIFY(form_->CurrentInput() == before);
         QVERIFY(Control<QLineEdit>(form_, "Text13")->isReadOnly());
         QCOMPARE(Control<QLineEdit>(form_, "Text28")->text(), QString());
         QCOMPARE(Focused(), QStringLiteral("F2_FC_FL_Hikikomi_Old_TXT"));
+    }
+
+    // A file with a few values that are not code page 932 is read; the warning then names
+    // their lines, which count as missing.
+    void undecodableValuesAreNamed() {
+        const QString path = dir_.filePath(QStringLiteral("mixed.ipw"));
+        QVERIFY(Write(path, FileWith({{1, "15"}, {7, "\xff"}, {15, "\"\x81\""}, {16, "12"}})));
+        platform_->ReturnNextFile(path);
+        Control<QAction>(form_, "mnuFileOpen")->trigger();
+
+        QCOMPARE(platform_->messages().size(), size_t{1});
+        QCOMPARE(platform_->messages().front().text,
+                 QStringLiteral("入力データの一部を読み込めませんでした。\r\n7、15 行目の値は"
+                                "読み取れない文字を含むため、値なしとして扱いました。　　"));
+        QCOMPARE(Control<QComboBox>(form_, "Combo11")->currentText(), QStringLiteral("15"));
+        QCOMPARE(Control<QLineEdit>(form_, "F2_FC_FL_Hikikomi_Old_TXT")->text(),
+                 QStringLiteral("0"));
+        QCOMPARE(Control<QLineEdit>(form_, "Text18")->text(), QStringLiteral("12"));
+        QCOMPARE(Focused(), QStringLiteral("Command1"));
     }
 
   private:

@@ -119,11 +119,10 @@ class Form4SaveTest : public QObject {
         QTest::newRow("text outside code page 932")
             << "old.rdw"
             << "ﾀｲﾔ €"
-            << "「F4_WTR_Kumiawase_New_TXT」にファイルに保存できない文字が含まれています。";
-        // The reason is the system's own; only its presence is checked.
+            << "「後輪の変更後の組み合わせ」の欄の文字「€」は、ファイルに保存できません。";
         QTest::newRow("folder that does not exist") << "missing/old.rdw"
                                                     << ""
-                                                    << "";
+                                                    << "ファイルまたはフォルダが見つかりません。";
     }
     void failureIsReportedAndTheOldFileStays() {
         QFETCH(QString, name);
@@ -132,7 +131,7 @@ class Form4SaveTest : public QObject {
         const QString path = dir_->filePath(name);
         const QByteArray old("\"earlier\"\r\n");
         QFile earlier(path);
-        if (earlier.open(QIODevice::WriteOnly)) earlier.write(old);
+        const bool hadEarlier = earlier.open(QIODevice::WriteOnly) && earlier.write(old) > 0;
         earlier.close();
         if (!typed.isEmpty()) {
             Control<QLineEdit>(sheet_, "F4_WTR_Kumiawase_New_TXT")->setText(typed);
@@ -145,14 +144,13 @@ class Form4SaveTest : public QObject {
         QCOMPARE(warning.title, QStringLiteral("Tarvelo 2005"));
         QVERIFY(warning.icon == Platform::Icon::Exclamation);
         QVERIFY(warning.buttons == Platform::Buttons::Ok);
-        QVERIFY(warning.text.startsWith(kSaveFailed));
-        QVERIFY(warning.text.endsWith(QStringLiteral("　　")));
-        if (reason.isEmpty()) {
-            QVERIFY(warning.text.size() > kSaveFailed.size() + 2);
-            QVERIFY(!QFile::exists(path));
-        } else {
-            QCOMPARE(warning.text, kSaveFailed + reason + QStringLiteral("　　"));
+        // The headline, then the reason on a line of its own.
+        QCOMPARE(warning.text,
+                 kSaveFailed + QStringLiteral("\r\n") + reason + QStringLiteral("　　"));
+        if (hadEarlier) {
             QCOMPARE(Bytes(path), old);
+        } else {
+            QVERIFY(!QFile::exists(path));
         }
     }
 

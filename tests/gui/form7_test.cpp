@@ -11,12 +11,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "gui/shell/form1.h"
 #include "core/files/datafile.h"
-#include "gui/results/form4.h"
 #include "core/files/resultfile.h"
+#include "gui/results/form4.h"
+#include "gui/shell/form1.h"
 #include "scriptedplatform.h"
 #include "sheets.h"
+#include "testfiles.h"
 #include "windows.h"
 
 Q_DECLARE_METATYPE(std::optional<QString>)
@@ -26,6 +27,7 @@ using tarvelo::Form7;
 using tarvelo::Platform;
 using tarvelo::ResultSheet;
 using tarvelo::testing::Control;
+using tarvelo::testing::RandomBytes;
 using tarvelo::testing::ScriptedPlatform;
 using tarvelo::testing::ShowActive;
 using tarvelo::testing::ShownWindows;
@@ -235,37 +237,69 @@ class Form7Test : public QObject {
         QCOMPARE(dialog.filter, QStringLiteral("ResultData(*.rdw)"));
     }
 
-    // A cancelled dialog, an empty name and a file that cannot be read leave the viewer as
-    // it was; only the unreadable file is reported.
+    // A cancelled dialog, an empty name, a file that cannot be read and a file that is not
+    // a result file leave the viewer as it was; the last two are reported, the reason on a
+    // line of its own.
     void openThatChangesNothing_data() {
         QTest::addColumn<std::optional<QString>>("choice");
-        QTest::addColumn<bool>("warned");
-        QTest::newRow("cancel") << std::optional<QString>() << false;
-        QTest::newRow("empty name") << std::optional<QString>(QString()) << false;
-        QTest::newRow("missing file") << std::optional<QString>("missing.rdw") << true;
-        QTest::newRow("folder") << std::optional<QString>(".") << true;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");  // empty: no warning; "*": any reason
+        const QString notResult = QStringLiteral("解析結果データのファイルではありません。");
+        QTest::newRow("cancel") << std::optional<QString>() << QByteArray() << QString();
+        QTest::newRow("empty name")
+            << std::optional<QString>(QString()) << QByteArray() << QString();
+        QTest::newRow("missing file") << std::optional<QString>("missing.rdw") << QByteArray()
+                                      << QStringLiteral("ファイルまたはフォルダが見つかりません。");
+        QTest::newRow("folder") << std::optional<QString>(".") << QByteArray() << "*";
+        QTest::newRow("empty file")
+            << std::optional<QString>("empty.rdw") << QByteArray("") << notResult;
+        QTest::newRow("random bytes")
+            << std::optional<QString>("random.rdw") << RandomBytes(4096) << notResult;
+        QTest::newRow("an input file")
+            << std::optional<QString>("car.ipw")
+            << QByteArray("15\r\n6.5\r\n\"\x81\x7b\"\r\n45\r\n195\r\n55\r\n12.5\r\n\"0\"\r\n")
+            << notResult;
+        QTest::newRow("quoted words without a number")
+            << std::optional<QString>("words.rdw") << QByteArray("\"ab\"\r\n").repeated(36)
+            << notResult;
     }
     void openThatChangesNothing() {
         QFETCH(std::optional<QString>, choice);
-        QFETCH(bool, warned);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
         Open(Write("ok.rdw", StoredNumbers{}));
         const QList<Shown> before = Picture(viewer_, u"F7_");
         std::optional<QString> path = choice;
         if (path && !path->isEmpty()) path = dir_->filePath(*path);
+        if (!bytes.isNull()) WriteBytes(*path, bytes);
 
         platform_->ReturnNextFile(path);
         Control<QAction>(viewer_, "mnuFileOpen")->trigger();
 
         QCOMPARE(Picture(viewer_, u"F7_"), before);
-        QCOMPARE(platform_->messages().size(), size_t(warned ? 1 : 0));
-        if (!warned) return;
+        QCOMPARE(platform_->messages().size(), size_t(reason.isEmpty() ? 0 : 1));
+        if (reason.isEmpty()) return;
         const Platform::Message& m = platform_->messages().front();
         QCOMPARE(m.title, QStringLiteral("Tarvelo 2005 Viewer"));
         QVERIFY(m.icon == Platform::Icon::Exclamation);
         QVERIFY(m.buttons == Platform::Buttons::Ok);
-        QCOMPARE(m.text, QStringLiteral("解析結果データを読み込めませんでした。") +
-                             tarvelo::ReadResultFile(*path).error + QStringLiteral("　　"));
-        QVERIFY(!tarvelo::ReadResultFile(*path).error.isEmpty());
+        const QStringList lines = m.text.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QStringLiteral("解析結果データを読み込めませんでした。"));
+        QVERIFY(lines[1].endsWith(QStringLiteral("　　")));
+        if (reason != u"*") QCOMPARE(lines[1], reason + QStringLiteral("　　"));
+    }
+
+    // A program on the disk is no result file either.
+    void executableIsRefused() {
+        Open(Write("ok.rdw", StoredNumbers{}));
+        const QList<Shown> before = Picture(viewer_, u"F7_");
+        Open(QCoreApplication::applicationFilePath());
+        QCOMPARE(Picture(viewer_, u"F7_"), before);
+        QCOMPARE(platform_->messages().size(), size_t{1});
+        QCOMPARE(platform_->messages().front().text,
+                 QStringLiteral("解析結果データを読み込めませんでした。\r\n"
+                                "解析結果データのファイルではありません。　　"));
     }
 
     void meterError_data() {

@@ -6,13 +6,14 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
+#include "gui/input/form2.h"
 #include "gui/kit/frmabout.h"
 #include "gui/kit/helpwindow.h"
 #include "gui/kit/navigation.h"
 #include "gui/kit/qtplatform.h"
-#include "gui/input/form2.h"
 #include "gui/results/form4.h"
 #include "gui/results/form7.h"
 #include "scriptedplatform.h"
@@ -87,6 +88,63 @@ class HelpTest : public QObject {
         tarvelo::SetCurrentPlatform(platform_.get());
     }
 
+    // F1 again brings the one help window back to the front at its default page, above
+    // the window it was asked from.
+    void oneHelpWindow() {
+        tarvelo::QtPlatform qt;
+        tarvelo::SetCurrentPlatform(&qt);
+        auto* form = new tarvelo::Form2();
+        QVERIFY(tarvelo::testing::ShowActive(form));
+        QTest::keyClick(form, Qt::Key_F1);
+        QTest::keyClick(form, Qt::Key_F1);
+        QCOMPARE(tarvelo::OpenHelpWindowCount(), 1);
+        QCOMPARE(tarvelo::testing::Windows("HelpWindow").size(), 1);
+
+        tarvelo::OpenHelpWindow(form, kHelpPage);
+        auto* browser =
+            qobject_cast<QTextBrowser*>(tarvelo::testing::Windows("HelpWindow").value(0));
+        QVERIFY(browser != nullptr);
+        browser->setSource(QUrl::fromLocalFile(QStringLiteral(TARVELO_HELP_DIR "/rules.html")));
+        tarvelo::OpenHelpWindow(form, kHelpPage);
+        QCOMPARE(tarvelo::testing::Windows("HelpWindow"), QList<QWidget*>{browser});
+        QCOMPARE(browser->source(), QUrl::fromLocalFile(kHelpPage));
+        QVERIFY(browser->isVisible());
+        QCOMPARE(browser->windowHandle()->transientParent(), form->windowHandle());
+
+        tarvelo::GoToTopMenu(form);
+        QCOMPARE(tarvelo::OpenHelpWindowCount(), 0);
+        QVERIFY(tarvelo::testing::Windows("HelpWindow").isEmpty());
+        tarvelo::SetCurrentPlatform(platform_.get());
+    }
+
+    // Beside the window on the side with more room; narrower where the room is less, and
+    // over the window only where the screen leaves no room beside it.
+    void helpWindowFrame_data() {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("help");
+        const QRect fullHd(0, 0, 1920, 1080);
+        QTest::newRow("room on the right")
+            << QRect(100, 100, 800, 540) << fullHd << QRect(900, 100, 720, 600);
+        QTest::newRow("room on the left")
+            << QRect(1000, 200, 800, 540) << fullHd << QRect(280, 200, 720, 600);
+        QTest::newRow("centred on a full HD screen: narrower beside it")
+            << QRect(556, 270, 808, 570) << fullHd << QRect(1364, 270, 556, 600);
+        QTest::newRow("no room: at the screen's edge on the wider side")
+            << QRect(200, 100, 808, 570) << QRect(0, 0, 1280, 1024) << QRect(800, 100, 480, 600);
+        QTest::newRow("low on the screen: lifted onto it")
+            << QRect(100, 700, 800, 300) << fullHd << QRect(900, 480, 720, 600);
+        QTest::newRow("beside a screen that does not start at 0")
+            << QRect(1920 + 100, 100, 800, 540) << QRect(1920, 0, 1920, 1080)
+            << QRect(1920 + 900, 100, 720, 600);
+    }
+    void helpWindowFrame() {
+        QFETCH(QRect, owner);
+        QFETCH(QRect, screen);
+        QFETCH(QRect, help);
+        QCOMPARE(tarvelo::HelpWindowFrame(owner, screen, QSize(720, 600)), help);
+    }
+
     void rulesPageNamesTheTighterMeterRule() {
         QFile page(QStringLiteral(TARVELO_HELP_DIR "/rules.html"));
         QVERIFY(page.open(QIODevice::ReadOnly));
@@ -114,7 +172,7 @@ class HelpTest : public QObject {
     }
 
     void missingHelpFileIsSaidInTheWindow() {
-        tarvelo::OpenHelpWindow(QStringLiteral("/nonexistent/help/index.html"));
+        tarvelo::OpenHelpWindow(nullptr, QStringLiteral("/nonexistent/help/index.html"));
         auto* text = qobject_cast<QTextBrowser*>(tarvelo::testing::Windows("HelpWindow").value(0));
         QVERIFY(text != nullptr);
         QVERIFY(text->toPlainText().contains(QStringLiteral("ヘルプファイルが見つかりません")));
@@ -128,10 +186,12 @@ class HelpTest : public QObject {
         QTest::addColumn<QString>("ok");
         QTest::addColumn<QString>("sysInfo");
         QTest::newRow("standard") << int(frmAbout::Edition::Standard) << "frmAbout"
-                                  << "Tarvelo 2005 Standard Edition ﾊﾞｰｼﾞｮﾝ情報" << "cmdOK"
+                                  << "Tarvelo 2005 Standard Edition ﾊﾞｰｼﾞｮﾝ情報"
+                                  << "cmdOK"
                                   << "cmdSysInfo";
         QTest::newRow("viewer") << int(frmAbout::Edition::Viewer) << "frmAbout1"
-                                << "Tarvelo 2005 Viewer ﾊﾞｰｼﾞｮﾝ情報" << "VcmdOK"
+                                << "Tarvelo 2005 Viewer ﾊﾞｰｼﾞｮﾝ情報"
+                                << "VcmdOK"
                                 << "VcmdSysInfo";
     }
     void versionDialogs() {
@@ -199,8 +259,10 @@ class HelpTest : public QObject {
     void vendorNotices_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("shops") << "mnuCustomizing" << "frmCustomizing";
-        QTest::newRow("products") << "mnuInformation" << "frmInformation";
+        QTest::newRow("shops") << "mnuCustomizing"
+                               << "frmCustomizing";
+        QTest::newRow("products") << "mnuInformation"
+                                  << "frmInformation";
     }
     void vendorNotices() {
         QFETCH(QString, item);

@@ -1,5 +1,6 @@
 #include "gui/kit/qtplatform.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -92,6 +93,47 @@ class QtPlatformTest : public QObject {
             QVERIFY(cancel != nullptr);
             QCOMPARE(seenDefault, cancel);
         }
+    }
+
+    // Each line of a message stays whole: Japanese may break between any two characters,
+    // so the box is as wide as its widest line.
+    void linesStayWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("viewer's confirmation") << QStringLiteral(
+            "解析結果ビューワモードを閉じてトップメニューへ戻ります。 よろしいですか？　　");
+        QTest::newRow("quit question")
+            << QStringLiteral("全てのプログラムを終了しようとしています。 全終了しますか？　　");
+        QTest::newRow("keystroke message") << QStringLiteral(
+            "\r\n半角数字( 0～9 )及び小数点( . )のみ入力可能です。\r\n\r\n"
+            "・ 変更前の後輪フェンダークリアランス / 右：引込量を入力して下さい。　　");
+        QTest::newRow("file warning") << QStringLiteral(
+            "解析結果を保存できませんでした。\r\n「後輪の変更後の組み合わせ」の欄の"
+            "文字「€」は、ファイルに保存できません。　　");
+    }
+    void linesStayWhole() {
+        QFETCH(QString, text);
+        int wrappedHeight = -1;
+        int wholeHeight = 0;
+        WhenBoxOpens([&](QMessageBox* box) {
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (label != nullptr) {
+                const QFontMetrics metrics(label->font());
+                wholeHeight =
+                    metrics.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft, text).height();
+                wrappedHeight =
+                    metrics
+                        .boundingRect(label->contentsRect(), Qt::AlignLeft | Qt::TextWordWrap, text)
+                        .height();
+            }
+            box->button(QMessageBox::Ok)->click();
+        });
+        tarvelo::QtPlatform platform;
+        Platform::Message message;
+        message.title = QStringLiteral("Tarvelo 2005");
+        message.text = text;
+        platform.ShowMessage(nullptr, message);
+        QVERIFY(wrappedHeight > 0);
+        QCOMPARE(wrappedHeight, wholeHeight);
     }
 };
 

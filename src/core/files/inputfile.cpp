@@ -126,6 +126,15 @@ InputFileContent ParseInputFile(QByteArrayView bytes) {
     return content;
 }
 
+bool HasReadableValue(const InputFileContent& content) {
+    for (int line = 1; line <= content.fieldCount; ++line) {
+        if (content.undecodableLines.contains(line)) continue;
+        const QString& text = content.Text(line);
+        if (IsDecimalNumberText(text) || DirectionIndexForText(text) >= 0) return true;
+    }
+    return false;
+}
+
 InputFileRead ReadInputFile(const QString& path) {
     InputFileRead read;
     const FileBytes file = ReadDataFile(path);
@@ -164,8 +173,8 @@ InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current
                 break;
             }
             case ControlKind::NumberBox: {
-                const QString text =
-                    BoxTextForNumber(content.Number(target.line)).left(kNumberBoxMaxLength);
+                // The box's limit is on typing only: a value read from a file stays whole.
+                const QString text = BoxTextForNumber(content.Number(target.line));
                 if (IsNumberText(text)) {
                     *slot.text = text;
                 } else {

@@ -33,6 +33,13 @@ struct InputFileContent {
 
 InputFileContent ParseInputFile(QByteArrayView bytes);
 
+// Whether any value of the file could be read: a number, or a direction sign. An empty
+// file, random bytes or a text in another encoding holds none, and the input form refuses
+// it as it does a file it cannot open, with this reason.
+bool HasReadableValue(const InputFileContent& content);
+inline const QString kNoReadableValueReason =
+    QStringLiteral("入力データとして読み取れる値が1つもありません。");
+
 struct InputFileRead {
     InputFileContent content;
     QString error;  // empty when the file was read

@@ -24,20 +24,69 @@ constexpr std::array<Field, kResultFileValues> kFileOrder{
     Field::FC_FR_ZOUKA_New_TXT,    Field::FC_RL_ZOUKA_New_TXT,    Field::FC_RR_ZOUKA_New_TXT,
 };
 
+// Each field of the file as the user knows it from the sheet, in file order.
+constexpr std::array<const char*, kResultFileValues> kFileCaptions{
+    "前輪の変更前の組み合わせ",
+    "前輪の変更後の組み合わせ",
+    "後輪の変更前の組み合わせ",
+    "後輪の変更後の組み合わせ",
+    "前輪の変更前のタイヤ外径",
+    "前輪の変更後のタイヤ外径",
+    "後輪の変更前のタイヤ外径",
+    "後輪の変更後のタイヤ外径",
+    "前輪（左）の変更前のフェンダークリアランス",
+    "前輪（左）の変更後のフェンダークリアランス",
+    "予備欄1",
+    "予備欄2",
+    "予備欄3",
+    "予備欄4",
+    "前輪（右）の変更前のフェンダークリアランス",
+    "前輪（右）の変更後のフェンダークリアランス",
+    "予備欄5",
+    "予備欄6",
+    "予備欄7",
+    "予備欄8",
+    "後輪（左）の変更前のフェンダークリアランス",
+    "後輪（左）の変更後のフェンダークリアランス",
+    "予備欄9",
+    "予備欄10",
+    "予備欄11",
+    "予備欄12",
+    "後輪（右）の変更前のフェンダークリアランス",
+    "後輪（右）の変更後のフェンダークリアランス",
+    "予備欄13",
+    "予備欄14",
+    "予備欄15",
+    "予備欄16",
+    "前輪（左）のタイヤ内側移動量",
+    "前輪（右）のタイヤ内側移動量",
+    "後輪（左）のタイヤ内側移動量",
+    "後輪（右）のタイヤ内側移動量",
+};
+
+// The first character of a text that code page 932 cannot hold.
+QString FirstUnwritable(const QString& text) {
+    for (char32_t c : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        if (!EncodeCp932(character)) return character;
+    }
+    return QString();
+}
+
 }  // namespace
 
 const std::array<Field, kResultFileValues>& ResultFileFields() { return kFileOrder; }
 
-ResultFileBytes ResultFileBytesOf(const ResultSheet& sheet, QStringView prefix) {
+ResultFileBytes ResultFileBytesOf(const ResultSheet& sheet) {
     ResultFileBytes out;
-    for (Field field : kFileOrder) {
-        QString text = sheet[field].text;
+    for (size_t i = 0; i < kFileOrder.size(); ++i) {
+        QString text = sheet[kFileOrder[i]].text;
         text.replace(u'"', u'＂');
         const std::optional<QByteArray> bytes = EncodeCp932(text);
         if (!bytes) {
             out.bytes.clear();
-            out.error = QStringLiteral("「%1」にファイルに保存できない文字が含まれています。")
-                            .arg(FieldName(field, prefix));
+            out.error = QStringLiteral("「%1」の欄の文字「%2」は、ファイルに保存できません。")
+                            .arg(QString::fromUtf8(kFileCaptions[i]), FirstUnwritable(text));
             return out;
         }
         out.bytes += '"' + *bytes + "\"\r\n";

@@ -22,8 +22,9 @@ struct ResultFileBytes {
 };
 // The file's bytes: each text between double quotes, code page 932, CR LF. A double quote
 // inside a text is written as "＂" so the file reads back whole. A character that code
-// page 932 cannot hold gives an error naming the field (with the given prefix).
-ResultFileBytes ResultFileBytesOf(const ResultSheet& sheet, QStringView prefix = u"F4_");
+// page 932 cannot hold gives an error that names the field as the sheet shows it
+// ("後輪の変更前の組み合わせ") and the character.
+ResultFileBytes ResultFileBytesOf(const ResultSheet& sheet);
 
 // Saves the sheet; an empty text on success, else the reason. Nothing is written when a
 // text cannot be encoded, and an earlier file is replaced only by a complete new one.
@@ -42,6 +43,8 @@ ResultFileContent ParseResultFile(QByteArrayView bytes);
 // 28) as numbers; a file whose first value is not quoted (an input file, a CSV file, an
 // empty file) or none of whose twelve reads as a number is something else.
 bool IsResultFile(const ResultFileContent& content);
+// The reason given for such a file.
+inline const QString kNotResultFileReason = QStringLiteral("解析結果データのファイルではありません。");
 
 struct ResultFileRead {
     ResultFileContent content;

@@ -266,7 +266,7 @@ void Form2::OffsetDirection_Change(Wheel wheel) {
     const bool rear = w.sameAsFront != nullptr;
     if (rear && w.sameAsFront->isChecked()) return;
     if (index == kOffsetZero) {
-        box->setText(QStringLiteral("0"));
+        SetNumberBoxText(box, QStringLiteral("0"));
         SetLocked(box, true);
         w.offsetDirection->setFocus(Qt::OtherFocusReason);
         return;

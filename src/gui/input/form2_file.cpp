@@ -5,6 +5,7 @@
 
 #include "gui/kit/platform.h"
 #include "gui/input/form2.h"
+#include "gui/input/form2_numberbox.h"
 #include "gui/kit/warning.h"
 #include "core/files/inputfile.h"
 
@@ -24,6 +25,13 @@ Platform::FileDialog InputFileDialog() {
 // The chosen path, or the empty text when the dialog was cancelled or no name was chosen.
 QString ChosenPath(const std::optional<QString>& choice) {
     return choice.value_or(QString());
+}
+
+// The lines whose values could not be read, as a user reads them: "3、15".
+QString LineList(const QList<int>& lines) {
+    QStringList texts;
+    for (int line : lines) texts << QString::number(line);
+    return texts.join(u'、');
 }
 
 QStringList ItemsOf(const QComboBox* list) {
@@ -52,7 +60,9 @@ void Form2::mnuFileSave_Click() {
                    reason);
 }
 
-// A file that cannot be read leaves the form as it was, so the entries on it are not lost.
+// A file that cannot be read, or of which nothing can be read, leaves the form as it was,
+// so the entries on it are not lost. Values that could not be read count as missing, and
+// the user is told which lines they were.
 void Form2::mnuFileOpen_Click() {
     const QString path = ChosenPath(CurrentPlatform().ChooseOpenFile(this, InputFileDialog()));
     if (path.isEmpty()) return;
@@ -61,12 +71,22 @@ void Form2::mnuFileOpen_Click() {
 
 void Form2::OpenInputFile(const QString& path) {
     const InputFileRead read = ReadInputFile(path);
-    if (!read.error.isEmpty()) {
+    const QString error = !read.error.isEmpty()             ? read.error
+                          : !HasReadableValue(read.content) ? kNoReadableValueReason
+                                                            : QString();
+    if (!error.isEmpty()) {
         WarnFileFailed(this, kProgramTitle, QStringLiteral("入力データを読み込めませんでした。"),
-                       read.error);
+                       error);
         return;
     }
     PutIntoForm(read.content);
+    if (!read.content.undecodableLines.isEmpty()) {
+        WarnFileFailed(this, kProgramTitle,
+                       QStringLiteral("入力データの一部を読み込めませんでした。"),
+                       QStringLiteral("%1 行目の値は読み取れない文字を含むため、値なしとして"
+                                      "扱いました。")
+                           .arg(LineList(read.content.undecodableLines)));
+    }
     command1_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -90,7 +110,8 @@ void Form2::PutIntoForm(const InputFileContent& content) {
                 break;
             }
             case ControlKind::NumberBox:
-                findChild<QLineEdit*>(name)->setText(BoxTextForNumber(content.Number(target.line)));
+                SetNumberBoxText(findChild<QLineEdit*>(name),
+                                 BoxTextForNumber(content.Number(target.line)));
                 break;
         }
     }

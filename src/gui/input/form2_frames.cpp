@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 #include "gui/kit/fonts.h"
 #include "gui/kit/picturearea.h"
@@ -24,9 +26,44 @@ QString Choose(const WheelFrameLayout& layout, const char* item) {
              QString::fromUtf8(item));
 }
 
+// A drop-down list of the form. Disabled, it shows a flat face in its button colour, as a
+// disabled box does in its base colour, rather than the style's shaded button.
+class EntryList final : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (isEnabled()) {
+            QComboBox::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QColor face = option.palette.color(QPalette::Disabled, QPalette::Button);
+        const QColor text = option.palette.color(QPalette::Disabled, QPalette::ButtonText);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(face.darker(140));
+        painter.setBrush(face);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+            option.palette.setColor(QPalette::Disabled, role, text);
+        }
+        QStyleOption arrow = option;
+        arrow.rect =
+            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+        painter.drawPrimitive(QStyle::PE_IndicatorArrowDown, arrow);
+        painter.setPen(text);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
+
 QComboBox* MakeList(const char* name, const QString& toolTip, const QStringList& items,
                     QWidget* parent) {
-    auto* list = new QComboBox(parent);
+    auto* list = new EntryList(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setToolTip(toolTip);
     list->setFont(UiFont(9, true));

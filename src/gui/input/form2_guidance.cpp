@@ -2,13 +2,10 @@
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QStringList>
-#include <QTextLayout>
 
-#include <iterator>
 #include <vector>
 
 #include "core/analysis/runanalysis.h"
@@ -17,6 +14,7 @@
 #include "gui/kit/pictures.h"
 #include "gui/kit/twips.h"
 #include "gui/input/form2_frames.h"
+#include "gui/input/form2_guidancelayout.h"
 
 namespace tarvelo {
 
@@ -218,91 +216,44 @@ struct FigureAreas {
     QLabel* tyreSize;   // Image3
 };
 
-void MoveTo(QLabel* area, int leftTwips, int topTwips) {
-    area->move(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
-}
-
-void SetHeight(QLabel* area, int heightTwips) {
-    area->resize(area->width(), TwipsToPixels(heightTwips));
-}
-
-// The wheel fields: the wheel-size figure at the group's height and figure A below it.
-void ShowWheelFigures(const FigureAreas& a, int wheelSizeTop) {
-    ClearPictureArea(a.tyreSize);
-    LoadResourcePicture(kWheelSizeFigure, {a.wheelSize});
-    LoadResourcePicture(kFigureA, {a.large});
-    MoveTo(a.wheelSize, 107, wheelSizeTop);
-    MoveTo(a.large, 130, 4380);
-    SetHeight(a.large, 2130);
-}
-
-// The tyre fields: the tyre-size figure alone, at the group's height.
-void ShowTyreFigure(const FigureAreas& a, int top) {
-    ClearPictureArea(a.wheelSize);
-    ClearPictureArea(a.large);
-    LoadResourcePicture(kTyreSizeFigure, {a.tyreSize});
-    MoveTo(a.tyreSize, 130, top);
-}
-
-// The clearance boxes: figure B alone.
-void ShowFigureB(const FigureAreas& a, int) {
-    ClearPictureArea(a.tyreSize);
-    ClearPictureArea(a.wheelSize);
-    LoadResourcePicture(kFigureB, {a.large});
-    SetHeight(a.large, 2310);
-    MoveTo(a.large, 130, 4150);
-}
-
-// The check boxes explain themselves in words alone.
-void ClearFigures(const FigureAreas& a, int) {
-    ClearPictureArea(a.tyreSize);
-    ClearPictureArea(a.wheelSize);
-    ClearPictureArea(a.large);
-}
-
-struct GroupFigures {
-    void (*step)(const FigureAreas&, int top);
-    int top;  // twips, for the figure the step places at the group's height
+// A figure area holding its picture, and how far from the panel's left it stands.
+struct PlacedFigure {
+    QLabel* area;
+    int leftTwips;
 };
 
-// In the order of Group.
-constexpr GroupFigures kGroupFigures[] = {
-    {ShowWheelFigures, 2170}, {ShowWheelFigures, 2170}, {ShowWheelFigures, 2570},
-    {ShowWheelFigures, 2570}, {ShowTyreFigure, 2900},   {ShowTyreFigure, 4650},
-    {ShowFigureB, 0},         {ClearFigures, 0},
-};
-static_assert(std::size(kGroupFigures) == static_cast<size_t>(Group::SameAsFront) + 1);
-
-// The guidance text, its lines one em apart: the figures stand at fixed heights, placed
-// for text set that tightly, and a font with more leading would run the text into them.
-class GuidanceLabel final : public QLabel {
-  public:
-    using QLabel::QLabel;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        const int pitch = QFontInfo(font()).pixelSize();
-        int y = 0;
-        for (const QString& paragraph : text().split(QStringLiteral("\r\n"))) {
-            if (paragraph.isEmpty()) {
-                y += pitch;
-                continue;
-            }
-            QTextLayout layout(paragraph, font(), this);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid();
-                 line = layout.createLine()) {
-                line.setLineWidth(width());
-                line.setPosition(QPointF(0, y));
-                y += pitch;
-            }
-            layout.endLayout();
-            layout.draw(&painter, QPointF());
-        }
+// Each group's figure steps: the pictures it shows are put into their areas afresh and
+// the others cleared. The figures come back in the order the text makes room for them;
+// the text decides how far down each one stands.
+std::vector<PlacedFigure> ShowFigures(Group group, const FigureAreas& a) {
+    switch (group) {
+    case Group::RimDiameter:
+    case Group::RimWidth:
+    case Group::OffsetDirection:
+    case Group::OffsetAmount:
+        ClearPictureArea(a.tyreSize);
+        LoadResourcePicture(kWheelSizeFigure, {a.wheelSize});
+        LoadResourcePicture(kFigureA, {a.large});
+        return {{a.wheelSize, 107}, {a.large, 130}};
+    case Group::TyreWidth:
+    case Group::AspectRatio:
+        ClearPictureArea(a.wheelSize);
+        ClearPictureArea(a.large);
+        LoadResourcePicture(kTyreSizeFigure, {a.tyreSize});
+        return {{a.tyreSize, 130}};
+    case Group::Clearance:
+        ClearPictureArea(a.tyreSize);
+        ClearPictureArea(a.wheelSize);
+        LoadResourcePicture(kFigureB, {a.large});
+        return {{a.large, 130}};
+    case Group::SameAsFront:
+        ClearPictureArea(a.tyreSize);
+        ClearPictureArea(a.wheelSize);
+        ClearPictureArea(a.large);
+        return {};
     }
-};
+    return {};
+}
 
 QLabel* PlaceArea(const char* name, QRect twips, QWidget* panel) {
     QLabel* area = MakePictureArea(QString::fromLatin1(name), QString(), panel);
@@ -311,6 +262,35 @@ QLabel* PlaceArea(const char* name, QRect twips, QWidget* panel) {
 }
 
 }  // namespace
+
+// The guidance text, laid out in the font in use with room for its figures; it is drawn
+// above the figure areas and has no background of its own.
+class GuidanceLabel final : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+    // Shows the text and returns where the figures, at the given distances from the
+    // label's left, are to stand.
+    const std::vector<QRect>& Show(const QString& text,
+                                   const std::vector<GuidanceFigure>& figures) {
+        geometry_ = LayOutGuidanceToFit(text, font(), width(), height(), figures);
+        setText(text);
+        update();
+        return geometry_.figures;
+    }
+
+    const GuidanceGeometry& geometry() const { return geometry_; }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        for (const auto& paragraph : geometry_.paragraphs) paragraph->draw(&painter, QPointF());
+    }
+
+  private:
+    GuidanceGeometry geometry_;
+};
 
 QGroupBox* BuildGuidancePanel(QWidget* parent) {
     QGroupBox* panel = MakeHeadedFrame("Frame5", "Image11", QStringLiteral("解説"), parent);
@@ -324,18 +304,19 @@ QGroupBox* BuildGuidancePanel(QWidget* parent) {
 
     // Drawn above the figures and without a background of its own, so that the figures
     // show in the room its empty lines leave.
-    auto* text = new GuidanceLabel(
-        QStringLiteral("項目の選択またはクリックすることによって、ここに解説が自動的に表示されます。"),
-        panel);
+    auto* text = new GuidanceLabel(panel);
     text->setObjectName(QStringLiteral("Label_Kaisetsu"));
     text->setFont(UiFont(9.75));
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The text ends where the logo begins.
     text->setGeometry(TwipsRect(105, 360, 2340, 6675));
     text->setAutoFillBackground(false);
+    text->Show(
+        QStringLiteral("項目の選択またはクリックすることによって、ここに解説が自動的に表示されます。"),
+        {});
 
     PlaceArea("Image2", TwipsRect(210, 7050, 2085, 375), panel);
-    // Above the logo too: a figure's caption line at the foot of a long text stays legible.
     text->raise();
     return panel;
 }
@@ -348,7 +329,8 @@ QString GuidanceText(const QString& control) {
 FieldGuidance::FieldGuidance(QWidget* form)
     : QObject(form),
       form_(form),
-      text_(form->findChild<QLabel*>(QStringLiteral("Label_Kaisetsu"))),
+      text_(dynamic_cast<GuidanceLabel*>(
+          form->findChild<QLabel*>(QStringLiteral("Label_Kaisetsu")))),
       wheelSize_(form->findChild<QLabel*>(QStringLiteral("Image12"))),
       large_(form->findChild<QLabel*>(QStringLiteral("Image13"))),
       tyreSize_(form->findChild<QLabel*>(QStringLiteral("Image3"))) {
@@ -364,9 +346,20 @@ FieldGuidance::FieldGuidance(QWidget* form)
 void FieldGuidance::Show(const QWidget* control) {
     const Guide* guide = control != nullptr ? FindGuide(control->objectName()) : nullptr;
     if (guide == nullptr) return;
-    const GroupFigures& figures = kGroupFigures[static_cast<size_t>(guide->group)];
-    figures.step(FigureAreas{wheelSize_, large_, tyreSize_}, figures.top);
-    text_->setText(TextOf(*guide));
+    const std::vector<PlacedFigure> shown =
+        ShowFigures(guide->group, FigureAreas{wheelSize_, large_, tyreSize_});
+    std::vector<GuidanceFigure> figures;
+    for (const PlacedFigure& figure : shown)
+        figures.push_back({figure.area->size(), TwipsToPixels(figure.leftTwips) - text_->x()});
+    const std::vector<QRect>& places = text_->Show(TextOf(*guide), figures);
+    for (size_t i = 0; i < shown.size(); ++i)
+        shown[i].area->move(places[i].topLeft() + text_->pos());
+}
+
+const GuidanceGeometry& ShownGuidance(const QWidget* form) {
+    return dynamic_cast<const GuidanceLabel*>(
+               form->findChild<QLabel*>(QStringLiteral("Label_Kaisetsu")))
+        ->geometry();
 }
 
 bool FieldGuidance::eventFilter(QObject* watched, QEvent* event) {

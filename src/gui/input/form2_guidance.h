@@ -9,6 +9,9 @@ class QWidget;
 
 namespace tarvelo {
 
+class GuidanceLabel;
+struct GuidanceGeometry;
+
 // The guidance panel Frame5 down the right of the input form: its heading, the guidance
 // text and the three figure areas at their design positions, and the maker's logo.
 QGroupBox* BuildGuidancePanel(QWidget* parent);
@@ -16,6 +19,10 @@ QGroupBox* BuildGuidancePanel(QWidget* parent);
 // The guidance a control's focus brings, with its CR LF line breaks; empty for a control
 // that has none (the buttons).
 QString GuidanceText(const QString& control);
+
+// Where the panel's text lines and figures stand now, in the coordinates of its text
+// label Label_Kaisetsu, as laid out in the font in use.
+const GuidanceGeometry& ShownGuidance(const QWidget* form);
 
 // Fills the panel whenever one of the form's thirty entries and check boxes takes the
 // focus, however it came: mouse, Tab, a command, or the window becoming active again.
@@ -33,7 +40,7 @@ class FieldGuidance final : public QObject {
 
   private:
     QWidget* form_;
-    QLabel* text_;
+    GuidanceLabel* text_;
     QLabel* wheelSize_;  // Image12
     QLabel* large_;      // Image13: figure A or figure B
     QLabel* tyreSize_;   // Image3

@@ -18,9 +18,16 @@ constexpr QPalette::ColorRole kBackgroundRoles[] = {QPalette::Base, QPalette::Bu
 constexpr QPalette::ColorGroup kColourGroups[] = {QPalette::Active, QPalette::Inactive,
                                                   QPalette::Disabled};
 
+// The roles a box and a list draw their text in.
+constexpr QPalette::ColorRole kTextRoles[] = {QPalette::Text, QPalette::ButtonText};
+
+// The disabled text of the style would be as light as the grey background; values that a
+// file puts into the group must stay readable.
 void SetGreyed(QWidget* control) {
     QPalette palette = control->palette();
     for (QPalette::ColorRole role : kBackgroundRoles) palette.setColor(role, kGreyedBackground);
+    for (QPalette::ColorRole role : kTextRoles)
+        palette.setColor(QPalette::Disabled, role, kGreyedText);
     control->setPalette(palette);
 }
 
@@ -30,6 +37,9 @@ void SetNormal(QWidget* control) {
     QPalette palette = control->palette();
     for (QPalette::ColorGroup group : kColourGroups) {
         for (QPalette::ColorRole role : kBackgroundRoles) {
+            palette.setColor(group, role, system.color(group, role));
+        }
+        for (QPalette::ColorRole role : kTextRoles) {
             palette.setColor(group, role, system.color(group, role));
         }
     }

@@ -11,6 +11,8 @@ namespace tarvelo {
 
 // The background of a rear wheel group while the rear wheel is the front wheel.
 inline constexpr QColor kGreyedBackground(190, 190, 190);
+// The text of its disabled controls, which must stand out from that background.
+inline constexpr QColor kGreyedText(80, 80, 80);
 
 // The four controls of a rear wheel that drop out while it is the front wheel, in the
 // order they are disabled and coloured: direction, rim diameter, rim width, amount.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QMainWindow;
@@ -13,7 +16,12 @@ void MakeFixedWindow(QWidget* window, QSize clientSize);
 // The same for a window with a menu bar, whose bar sits above the given client area.
 void MakeFixedMainWindow(QMainWindow* window, QSize clientSize);
 
-// Centres the window on its screen and shows it, not modal.
+// Centres the window on its screen, its frame and title bar included, and shows it, not
+// modal.
 void ShowCentred(QWidget* window);
+
+// Where the frame of a window with this client size and frame goes so that the frame
+// stands in the middle of the available area (the top left of the frame).
+QPoint CentredFramePosition(const QRect& available, QSize clientSize, const QMargins& frame);
 
 }  // namespace tarvelo

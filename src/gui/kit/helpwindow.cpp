@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QList>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QWindow>
+#include <algorithm>
 
 #include "gui/kit/fonts.h"
 
@@ -14,9 +17,13 @@ namespace tarvelo {
 
 namespace {
 
-QList<QPointer<QTextBrowser>>& HelpWindows() {
-    static QList<QPointer<QTextBrowser>> windows;
-    return windows;
+constexpr QSize kPreferredSize(720, 600);
+// A help page narrower than this is hard to read; the window then overlaps its owner.
+constexpr int kNarrowestWidth = 480;
+
+QPointer<QTextBrowser>& TheHelpWindow() {
+    static QPointer<QTextBrowser> window;
+    return window;
 }
 
 QString MissingPageText(const QString& helpFile) {
@@ -25,6 +32,48 @@ QString MissingPageText(const QString& helpFile) {
                "<p>次の場所にヘルプファイルがないため、ヘルプを表示できません。</p><p>%1</p>"
                "<p>プログラムはこのままお使いいただけます。</p>")
         .arg(helpFile.toHtmlEscaped());
+}
+
+QTextBrowser* MakeHelpWindow() {
+    auto* browser = new QTextBrowser;
+    browser->setObjectName(QStringLiteral("HelpWindow"));
+    browser->setAttribute(Qt::WA_DeleteOnClose);
+    // The help stands beside the program: it neither keeps the program running when the
+    // last mode window closes nor ends it when closed itself.
+    browser->setAttribute(Qt::WA_QuitOnClose, false);
+    browser->setWindowTitle(QStringLiteral("Tarvelo 2005 ヘルプ"));
+    browser->setFont(UiFont(10));
+    browser->setOpenExternalLinks(false);
+    browser->resize(kPreferredSize);
+    return browser;
+}
+
+void ShowPage(QTextBrowser* browser, const QString& helpFile) {
+    if (QFileInfo(helpFile).isReadable()) {
+        const QUrl page = QUrl::fromLocalFile(helpFile);
+        if (browser->source() != page) browser->setSource(page);
+    } else {
+        browser->setHtml(MissingPageText(helpFile));
+    }
+    browser->verticalScrollBar()->setValue(0);
+}
+
+// Beside the owner and above it, so that the help never hides behind the window it
+// explains; without an owner the window manager places it.
+void PlaceBeside(QTextBrowser* browser, QWidget* owner) {
+    if (owner == nullptr) return;
+    QWidget* window = owner->window();
+    browser->winId();
+    if (QWindow* handle = browser->windowHandle())
+        handle->setTransientParent(window->windowHandle());
+    QScreen* screen = window->screen();
+    if (screen == nullptr) return;
+    // The help window's frame is taken to be as thick as its owner's.
+    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    const QRect place = HelpWindowFrame(window->frameGeometry(), screen->availableGeometry(),
+                                        kPreferredSize + frame);
+    browser->resize(place.size() - frame);
+    browser->move(place.topLeft());
 }
 
 }  // namespace
@@ -42,37 +91,36 @@ QString HelpFileFor(const QString& programFolder) {
 
 QString DefaultHelpFile() { return HelpFileFor(QCoreApplication::applicationDirPath()); }
 
-void OpenHelpWindow(const QString& helpFile) {
-    auto* browser = new QTextBrowser;
-    browser->setObjectName(QStringLiteral("HelpWindow"));
-    browser->setAttribute(Qt::WA_DeleteOnClose);
-    // The help stands beside the program: it neither keeps the program running when the
-    // last mode window closes nor ends it when closed itself.
-    browser->setAttribute(Qt::WA_QuitOnClose, false);
-    browser->setWindowTitle(QStringLiteral("Tarvelo 2005 ヘルプ"));
-    browser->setFont(UiFont(10));
-    browser->setOpenExternalLinks(false);
-    browser->resize(720, 600);
-    if (QFileInfo(helpFile).isReadable()) {
-        browser->setSource(QUrl::fromLocalFile(helpFile));
-    } else {
-        browser->setHtml(MissingPageText(helpFile));
-    }
-    HelpWindows().append(browser);
+void OpenHelpWindow(QWidget* owner, const QString& helpFile) {
+    QPointer<QTextBrowser>& browser = TheHelpWindow();
+    if (browser.isNull()) browser = MakeHelpWindow();
+    ShowPage(browser, helpFile);
+    PlaceBeside(browser, owner);
     browser->show();
+    browser->raise();
+    browser->activateWindow();
 }
 
 void CloseHelpWindows() {
-    for (const QPointer<QTextBrowser>& window : HelpWindows()) {
-        if (window) window->close();
-    }
-    HelpWindows().clear();
+    if (QPointer<QTextBrowser>& browser = TheHelpWindow()) browser->close();
+    TheHelpWindow().clear();
 }
 
 int OpenHelpWindowCount() {
-    int count = 0;
-    for (const QPointer<QTextBrowser>& window : HelpWindows()) count += window ? 1 : 0;
-    return count;
+    return TheHelpWindow().isNull() ? 0 : 1;
+}
+
+QRect HelpWindowFrame(const QRect& owner, const QRect& screen, QSize preferred) {
+    QSize size = preferred.boundedTo(screen.size());
+    const int roomRight = screen.right() - owner.right();
+    const int roomLeft = owner.left() - screen.left();
+    const bool right = roomRight >= roomLeft;
+    const int room = right ? roomRight : roomLeft;
+    if (room < size.width()) size.setWidth(std::max(room, std::min(kNarrowestWidth, size.width())));
+    const int x = right ? owner.right() + 1 : owner.left() - size.width();
+    return QRect(QPoint(std::clamp(x, screen.left(), screen.right() + 1 - size.width()),
+                        std::clamp(owner.top(), screen.top(), screen.bottom() + 1 - size.height())),
+                 size);
 }
 
 }  // namespace tarvelo

@@ -1,6 +1,8 @@
 #include "gui/kit/qtplatform.h"
 
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
@@ -8,6 +10,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <algorithm>
 
 #include "gui/kit/helpwindow.h"
 #include "gui/kit/printing.h"
@@ -79,6 +84,21 @@ bool HasCancel(Platform::Buttons buttons) {
     return buttons == Platform::Buttons::OkCancel || buttons == Platform::Buttons::YesNoCancel;
 }
 
+// A message box wraps its text to a width of its own choosing, and Japanese text may break
+// between any two characters, so "よろしいですか？" could be cut in two. The box is made
+// wide enough for each line of the text, as far as the screen allows.
+void WidenForWholeLines(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : box.text().split(QRegularExpression(QStringLiteral("\r\n|\n"))))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QScreen* screen = box.screen();
+    const int room = screen != nullptr ? screen->availableGeometry().width() * 3 / 4 : widest;
+    label->setMinimumWidth(std::min(widest + 2 * label->margin() + 1, room));
+}
+
 }  // namespace
 
 Platform::Answer QtPlatform::ShowMessage(QWidget* parent, const Message& message) {
@@ -87,6 +107,7 @@ Platform::Answer QtPlatform::ShowMessage(QWidget* parent, const Message& message
     // Escape and the close box answer Cancel; a box without Cancel closes with its default.
     const Answer onEscape = HasCancel(message.buttons) ? Answer::Cancel : message.defaultButton;
     box.setEscapeButton(ToQt(onEscape));
+    WidenForWholeLines(box);
     return FromQt(box.exec(), onEscape);
 }
 
@@ -159,7 +180,9 @@ bool QtPlatform::PrintImage(const QImage& image, const PrintJob& job) {
     return PaintScreenPages(*printer, image, pages, [printer] { return printer->newPage(); });
 }
 
-void QtPlatform::OpenHelp(QWidget*, const QString& helpFile) { OpenHelpWindow(helpFile); }
+void QtPlatform::OpenHelp(QWidget* owner, const QString& helpFile) {
+    OpenHelpWindow(owner, helpFile);
+}
 
 void QtPlatform::CloseAllHelp() { CloseHelpWindows(); }
 

@@ -11,9 +11,15 @@ namespace tarvelo {
 // A warning or refusal: exclamation icon, one OK button, the window's title.
 void ShowWarning(QWidget* parent, const QString& text, const QString& title = kProgramTitle);
 
-// Tells the user that a file could not be saved or read, and why: the headline, then the
-// reason, then two ideographic spaces that widen the box like the program's other texts.
+// Tells the user that a file could not be saved or read, and why: the headline, then on a
+// line of its own the reason, then two ideographic spaces that widen the box like the
+// program's other texts.
 void WarnFileFailed(QWidget* parent, const QString& title, const QString& headline,
                     const QString& reason);
+
+// A file command's reason as the user reads it: the system's own words for the common
+// causes (a missing file, no permission, a full disk...) become the program's Japanese
+// ones; any other reason stays as it is.
+QString ReasonForUser(const QString& reason);
 
 }  // namespace tarvelo

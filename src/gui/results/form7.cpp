@@ -75,9 +75,12 @@ void Form7::mnuFileOpen_Click() {
 
 void Form7::OpenResultFile(const QString& path) {
     const ResultFileRead read = ReadResultFile(path);
-    if (!read.error.isEmpty()) {
+    const QString error = !read.error.isEmpty()         ? read.error
+                          : !IsResultFile(read.content) ? kNotResultFileReason
+                                                        : QString();
+    if (!error.isEmpty()) {
         WarnFileFailed(this, kViewerTitle, QStringLiteral("解析結果データを読み込めませんでした。"),
-                       read.error);
+                       error);
         return;
     }
     // Starting from the fields as they stand keeps the verdict's text colour, which the

@@ -25,8 +25,10 @@ void OpenStartFile(Form1* topMenu, const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"ipw") {
         const InputFileRead read = ReadInputFile(path);
-        if (!read.error.isEmpty()) {
-            StayOnTopMenu(topMenu, QStringLiteral("入力データを読み込めませんでした。"), read.error);
+        QString reason = read.error;
+        if (reason.isEmpty() && !HasReadableValue(read.content)) reason = kNoReadableValueReason;
+        if (!reason.isEmpty()) {
+            StayOnTopMenu(topMenu, QStringLiteral("入力データを読み込めませんでした。"), reason);
             return;
         }
         auto* form = new Form2();
@@ -39,7 +41,7 @@ void OpenStartFile(Form1* topMenu, const QString& path) {
         const ResultFileRead read = ReadResultFile(path);
         QString reason = read.error;
         if (reason.isEmpty() && !IsResultFile(read.content))
-            reason = QStringLiteral("解析結果データのファイルではありません。");
+            reason = kNotResultFileReason;
         if (!reason.isEmpty()) {
             StayOnTopMenu(topMenu, QStringLiteral("解析結果データを読み込めませんでした。"), reason);
             return;
