@@ -54,6 +54,17 @@ struct MeterCase {
 
 class MeterExampleTest : public testing::TestWithParam<MeterCase> {};
 
+// "205_55R16_to_215_45R17"
+std::string SizeChange(const MeterCase& c) {
+    const auto size = [](const float (&s)[3]) {
+        return std::to_string(int(s[1])) + "_" + std::to_string(int(s[2])) + "R" +
+               std::to_string(int(s[0]));
+    };
+    return size(c.before) + "_to_" + size(c.after);
+}
+
+void PrintTo(const MeterCase& c, std::ostream* os) { *os << SizeChange(c); }
+
 TEST_P(MeterExampleTest, ErrorJudgementAndComment) {
     const MeterCase& c = GetParam();
     const float db = OuterDiameterMm(Spec(c.before[0], c.before[1], c.before[2]));
@@ -80,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "変更前と同サイズです。（誤差：0 %）"},
         // 634.5 mm before and 634.4 mm after: an error that rounds to zero, never "-0".
         MeterCase{{15, 195, 65}, {16, 285, 40}, 0.0f, "OK", colours::Blue, false,
-                  "変更前と同サイズです。（誤差：0 %）"}));
+                  "変更前と同サイズです。（誤差：0 %）"}),
+    [](const testing::TestParamInfo<MeterCase>& info) { return SizeChange(info.param); });
 
 TEST(MeterError, RoundsToOneDecimalBeforeJudging) {
     EXPECT_EQ(MeterErrorPct(100.0f, 103.04f), 3.0f);
