@@ -19,6 +19,20 @@ void StayOnTopMenu(Form1* topMenu, const QString& headline, const QString& reaso
     WarnFileFailed(topMenu, kProgramTitle, headline, reason);
 }
 
+// Opens the file in a new window of its kind, in place of the top menu, or leaves the top
+// menu with the reason why the file cannot be opened.
+template <typename Window, typename Open>
+void OpenInWindow(Form1* topMenu, const QString& headline, const QString& reason, Open open) {
+    if (!reason.isEmpty()) {
+        StayOnTopMenu(topMenu, headline, reason);
+        return;
+    }
+    auto* window = new Window();
+    ShowCentred(window);
+    delete topMenu;
+    open(window);
+}
+
 }  // namespace
 
 void OpenStartFile(Form1* topMenu, const QString& path) {
@@ -27,33 +41,18 @@ void OpenStartFile(Form1* topMenu, const QString& path) {
         const InputFileRead read = ReadInputFile(path);
         QString reason = read.error;
         if (reason.isEmpty() && !HasReadableValue(read.content)) reason = kNoReadableValueReason;
-        if (!reason.isEmpty()) {
-            StayOnTopMenu(topMenu, QStringLiteral("入力データを読み込めませんでした。"), reason);
-            return;
-        }
-        auto* form = new Form2();
-        ShowCentred(form);
-        delete topMenu;
-        form->OpenInputFile(path);
-        return;
-    }
-    if (suffix == u"rdw") {
+        OpenInWindow<Form2>(topMenu, QStringLiteral("入力データを読み込めませんでした。"), reason,
+                            [&](Form2* form) { form->OpenInputFile(path); });
+    } else if (suffix == u"rdw") {
         const ResultFileRead read = ReadResultFile(path);
         QString reason = read.error;
-        if (reason.isEmpty() && !IsResultFile(read.content))
-            reason = kNotResultFileReason;
-        if (!reason.isEmpty()) {
-            StayOnTopMenu(topMenu, QStringLiteral("解析結果データを読み込めませんでした。"), reason);
-            return;
-        }
-        auto* viewer = new Form7();
-        ShowCentred(viewer);
-        delete topMenu;
-        viewer->OpenResultFile(path);
-        return;
+        if (reason.isEmpty() && !IsResultFile(read.content)) reason = kNotResultFileReason;
+        OpenInWindow<Form7>(topMenu, QStringLiteral("解析結果データを読み込めませんでした。"),
+                            reason, [&](Form7* viewer) { viewer->OpenResultFile(path); });
+    } else {
+        StayOnTopMenu(topMenu, QStringLiteral("このファイルは開けません。"),
+                      QStringLiteral("開けるのは入力データ（*.ipw）と解析結果データ（*.rdw）です。"));
     }
-    StayOnTopMenu(topMenu, QStringLiteral("このファイルは開けません。"),
-                  QStringLiteral("開けるのは入力データ（*.ipw）と解析結果データ（*.rdw）です。"));
 }
 
 }  // namespace tarvelo
