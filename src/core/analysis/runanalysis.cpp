@@ -27,18 +27,6 @@ void NeedSpec(const WheelTyreSpec& spec, const SpecControls& names, bool wheelFr
 
 float Number(const QString& text) { return static_cast<float>(LeadingNumber(text)); }
 
-// The rear spec of a state; with its flag set the wheel comes from the front spec.
-SpecValues ReadRear(const WheelTyreSpec& rear, const WheelTyreSpec& front, bool sameAsFront) {
-    SpecValues values = ReadSpec(rear);
-    if (sameAsFront) {
-        const SpecValues wheel = ReadSpec(front);
-        values.rimDiameterInch = wheel.rimDiameterInch;
-        values.rimWidthInch = wheel.rimWidthInch;
-        values.offsetMm = wheel.offsetMm;
-    }
-    return values;
-}
-
 void WriteMeterJudgement(ResultSheet& sheet, const AxleFields& axle, float error) {
     const Judgement j = JudgeMeterError(error);
     sheet[axle.judgement].text = j.text;
@@ -88,6 +76,17 @@ SpecValues ReadSpec(const WheelTyreSpec& spec) {
     v.offsetMm = Number(spec.offsetMm);
     if (spec.offsetDirection == kOffsetMinus) v.offsetMm = -v.offsetMm;
     return v;
+}
+
+SpecValues ReadRear(const WheelTyreSpec& rear, const WheelTyreSpec& front, bool sameAsFront) {
+    SpecValues values = ReadSpec(rear);
+    if (sameAsFront) {
+        const SpecValues wheel = ReadSpec(front);
+        values.rimDiameterInch = wheel.rimDiameterInch;
+        values.rimWidthInch = wheel.rimWidthInch;
+        values.offsetMm = wheel.offsetMm;
+    }
+    return values;
 }
 
 QString CombinationText(const SpecValues& spec) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/analysis/resultsheet.h"
 
 namespace tarvelo {
@@ -11,5 +13,22 @@ namespace tarvelo {
 // A diameter or clearance that is not a number, or a diameter before the change of 0,
 // leaves that judgement and its comment empty on white; the verdict is then "N G".
 void WorkOutStoredResults(ResultSheet& sheet);
+
+}  // namespace tarvelo
+
+// What the viewer judges, one value at a time, for a summary of a result file.
+namespace tarvelo {
+
+// The number a stored diameter or clearance text stands for, as the viewer reads it, or
+// nothing when the viewer does not take it for a number.
+std::optional<double> StoredValue(const QString& text);
+
+// The viewer's one-decimal meter error ("2.9", "-1.0") of two stored diameter texts, and
+// the band 1 to 5 it judges it in; nothing when it works out no error.
+std::optional<QString> StoredMeterErrorText(const QString& before, const QString& after);
+std::optional<int> StoredMeterErrorBand(const QString& before, const QString& after);
+
+// The band 1 to 5 in which the viewer judges a stored clearance after the change.
+std::optional<int> StoredClearanceBand(const QString& after);
 
 }  // namespace tarvelo
