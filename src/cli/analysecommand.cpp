@@ -89,7 +89,8 @@ void WriteComplete(JsonWriter& json, const FileArgument& file, const ResultSheet
 void AnalyseFile(const Options& options, const FileArgument& file, FileReport& report) {
     const FileBytes bytes = ReadFileArgument(file);
     if (!bytes.error.isEmpty()) {
-        report.complaints << QStringLiteral("%1: cannot read the file: %2").arg(file.shown, bytes.error);
+        report.complaints
+            << QStringLiteral("%1: cannot read the file: %2").arg(file.shown, bytes.error);
         if (options.json) {
             JsonWriter json(report.out);
             WriteErrorObject(json, file.shown, bytes.error);
@@ -105,8 +106,9 @@ void AnalyseFile(const Options& options, const FileArgument& file, FileReport& r
     QStringList refused;
     const InputSet set = ApplyInputFile(content, fresh, &refused);
     for (const QString& box : refused) {
-        report.complaints << QStringLiteral("%1: %2 (%3) holds characters other than half-width "
-                                            "digits and points; the box is left empty")
+        report.complaints << QStringLiteral(
+                                 "%1: %2 (%3) holds characters other than half-width "
+                                 "digits and points; the box is left empty")
                                  .arg(file.shown, box, EntryLabel(box));
     }
 
@@ -154,8 +156,10 @@ CommandHelp AnalyseCommand::Help() const {
         "tarvelo-cli analyse [--rear-same-before] [--rear-same-after] [--json]\n"
         "                      [--save-result 出力.rdw] [--] 入力データ.ipw...",
         "analyse  入力データ（*.ipw）を新しい入力画面に読み込んだときと同じように読み、解析して\n"
-        "         解析結果を表示します。--rear-same-before / --rear-same-after は《変更前》【変更後】の\n"
-        "         「前輪ホイールと同じ」にチェックを入れた状態を表します。--save-result は解析結果\n"
+        "         解析結果を表示します。--rear-same-before / --rear-same-after "
+        "は《変更前》【変更後】の\n"
+        "         「前輪ホイールと同じ」にチェックを入れた状態を表します。--save-result "
+        "は解析結果\n"
         "         データを解析結果モードの保存と同じ形式で書き出します（入力ファイルは1つだけ、\n"
         "         入力ファイル自身には書き出せません）。\n",
     };
@@ -179,9 +183,10 @@ int AnalyseCommand::Run(Console& console, const Arguments& arguments) {
         const QString problem = SaveProblem(options);
         if (!problem.isEmpty()) return UsageError(console, problem);
     }
-    status = RunBatch(console, options.files, [&options](const FileArgument& file, FileReport& report) {
-        AnalyseFile(options, file, report);
-    });
+    status =
+        RunBatch(console, options.files, [&options](const FileArgument& file, FileReport& report) {
+            AnalyseFile(options, file, report);
+        });
     return console.Finish(status);
 }
 

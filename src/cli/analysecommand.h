@@ -7,7 +7,7 @@ namespace tarvelo::cli {
 // analyse: reads input data files as a fresh input form does, analyses each set and prints
 // the result sheet, or the missing entries of an incomplete set.
 class AnalyseCommand final : public Command {
-public:
+  public:
     QByteArrayView Name() const override { return "analyse"; }
     QByteArrayView Alias() const override { return "analyze"; }
     CommandHelp Help() const override;

@@ -39,7 +39,7 @@ int RunInTurn(Console& console, const QList<QByteArray>& files, const FileWork& 
 }
 
 class SharedBatch {
-public:
+  public:
     SharedBatch(Console& console, const QList<QByteArray>& files, const FileWork& work)
         : console_(console),
           files_(files),
@@ -75,7 +75,7 @@ public:
         return status;
     }
 
-private:
+  private:
     void Work() {
         for (;;) {
             qsizetype block = 0;

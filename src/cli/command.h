@@ -14,15 +14,15 @@ using Arguments = QList<QByteArray>;
 
 // What a command tells --help, in English and in Japanese.
 struct CommandHelp {
-    const char* usage;          // "tarvelo-cli view [--json] [--] FILE.rdw..."
-    const char* description;    // indented lines saying what it does
+    const char* usage;        // "tarvelo-cli view [--json] [--] FILE.rdw..."
+    const char* description;  // indented lines saying what it does
     const char* usageJa;
     const char* descriptionJa;
 };
 
 // One command of tarvelo-cli ("analyse", "view"): its own options and its work.
 class Command {
-public:
+  public:
     virtual ~Command() = default;
     virtual QByteArrayView Name() const = 0;
     // Another name the command answers to ("analyze"), or an empty one.
@@ -42,7 +42,7 @@ QByteArray HelpText();
 // files, "--" ends the options, "-" is a file, "--name=value" and "--name value" both
 // work. Values and files keep the bytes given.
 class CommandLine {
-public:
+  public:
     explicit CommandLine(const QList<QCommandLineOption>& options);
 
     // Parses; on a usage error it prints the two lines and gives false. --help prints the
@@ -53,7 +53,7 @@ public:
     QByteArray Value(const QString& option) const { return parser_.value(option).toLatin1(); }
     QList<QByteArray> Files() const;
 
-private:
+  private:
     QCommandLineParser parser_;
 };
 

@@ -18,7 +18,7 @@ enum ExitStatus : int {
 // A reader that closes its pipe early (`| head`) stops the work quietly; any other failed
 // write is reported on standard error when it still can be, and the exit status becomes 2.
 class Console {
-public:
+  public:
     Console(int outDescriptor = 1, int errorDescriptor = 2);
     ~Console() = default;
     Console(const Console&) = delete;
@@ -44,7 +44,7 @@ public:
     // Writes what is left and gives the exit status: `status`, or 2 after a failed write.
     int Finish(int status);
 
-private:
+  private:
     enum class State { Good, ReaderGone, Failed };
     static constexpr size_t kBlock = 256 * 1024;
 

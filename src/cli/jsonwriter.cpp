@@ -8,8 +8,12 @@ namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xd800 && c <= 0xdbff; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xdc00 && c <= 0xdfff; }
+bool IsHighSurrogate(char16_t c) {
+    return c >= 0xd800 && c <= 0xdbff;
+}
+bool IsLowSurrogate(char16_t c) {
+    return c >= 0xdc00 && c <= 0xdfff;
+}
 
 // Encodes into p, which has room for 6 bytes per UTF-16 unit and the two quotes.
 char* EncodeString(char* p, QStringView text) {
@@ -25,13 +29,27 @@ char* EncodeString(char* p, QStringView text) {
             }
             *p++ = '\\';
             switch (c) {
-                case u'"': *p++ = '"'; break;
-                case u'\\': *p++ = '\\'; break;
-                case u'\n': *p++ = 'n'; break;
-                case u'\r': *p++ = 'r'; break;
-                case u'\t': *p++ = 't'; break;
-                case u'\b': *p++ = 'b'; break;
-                case u'\f': *p++ = 'f'; break;
+                case u'"':
+                    *p++ = '"';
+                    break;
+                case u'\\':
+                    *p++ = '\\';
+                    break;
+                case u'\n':
+                    *p++ = 'n';
+                    break;
+                case u'\r':
+                    *p++ = 'r';
+                    break;
+                case u'\t':
+                    *p++ = 't';
+                    break;
+                case u'\b':
+                    *p++ = 'b';
+                    break;
+                case u'\f':
+                    *p++ = 'f';
+                    break;
                 default:
                     *p++ = 'u';
                     *p++ = '0';

@@ -17,7 +17,7 @@ namespace tarvelo::cli {
 // The writer gathers its bytes in a block of its own and adds them to the text when the
 // block is full and when the writer ends, so a batch of many files costs little per value.
 class JsonWriter {
-public:
+  public:
     explicit JsonWriter(std::string& out) : out_(out) {}
     ~JsonWriter() { Spill(); }
     JsonWriter(const JsonWriter&) = delete;
@@ -53,7 +53,7 @@ public:
     // The JSON text of a string, quotes included.
     static QByteArray Quoted(QStringView text);
 
-private:
+  private:
     // Room for n more bytes in the block; a block too small for them is added to the text
     // first. n never exceeds the block: longer strings go to the text directly.
     char* Room(size_t n) {

@@ -9,7 +9,9 @@ namespace tarvelo::cli {
 
 namespace {
 
-QString Shown(const QString& text) { return ShownOnTerminal(text); }
+QString Shown(const QString& text) {
+    return ShownOnTerminal(text);
+}
 
 // "10.0 mm ≫ 8.0 mm  OK  comment"
 QString Row(const ResultSheet& s, Field before, Field after, Field judgement, Field comment) {
@@ -17,7 +19,9 @@ QString Row(const ResultSheet& s, Field before, Field after, Field judgement, Fi
            Shown(s[judgement].text) + u"  " + Shown(s[comment].text);
 }
 
-QString Heading(const QString& file) { return u"== " + Shown(file) + u" ==\n"; }
+QString Heading(const QString& file) {
+    return u"== " + Shown(file) + u" ==\n";
+}
 
 }  // namespace
 
@@ -32,8 +36,8 @@ QByteArray TableSheet(const QString& file, const ResultSheet& s, const ResultSum
         const AxleFields& fields;
         const char16_t* caption;
     };
-    const std::array<AxleCaption, 2> axles{{{kFrontAxle, u"タイヤ外径：前輪  "},
-                                            {kRearAxle, u"タイヤ外径：後輪  "}}};
+    const std::array<AxleCaption, 2> axles{
+        {{kFrontAxle, u"タイヤ外径：前輪  "}, {kRearAxle, u"タイヤ外径：後輪  "}}};
     struct CornerCaption {
         Corner corner;
         const char16_t* clearance;
@@ -70,8 +74,7 @@ QByteArray TableSheet(const QString& file, const ResultSheet& s, const ResultSum
 }
 
 QByteArray TableIncomplete(const QString& file, const QStringList& missingLabels) {
-    return (Heading(file) + kIncompleteWarning + u"\n未入力: " + missingLabels.join(u"、") +
-            u"\n")
+    return (Heading(file) + kIncompleteWarning + u"\n未入力: " + missingLabels.join(u"、") + u"\n")
         .toUtf8();
 }
 

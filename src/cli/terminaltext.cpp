@@ -4,7 +4,9 @@ namespace tarvelo::cli {
 
 namespace {
 
-bool IsControl(char16_t c) { return c < 0x20 || (c >= 0x7f && c <= 0x9f); }
+bool IsControl(char16_t c) {
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f);
+}
 
 }  // namespace
 

@@ -20,7 +20,8 @@ void ViewFile(bool asJson, const FileArgument& file, FileReport& report) {
     const FileBytes bytes = ReadFileArgument(file);
     ResultFileContent content;
     if (!bytes.error.isEmpty()) {
-        report.complaints << QStringLiteral("%1: cannot read the file: %2").arg(file.shown, bytes.error);
+        report.complaints
+            << QStringLiteral("%1: cannot read the file: %2").arg(file.shown, bytes.error);
         error = bytes.error;
     } else {
         content = ParseResultFile(bytes.bytes);

@@ -25,7 +25,8 @@ namespace {
 const QString kData = QStringLiteral(TARVELO_TEST_DATA "/");
 const QByteArray kComplete = QFile::encodeName(kData + "complete.ipw");
 const QByteArray kAnalysed = QFile::encodeName(kData + "analysed.rdw");
-const QByteArray kNotRegular = "通常のファイルではありません（フォルダ、デバイス、FIFO、ソケットなど）。";
+const QByteArray kNotRegular =
+    "通常のファイルではありません（フォルダ、デバイス、FIFO、ソケットなど）。";
 
 // The summary and fields of a file's line, which must not depend on how it was named.
 QJsonObject Results(const QJsonObject& line) {
@@ -51,14 +52,16 @@ TEST(CliFiles, NameThatIsNotUtf8) {
     EXPECT_EQ(lines[0]["file"].toString(), shown);
     EXPECT_TRUE(lines[0]["complete"].toBool());
     EXPECT_EQ(lines[1]["file"].toString(), shown + QStringLiteral("x"));
-    EXPECT_EQ(QString::fromUtf8(run.err),
-              QStringLiteral("tarvelo-cli: ") + shown +
-                  QStringLiteral("x: cannot read the file: ファイルまたはフォルダが見つかりません。\n"));
+    EXPECT_EQ(
+        QString::fromUtf8(run.err),
+        QStringLiteral("tarvelo-cli: ") + shown +
+            QStringLiteral("x: cannot read the file: ファイルまたはフォルダが見つかりません。\n"));
 }
 
 // "-" reads standard input and is named "-"; the results are those of the file itself.
 TEST(CliFiles, StandardInput) {
-    for (const auto& [command, file] : {std::pair{"analyse", kComplete}, std::pair{"view", kAnalysed}}) {
+    for (const auto& [command, file] :
+         {std::pair{"analyse", kComplete}, std::pair{"view", kAnalysed}}) {
         CliCall call;
         call.arguments = {command, "--json", "-"};
         call.input = file;
@@ -88,14 +91,15 @@ TEST(CliFiles, FilesThatAreNotRegularAreRefused) {
         call.arguments = {command, "--json", fifo, folder, "/dev/zero"};
         const CliRun run = RunCli(call);
         EXPECT_EQ(run.exitCode, 2) << command;
-        EXPECT_EQ(run.err, "tarvelo-cli: " + fifo + ": cannot read the file: " + kNotRegular +
-                               "\ntarvelo-cli: " + folder + ": cannot read the file: " +
-                               kNotRegular + "\ntarvelo-cli: /dev/zero: cannot read the file: " +
-                               kNotRegular + "\n")
+        EXPECT_EQ(run.err,
+                  "tarvelo-cli: " + fifo + ": cannot read the file: " + kNotRegular +
+                      "\ntarvelo-cli: " + folder + ": cannot read the file: " + kNotRegular +
+                      "\ntarvelo-cli: /dev/zero: cannot read the file: " + kNotRegular + "\n")
             << command;
         EXPECT_EQ(run.out, "{\"schema\":1,\"file\":\"" + fifo + "\",\"error\":\"" + kNotRegular +
                                "\"}\n{\"schema\":1,\"file\":\"" + folder + "\",\"error\":\"" +
-                               kNotRegular + "\"}\n{\"schema\":1,\"file\":\"/dev/zero\",\"error\":\"" +
+                               kNotRegular +
+                               "\"}\n{\"schema\":1,\"file\":\"/dev/zero\",\"error\":\"" +
                                kNotRegular + "\"}\n")
             << command;
     }
@@ -120,17 +124,17 @@ TEST_P(FullDiskTest, StatusTwoAndAMessage) {
     call.output = "/dev/full";
     const CliRun run = RunCli(call);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, "tarvelo-cli: cannot write to standard output: "
-                       "ディスクの空き容量が足りません。\n");
+    EXPECT_EQ(run.err,
+              "tarvelo-cli: cannot write to standard output: "
+              "ディスクの空き容量が足りません。\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outputs, FullDiskTest,
-    ::testing::Values(OutputCase{"Version", {"--version"}},
-                    OutputCase{"Help", {"--help"}},
-                    OutputCase{"Table", {"analyse", kComplete}},
-                    OutputCase{"Json", {"view", "--json", kAnalysed}}),
-    OutputCaseName);
+INSTANTIATE_TEST_SUITE_P(Outputs, FullDiskTest,
+                         ::testing::Values(OutputCase{"Version", {"--version"}},
+                                           OutputCase{"Help", {"--help"}},
+                                           OutputCase{"Table", {"analyse", kComplete}},
+                                           OutputCase{"Json", {"view", "--json", kAnalysed}}),
+                         OutputCaseName);
 
 // A reader that stops reading (`| head`) is no failure: nothing is said, the status stays.
 TEST(CliFiles, ReaderThatGoesAwayEndsTheWorkQuietly) {
@@ -151,7 +155,9 @@ struct SaveCase {
 
 class SaveOverInputTest : public ::testing::TestWithParam<SaveCase> {};
 
-std::string SaveCaseName(const ::testing::TestParamInfo<SaveCase>& info) { return info.param.name; }
+std::string SaveCaseName(const ::testing::TestParamInfo<SaveCase>& info) {
+    return info.param.name;
+}
 
 // Saving the result over the input file would lose the input set; by whatever name the
 // input is reached, the result is not saved and the input stays as it was.
@@ -199,7 +205,8 @@ TEST(CliFiles, SaveOverTheFileOnStandardInputIsRefused) {
     call.input = input;
     const CliRun run = RunCli(call);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.startsWith("tarvelo-cli: --save-result names the input file: ")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith("tarvelo-cli: --save-result names the input file: "))
+        << run.err.toStdString();
     EXPECT_EQ(ReadAll(input), ReadAll(kComplete));
 }
 

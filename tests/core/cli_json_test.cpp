@@ -29,8 +29,9 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 WheelTyreSpec Entry(const char* rim, const char* tyre, const char* aspect) {
-    return WheelTyreSpec{QString::fromUtf8(rim), QStringLiteral("7"), kOffsetPlus,
-                         QStringLiteral("45"),   QString::fromUtf8(tyre), QString::fromUtf8(aspect)};
+    return WheelTyreSpec{
+        QString::fromUtf8(rim), QStringLiteral("7"),     kOffsetPlus,
+        QStringLiteral("45"),   QString::fromUtf8(tyre), QString::fromUtf8(aspect)};
 }
 
 // An input file with the same wheels and tyres on both axles.
@@ -76,8 +77,9 @@ std::string SpeedCaseName(const ::testing::TestParamInfo<SpeedCase>& info) {
 // missing. 𠮷 is one four-byte character in the output, not "??".
 TEST(CliJson, EveryCharacterOfAName) {
     QTemporaryDir dir;
-    const QStringList names{QStringLiteral("𠮷野家.ipw"), "quote\"back\\slash.ipw", "line\nfeed\ttab.ipw",
-                            "escape\x1b[2J.ipw", QStringLiteral("del\x7f and \u2028.ipw")};
+    const QStringList names{QStringLiteral("𠮷野家.ipw"), "quote\"back\\slash.ipw",
+                            "line\nfeed\ttab.ipw", "escape\x1b[2J.ipw",
+                            QStringLiteral("del\x7f and \u2028.ipw")};
     QStringList arguments{"analyse", "--json"};
     for (int i = 0; i < names.size(); ++i) {
         const QString path = dir.filePath(names[i]);
@@ -215,8 +217,7 @@ TEST_P(NotResultFileTest, Refused) {
 INSTANTIATE_TEST_SUITE_P(
     Files, NotResultFileTest,
     ::testing::Values(RefusedCase{"InputFile", ReadAll(QFile::encodeName(kData + "complete.ipw"))},
-                    RefusedCase{"Csv", "\"a\",\"b\"\r\n1,2\r\n"},
-                    RefusedCase{"Empty", ""}),
+                      RefusedCase{"Csv", "\"a\",\"b\"\r\n1,2\r\n"}, RefusedCase{"Empty", ""}),
     RefusedCaseName);
 
 // An escape sequence stored in a result file would clear the screen or fake text: the
@@ -242,9 +243,10 @@ TEST(CliJson, ControlCharactersOfAResultFileShownAsEscapes) {
 TEST(CliJson, EveryKeyIsDocumented) {
     QTemporaryDir dir;
     const QString shortFile = dir.filePath("short.rdw");
-    const QList<CliRun> runs{
-        Cli({"analyse", "--json", kData + "complete.ipw", kData + "example.ipw", dir.filePath("none")}),
-        Cli({"view", "--json", kData + "analysed.rdw", kData + "short.rdw", kData + "complete.ipw"})};
+    const QList<CliRun> runs{Cli({"analyse", "--json", kData + "complete.ipw",
+                                  kData + "example.ipw", dir.filePath("none")}),
+                             Cli({"view", "--json", kData + "analysed.rdw", kData + "short.rdw",
+                                  kData + "complete.ipw"})};
     QSet<QString> keys;
     for (const CliRun& run : runs) {
         for (const QJsonObject& line : JsonLines(run.out)) CollectKeys(line, keys);

@@ -70,11 +70,12 @@ TEST(Cli, IncompleteTableShowsTheWarningAndExitsOne) {
     const CliRun run = Cli({"analyse", kData + "example.ipw"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(QString::fromUtf8(run.out),
-              "== " + kData + "example.ipw ==\n"
-              "項目に未選択または未入力の項目があります。　　\n"
-              "未入力: 変更後 後輪 ホイールリム径、変更後 後輪 ホイールリム幅、"
-              "変更後 後輪 ホイールオフセット方向、変更後 後輪 タイヤ断面幅サイズ、"
-              "変更後 後輪 タイヤ扁平率\n");
+              "== " + kData +
+                  "example.ipw ==\n"
+                  "項目に未選択または未入力の項目があります。　　\n"
+                  "未入力: 変更後 後輪 ホイールリム径、変更後 後輪 ホイールリム幅、"
+                  "変更後 後輪 ホイールオフセット方向、変更後 後輪 タイヤ断面幅サイズ、"
+                  "変更後 後輪 タイヤ扁平率\n");
 }
 
 TEST(Cli, RearSameFlagsStandForTheCheckBoxes) {
@@ -120,10 +121,10 @@ TEST(Cli, UsageErrors) {
     EXPECT_EQ(Cli({}).exitCode, 2);
     EXPECT_EQ(Cli({"frobnicate", "x"}).exitCode, 2);
     EXPECT_EQ(Cli({"analyse", "--bogus", kData + "complete.ipw"}).exitCode, 2);
-    EXPECT_EQ(Cli({"analyse", "--save-result", "x.rdw", kData + "complete.ipw",
-                   kData + "example.ipw"})
-                  .exitCode,
-              2);
+    EXPECT_EQ(
+        Cli({"analyse", "--save-result", "x.rdw", kData + "complete.ipw", kData + "example.ipw"})
+            .exitCode,
+        2);
     const CliRun help = Cli({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("Usage:"));
@@ -200,15 +201,20 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"UnknownCommand", {"frobnicate", "x"}, "unknown command: frobnicate"},
         UsageCase{"OptionBeforeTheCommand", {"--json", "analyse"}, "unknown option: --json"},
         UsageCase{"UnknownOption", {"analyse", "--bogus", "a.ipw"}, "unknown option: --bogus"},
-        UsageCase{"OptionOfAnotherCommand", {"view", "--rear-same-before", "a.rdw"},
+        UsageCase{"OptionOfAnotherCommand",
+                  {"view", "--rear-same-before", "a.rdw"},
                   "unknown option: --rear-same-before"},
         UsageCase{"NoFile", {"view", "--json"}, "no file given"},
-        UsageCase{"SaveWithoutAName", {"analyse", "a.ipw", "--save-result"},
+        UsageCase{"SaveWithoutAName",
+                  {"analyse", "a.ipw", "--save-result"},
                   "Missing value after '--save-result'."},
-        UsageCase{"SaveUnderAnEmptyName", {"analyse", "--save-result", "", "a.ipw"},
+        UsageCase{"SaveUnderAnEmptyName",
+                  {"analyse", "--save-result", "", "a.ipw"},
                   "--save-result needs a file name"},
-        UsageCase{"SaveToStandardOutput", {"analyse", "--save-result", "-", "a.ipw"},
+        UsageCase{"SaveToStandardOutput",
+                  {"analyse", "--save-result", "-", "a.ipw"},
                   "--save-result cannot write to standard output"},
-        UsageCase{"SaveFromTwoFiles", {"analyse", "--save-result", "x.rdw", "a.ipw", "b.ipw"},
+        UsageCase{"SaveFromTwoFiles",
+                  {"analyse", "--save-result", "x.rdw", "a.ipw", "b.ipw"},
                   "--save-result takes exactly one input file"}),
     UsageCaseName);

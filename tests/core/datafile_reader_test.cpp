@@ -81,11 +81,14 @@ TEST_P(NonRegularFileTest, RefusedWithoutReading) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, NonRegularFileTest,
     testing::Values(
-        NonRegularCase{"Fifo", [](const QByteArray& p) { return ::mkfifo(p.constData(), 0600) == 0; }},
-        NonRegularCase{"Folder", [](const QByteArray& p) { return ::mkdir(p.constData(), 0700) == 0; }},
+        NonRegularCase{"Fifo",
+                       [](const QByteArray& p) { return ::mkfifo(p.constData(), 0600) == 0; }},
+        NonRegularCase{"Folder",
+                       [](const QByteArray& p) { return ::mkdir(p.constData(), 0700) == 0; }},
         NonRegularCase{"Socket", MakeSocket},
-        NonRegularCase{"DeviceThroughALink",
-                       [](const QByteArray& p) { return ::symlink("/dev/null", p.constData()) == 0; }}),
+        NonRegularCase{
+            "DeviceThroughALink",
+            [](const QByteArray& p) { return ::symlink("/dev/null", p.constData()) == 0; }}),
     NonRegularName);
 
 TEST(DataFileReader, OpensANameByItsBytes) {

@@ -1,8 +1,9 @@
+#include "core/analysis/summary.h"
+
 #include <gtest/gtest.h>
 
 #include "core/analysis/entrylabels.h"
 #include "core/analysis/runanalysis.h"
-#include "core/analysis/summary.h"
 #include "core/files/viewerjudgement.h"
 #include "core/files/viewersummary.h"
 #include "printers.h"
@@ -13,8 +14,9 @@ namespace {
 
 WheelTyreSpec Entry(const char* rim, int direction, const char* offset, const char* tyre,
                     const char* aspect) {
-    return WheelTyreSpec{QString::fromUtf8(rim),    QStringLiteral("7"),    direction,
-                         QString::fromUtf8(offset), QString::fromUtf8(tyre), QString::fromUtf8(aspect)};
+    return WheelTyreSpec{
+        QString::fromUtf8(rim),    QStringLiteral("7"),     direction,
+        QString::fromUtf8(offset), QString::fromUtf8(tyre), QString::fromUtf8(aspect)};
 }
 
 // The same wheels and tyres on both axles, before and after.
@@ -49,7 +51,9 @@ struct AxleCase {
 
 class AxleSummaryTest : public testing::TestWithParam<AxleCase> {};
 
-std::string AxleCaseName(const testing::TestParamInfo<AxleCase>& info) { return info.param.name; }
+std::string AxleCaseName(const testing::TestParamInfo<AxleCase>& info) {
+    return info.param.name;
+}
 
 }  // namespace
 
@@ -70,19 +74,19 @@ TEST_P(AxleSummaryTest, FiguresOfBothAxles) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, AxleSummaryTest,
-    testing::Values(
-        AxleCase{"MinusOnePercent", Entry("16", kOffsetPlus, "45", "205", "55"),
-                 Entry("17", kOffsetPlus, "45", "215", "45"), "631.9", "625.3", "-1.0", 2, "OK",
-                 "39.6", true},
-        AxleCase{"PlusNinePointFour", Entry("14", kOffsetPlus, "45", "185", "65"),
-                 Entry("16", kOffsetPlus, "45", "205", "60"), "596.1", "652.4", "9.4", 4, "NG",
-                 "43.8", false},
-        AxleCase{"PlusFifteenPointThreeIsPink", Entry("13", kOffsetPlus, "45", "165", "80"),
-                 Entry("20", kOffsetPlus, "45", "295", "30"), "594.2", "685.0", "15.3", 5, "NG",
-                 "46.1", false},
-        AxleCase{"SameSize", Entry("16", kOffsetPlus, "45", "205", "55"),
-                 Entry("16", kOffsetPlus, "45", "205", "55"), "631.9", "631.9", "0.0", 1, "OK",
-                 "40.0", true}),
+    testing::Values(AxleCase{"MinusOnePercent", Entry("16", kOffsetPlus, "45", "205", "55"),
+                             Entry("17", kOffsetPlus, "45", "215", "45"), "631.9", "625.3", "-1.0",
+                             2, "OK", "39.6", true},
+                    AxleCase{"PlusNinePointFour", Entry("14", kOffsetPlus, "45", "185", "65"),
+                             Entry("16", kOffsetPlus, "45", "205", "60"), "596.1", "652.4", "9.4",
+                             4, "NG", "43.8", false},
+                    AxleCase{"PlusFifteenPointThreeIsPink",
+                             Entry("13", kOffsetPlus, "45", "165", "80"),
+                             Entry("20", kOffsetPlus, "45", "295", "30"), "594.2", "685.0", "15.3",
+                             5, "NG", "46.1", false},
+                    AxleCase{"SameSize", Entry("16", kOffsetPlus, "45", "205", "55"),
+                             Entry("16", kOffsetPlus, "45", "205", "55"), "631.9", "631.9", "0.0",
+                             1, "OK", "40.0", true}),
     AxleCaseName);
 
 // Front 205 "＋" 45 before and 215 "＋" 48 after with 10 mm gives 8.0 mm (band 3) and moves
@@ -135,10 +139,8 @@ TEST(StoredResultSummary, NumbersFromTheStoredTexts) {
     sheet[Field::TD_FA_New_TXT].text = QStringLiteral("652.4");
     sheet[Field::TD_RA_Old_TXT].text = QStringLiteral("631.9");
     sheet[Field::TD_RA_New_TXT].text = QStringLiteral("abc");
-    const std::array<std::array<const char*, 3>, 4> corners{{{"10.0", "8.0", "+8.0"},
-                                                             {"7", "-0.0", "±0.0"},
-                                                             {"12.5", "", ""},
-                                                             {"x", "15.0", "-0.5"}}};
+    const std::array<std::array<const char*, 3>, 4> corners{
+        {{"10.0", "8.0", "+8.0"}, {"7", "-0.0", "±0.0"}, {"12.5", "", ""}, {"x", "15.0", "-0.5"}}};
     for (Corner c : kCorners) {
         sheet[FieldsOf(c).before].text = QString::fromUtf8(corners[c][0]);
         sheet[FieldsOf(c).after].text = QString::fromUtf8(corners[c][1]);
@@ -163,10 +165,8 @@ TEST(StoredResultSummary, NumbersFromTheStoredTexts) {
     EXPECT_EQ(rear.speedAt40Kmh, "");
     EXPECT_EQ(rear.meets2007Rule, std::nullopt);
 
-    const std::array<std::array<const char*, 3>, 4> numbers{{{"10.0", "8.0", "8.0"},
-                                                             {"7.0", "0.0", "0.0"},
-                                                             {"12.5", "", ""},
-                                                             {"", "15.0", "-0.5"}}};
+    const std::array<std::array<const char*, 3>, 4> numbers{
+        {{"10.0", "8.0", "8.0"}, {"7.0", "0.0", "0.0"}, {"12.5", "", ""}, {"", "15.0", "-0.5"}}};
     const std::array<int, 4> bands{3, 4, 0, 1};
     for (Corner c : kCorners) {
         EXPECT_EQ(summary.corners[c].clearanceBeforeMm, numbers[c][0]) << c;
@@ -193,21 +193,34 @@ TEST(StoredResultSummary, ViewerBandsOfStoredValues) {
 TEST(EntryLabels, EveryEntryAsTheFormNamesIt) {
     InputSet empty;
     const QStringList labels = EntryLabels(MissingEntries(empty));
-    const QStringList expected{
-        "変更前 前輪 ホイールリム径",          "変更前 前輪 ホイールリム幅",
-        "変更前 前輪 ホイールオフセット方向",  "変更前 前輪 ホイールオフセット量",
-        "変更前 前輪 タイヤ断面幅サイズ",      "変更前 前輪 タイヤ扁平率",
-        "変更前 前輪 左 フェンダークリアランス", "変更前 前輪 右 フェンダークリアランス",
-        "変更前 後輪 ホイールリム径",          "変更前 後輪 ホイールリム幅",
-        "変更前 後輪 ホイールオフセット方向",  "変更前 後輪 ホイールオフセット量",
-        "変更前 後輪 タイヤ断面幅サイズ",      "変更前 後輪 タイヤ扁平率",
-        "変更前 後輪 左 フェンダークリアランス", "変更前 後輪 右 フェンダークリアランス",
-        "変更後 前輪 ホイールリム径",          "変更後 前輪 ホイールリム幅",
-        "変更後 前輪 ホイールオフセット方向",  "変更後 前輪 ホイールオフセット量",
-        "変更後 前輪 タイヤ断面幅サイズ",      "変更後 前輪 タイヤ扁平率",
-        "変更後 後輪 ホイールリム径",          "変更後 後輪 ホイールリム幅",
-        "変更後 後輪 ホイールオフセット方向",  "変更後 後輪 ホイールオフセット量",
-        "変更後 後輪 タイヤ断面幅サイズ",      "変更後 後輪 タイヤ扁平率"};
+    const QStringList expected{"変更前 前輪 ホイールリム径",
+                               "変更前 前輪 ホイールリム幅",
+                               "変更前 前輪 ホイールオフセット方向",
+                               "変更前 前輪 ホイールオフセット量",
+                               "変更前 前輪 タイヤ断面幅サイズ",
+                               "変更前 前輪 タイヤ扁平率",
+                               "変更前 前輪 左 フェンダークリアランス",
+                               "変更前 前輪 右 フェンダークリアランス",
+                               "変更前 後輪 ホイールリム径",
+                               "変更前 後輪 ホイールリム幅",
+                               "変更前 後輪 ホイールオフセット方向",
+                               "変更前 後輪 ホイールオフセット量",
+                               "変更前 後輪 タイヤ断面幅サイズ",
+                               "変更前 後輪 タイヤ扁平率",
+                               "変更前 後輪 左 フェンダークリアランス",
+                               "変更前 後輪 右 フェンダークリアランス",
+                               "変更後 前輪 ホイールリム径",
+                               "変更後 前輪 ホイールリム幅",
+                               "変更後 前輪 ホイールオフセット方向",
+                               "変更後 前輪 ホイールオフセット量",
+                               "変更後 前輪 タイヤ断面幅サイズ",
+                               "変更後 前輪 タイヤ扁平率",
+                               "変更後 後輪 ホイールリム径",
+                               "変更後 後輪 ホイールリム幅",
+                               "変更後 後輪 ホイールオフセット方向",
+                               "変更後 後輪 ホイールオフセット量",
+                               "変更後 後輪 タイヤ断面幅サイズ",
+                               "変更後 後輪 タイヤ扁平率"};
     EXPECT_EQ(labels, expected);
     EXPECT_EQ(EntryLabel(u"Text18"), "変更前 後輪 ホイールオフセット量");
     EXPECT_EQ(EntryLabel(u"F2_UV1"), "");

@@ -24,8 +24,8 @@ QHash<QString, QString> MakeLabels() {
     }};
     QHash<QString, QString> labels;
     for (const SpecEntries& spec : specs) {
-        const QString start = QString::fromUtf16(spec.state) + u' ' +
-                              QString::fromUtf16(spec.axle) + u' ';
+        const QString start =
+            QString::fromUtf16(spec.state) + u' ' + QString::fromUtf16(spec.axle) + u' ';
         const SpecControls& c = spec.controls;
         labels.insert(QLatin1StringView(c.rimDiameter), start + u"ホイールリム径");
         labels.insert(QLatin1StringView(c.rimWidth), start + u"ホイールリム幅");
@@ -35,10 +35,9 @@ QHash<QString, QString> MakeLabels() {
         labels.insert(QLatin1StringView(c.aspectRatio), start + u"タイヤ扁平率");
     }
     // The clearances are measured before the change only.
-    const std::array<const char16_t*, 4> corners{u"変更前 前輪 左 フェンダークリアランス",
-                                                 u"変更前 前輪 右 フェンダークリアランス",
-                                                 u"変更前 後輪 左 フェンダークリアランス",
-                                                 u"変更前 後輪 右 フェンダークリアランス"};
+    const std::array<const char16_t*, 4> corners{
+        u"変更前 前輪 左 フェンダークリアランス", u"変更前 前輪 右 フェンダークリアランス",
+        u"変更前 後輪 左 フェンダークリアランス", u"変更前 後輪 右 フェンダークリアランス"};
     for (Corner corner : kCorners) {
         labels.insert(QLatin1StringView(kClearanceControls[corner]),
                       QString::fromUtf16(corners[corner]));
@@ -53,7 +52,9 @@ const QHash<QString, QString>& Labels() {
 
 }  // namespace
 
-QString EntryLabel(QStringView control) { return Labels().value(control.toString()); }
+QString EntryLabel(QStringView control) {
+    return Labels().value(control.toString());
+}
 
 QStringList EntryLabels(const QStringList& controls) {
     QStringList labels;

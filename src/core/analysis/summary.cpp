@@ -35,13 +35,12 @@ QString MovementNumber(const QString& text, float movement) {
 }
 
 CornerSummary SummariseCorner(const ResultSheet& sheet, const CornerFields& fields,
-                              double clearance, const SpecValues& before,
-                              const SpecValues& after) {
+                              double clearance, const SpecValues& before, const SpecValues& after) {
     CornerSummary corner;
     corner.clearanceBeforeMm = sheet[fields.before].text;
     corner.clearanceAfterMm = sheet[fields.after].text;
-    corner.inwardMovementMm = MovementNumber(sheet[fields.movement].text,
-                                             InwardMovementMm(clearance, before, after));
+    corner.inwardMovementMm =
+        MovementNumber(sheet[fields.movement].text, InwardMovementMm(clearance, before, after));
     const Judgement judgement = JudgeClearance(NewClearanceMm(clearance, before, after));
     corner.band = judgement.band;
     corner.judgement = judgement.text;

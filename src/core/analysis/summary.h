@@ -34,7 +34,7 @@ struct CornerSummary {
 };
 
 struct ResultSummary {
-    bool ok = false;  // the overall verdict is "O K"
+    bool ok = false;                       // the overall verdict is "O K"
     std::array<AxleSummary, 2> axles;      // front, rear
     std::array<CornerSummary, 4> corners;  // by Corner
 };

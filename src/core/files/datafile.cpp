@@ -68,7 +68,8 @@ FileBytes ReadUpTo(int fd, qsizetype limit) {
     result.bytes.resize(limit);
     qsizetype total = 0;
     while (total < limit) {
-        const ssize_t got = ::read(fd, result.bytes.data() + total, static_cast<size_t>(limit - total));
+        const ssize_t got =
+            ::read(fd, result.bytes.data() + total, static_cast<size_t>(limit - total));
         if (got > 0) {
             total += got;
         } else if (got == 0) {
@@ -121,7 +122,9 @@ QList<FileValue> SplitValues(QByteArrayView bytes, int maxValues) {
     return values;
 }
 
-FileBytes ReadDataFile(const QString& path) { return ReadDataFileNamed(QFile::encodeName(path)); }
+FileBytes ReadDataFile(const QString& path) {
+    return ReadDataFileNamed(QFile::encodeName(path));
+}
 
 FileBytes ReadDataFileNamed(const QByteArray& name) {
     FileBytes result;
@@ -155,7 +158,9 @@ FileBytes ReadDataFileNamed(const QByteArray& name) {
     return result;
 }
 
-FileBytes ReadDataStream(int descriptor) { return ReadUpTo(descriptor, kMaxDataFileBytes); }
+FileBytes ReadDataStream(int descriptor) {
+    return ReadUpTo(descriptor, kMaxDataFileBytes);
+}
 
 bool Cp932Available() { return QStringEncoder(kCp932).isValid() && QStringDecoder(kCp932).isValid(); }
 

@@ -71,7 +71,9 @@ void WorkOutStoredResults(ResultSheet& sheet) {
 
 namespace tarvelo {
 
-std::optional<double> StoredValue(const QString& text) { return StoredNumber(text); }
+std::optional<double> StoredValue(const QString& text) {
+    return StoredNumber(text);
+}
 
 std::optional<QString> StoredMeterErrorText(const QString& before, const QString& after) {
     const std::optional<double> b = StoredNumber(before);
