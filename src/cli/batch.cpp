@@ -1,7 +1,8 @@
 #include "cli/batch.h"
 
+#include <sched.h>
+
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -116,10 +117,20 @@ class SharedBatch {
     bool stop_ = false;
 };
 
+// The processors this program may run on: a machine's share given to it (taskset, a
+// container) counts, not every processor the machine has.
+unsigned UsableProcessors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
+}
+
 }  // namespace
 
 int RunBatch(Console& console, const QList<QByteArray>& files, const FileWork& work) {
-    const unsigned cores = std::min(std::thread::hardware_concurrency(), kMostThreads);
+    const unsigned cores = std::min(UsableProcessors(), kMostThreads);
     const bool readsStandardInput = files.contains(QByteArrayLiteral("-"));
     if (cores < 2 || files.size() < 2 * kBlockFiles || readsStandardInput)
         return RunInTurn(console, files, work);

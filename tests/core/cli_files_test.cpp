@@ -136,6 +136,26 @@ INSTANTIATE_TEST_SUITE_P(Outputs, FullDiskTest,
                                            OutputCase{"Json", {"view", "--json", kAnalysed}}),
                          OutputCaseName);
 
+// A message that cannot be written is a failure too, though nothing can say so.
+TEST(CliFiles, StandardErrorThatCannotBeWritten) {
+    QTemporaryDir dir;
+    QByteArray bytes = ReadAll(kComplete);
+    // Line 4, the offset box: it refuses "-45" and stays empty.
+    bytes.replace(bytes.indexOf("\r\n45\r\n"), 6, "\r\n-45\r\n");
+    const QString path = dir.filePath("car.ipw");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    CliCall call;
+    call.arguments = {"analyse", QFile::encodeName(path)};
+    const CliRun told = RunCli(call);
+    EXPECT_EQ(told.exitCode, 1);
+    EXPECT_TRUE(told.err.contains(": Text13 (変更前 前輪 ホイールオフセット量) holds characters"))
+        << told.err.toStdString();
+    call.errorOutput = "/dev/full";
+    EXPECT_EQ(RunCli(call).exitCode, 2);
+}
+
 // A reader that stops reading (`| head`) is no failure: nothing is said, the status stays.
 TEST(CliFiles, ReaderThatGoesAwayEndsTheWorkQuietly) {
     CliCall call;

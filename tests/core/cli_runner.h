@@ -30,6 +30,7 @@ struct CliCall {
     QList<QByteArray> arguments;
     QByteArray input = "/dev/null";  // the file standard input reads
     QByteArray output;               // where standard output goes; empty: captured
+    QByteArray errorOutput;          // where standard error goes; empty: captured
     QByteArray folder;               // the working folder; empty: the test's
     bool readerGone = false;         // standard output is a pipe nobody reads, SIGPIPE ignored
 };
@@ -62,7 +63,9 @@ inline CliRun RunCli(const CliCall& call) {
                         : call.output.isEmpty()
                             ? ::open(outPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600)
                             : ::open(call.output.constData(), O_WRONLY);
-        const int err = ::open(errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = call.errorOutput.isEmpty()
+                            ? ::open(errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600)
+                            : ::open(call.errorOutput.constData(), O_WRONLY);
         if (in < 0 || out < 0 || err < 0) ::_exit(121);
         ::dup2(in, 0);
         ::dup2(out, 1);
