@@ -51,8 +51,7 @@ QString SaveProblem(const Options& options) {
 bool ReportUndecodable(FileReport& report, const QString& file, const QList<int>& lines) {
     for (int line : lines) {
         report.complaints << QStringLiteral("%1: line %2 is not code page 932 text; read as empty")
-                                 .arg(file)
-                                 .arg(line);
+                                 .arg(file, QString::number(line));
     }
     return lines.isEmpty();
 }

@@ -41,8 +41,7 @@ void ViewFile(bool asJson, const FileArgument& file, FileReport& report) {
 
     for (int value : content.undecodableValues) {
         report.complaints << QStringLiteral("%1: value %2 is not code page 932 text; read as empty")
-                                 .arg(file.shown)
-                                 .arg(value);
+                                 .arg(file.shown, QString::number(value));
         report.status = kTrouble;
     }
     ResultSheet sheet = ResultSheet::Blank();

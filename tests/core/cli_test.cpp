@@ -133,13 +133,16 @@ TEST(Cli, UsageErrors) {
 
 TEST(Cli, UndecodableValuesAreReported) {
     QTemporaryDir dir;
-    QFile file(dir.filePath("bad.rdw"));
+    // A name with "%2" in it stays as it is in the message.
+    QFile file(dir.filePath("bad%2.rdw"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("\"\x81\"\r\n\"631.9\"\r\n\"\"\r\n\"\"\r\n\"631.9\"\r\n");
     file.close();
     const CliRun run = Cli({"view", "--json", file.fileName()});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.contains("value 1")) << run.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(run.err),
+              "tarvelo-cli: " + file.fileName() +
+                  ": value 1 is not code page 932 text; read as empty\n");
     EXPECT_EQ(FieldOf(JsonLines(run.out).value(0), "F7_WTF_Kumiawase_New_TXT")["text"].toString(),
               "631.9");
 }
