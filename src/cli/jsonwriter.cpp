@@ -136,13 +136,4 @@ void JsonWriter::Integer(int value) {
     used_ = static_cast<size_t>(std::to_chars(p, p + 16, value).ptr - block_);
 }
 
-QByteArray JsonWriter::Quoted(QStringView text) {
-    std::string out;
-    {
-        JsonWriter json(out);
-        json.String(text);
-    }
-    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
-}
-
 }  // namespace tarvelo::cli

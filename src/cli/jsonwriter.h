@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QStringView>
 #include <array>
@@ -49,9 +48,6 @@ class JsonWriter {
     void Null() { Plain("null"); }
     // Ends a line of JSON; one object per line.
     void EndLine() { Put('\n'); }
-
-    // The JSON text of a string, quotes included.
-    static QByteArray Quoted(QStringView text);
 
   private:
     // Room for n more bytes in the block; a block too small for them is added to the text

@@ -23,13 +23,15 @@ QString Heading(const QString& file) {
     return u"== " + Shown(file) + u" ==\n";
 }
 
-}  // namespace
-
+// "メーター40km/h表示時の実速度：39.6 km/h（2007年以降の基準：適合）", or nothing when the
+// diameters give no speed.
 QString SpeedLine(const AxleSummary& axle) {
     if (axle.speedAt40Kmh.isEmpty() || !axle.meets2007Rule) return QString();
     return u"メーター40km/h表示時の実速度：" + axle.speedAt40Kmh + u" km/h（2007年以降の基準：" +
            (*axle.meets2007Rule ? u"適合" : u"不適合") + u"）";
 }
+
+}  // namespace
 
 QByteArray TableSheet(const QString& file, const ResultSheet& s, const ResultSummary& summary) {
     struct AxleCaption {

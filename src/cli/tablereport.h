@@ -16,8 +16,4 @@ QByteArray TableSheet(const QString& file, const ResultSheet& sheet, const Resul
 // The input form's warning and the missing entries as the form names them.
 QByteArray TableIncomplete(const QString& file, const QStringList& missingLabels);
 
-// "メーター40km/h表示時の実速度：39.6 km/h（2007年以降の基準：適合）", or nothing when the
-// diameters give no speed.
-QString SpeedLine(const AxleSummary& axle);
-
 }  // namespace tarvelo::cli
