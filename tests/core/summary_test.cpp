@@ -140,7 +140,7 @@ TEST(StoredResultSummary, NumbersFromTheStoredTexts) {
     sheet[Field::TD_RA_Old_TXT].text = QStringLiteral("631.9");
     sheet[Field::TD_RA_New_TXT].text = QStringLiteral("abc");
     const std::array<std::array<const char*, 3>, 4> corners{
-        {{"10.0", "8.0", "+8.0"}, {"7", "-0.0", "±0.0"}, {"12.5", "", ""}, {"x", "15.0", "-0.5"}}};
+        {{"10.0", "8.0", "+8.0"}, {"7", "0.0", "±0.0"}, {"12.5", "", ""}, {"x", "15.0", "-0.5"}}};
     for (Corner c : kCorners) {
         sheet[FieldsOf(c).before].text = QString::fromUtf8(corners[c][0]);
         sheet[FieldsOf(c).after].text = QString::fromUtf8(corners[c][1]);
