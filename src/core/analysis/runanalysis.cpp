@@ -78,7 +78,8 @@ SpecValues ReadSpec(const WheelTyreSpec& spec) {
     return v;
 }
 
-SpecValues ReadRear(const WheelTyreSpec& rear, const WheelTyreSpec& front, bool sameAsFront) {
+SpecValues ReadRearSpec(const WheelTyreSpec& rear, const WheelTyreSpec& front,
+                        bool sameAsFront) {
     SpecValues values = ReadSpec(rear);
     if (sameAsFront) {
         const SpecValues wheel = ReadSpec(front);
@@ -118,9 +119,10 @@ AnalysisRun RunAnalysis(const InputSet& set) {
 
     const SpecValues beforeFront = ReadSpec(set.beforeFront);
     const SpecValues beforeRear =
-        ReadRear(set.beforeRear, set.beforeFront, set.rearSameAsFrontBefore);
+        ReadRearSpec(set.beforeRear, set.beforeFront, set.rearSameAsFrontBefore);
     const SpecValues afterFront = ReadSpec(set.afterFront);
-    const SpecValues afterRear = ReadRear(set.afterRear, set.afterFront, set.rearSameAsFrontAfter);
+    const SpecValues afterRear =
+        ReadRearSpec(set.afterRear, set.afterFront, set.rearSameAsFrontAfter);
     std::array<double, 4> clearance{};
     for (Corner c : kCorners) clearance[c] = LeadingNumber(set.clearanceMm[c]);
     auto before = [&](Corner c) -> const SpecValues& {

@@ -63,9 +63,10 @@ void SetSpeedAt40Kmh(AxleSummary& axle, double diameterBefore, double diameterAf
 ResultSummary SummariseAnalysis(const InputSet& set, const ResultSheet& sheet) {
     const SpecValues beforeFront = ReadSpec(set.beforeFront);
     const SpecValues beforeRear =
-        ReadRear(set.beforeRear, set.beforeFront, set.rearSameAsFrontBefore);
+        ReadRearSpec(set.beforeRear, set.beforeFront, set.rearSameAsFrontBefore);
     const SpecValues afterFront = ReadSpec(set.afterFront);
-    const SpecValues afterRear = ReadRear(set.afterRear, set.afterFront, set.rearSameAsFrontAfter);
+    const SpecValues afterRear =
+        ReadRearSpec(set.afterRear, set.afterFront, set.rearSameAsFrontAfter);
 
     ResultSummary summary;
     summary.axles[0] = SummariseAxle(sheet, kFrontAxle, beforeFront, afterFront);
