@@ -178,15 +178,44 @@ TEST(StoredResultSummary, NumbersFromTheStoredTexts) {
     EXPECT_FALSE(summary.ok);
 }
 
-TEST(StoredResultSummary, ViewerBandsOfStoredValues) {
-    EXPECT_EQ(StoredMeterErrorText("612.3", "630.1"), "2.9");
-    EXPECT_EQ(StoredMeterErrorBand("612.3", "630.1"), 2);
-    EXPECT_EQ(StoredMeterErrorBand("600.0", "630.0"), 3);  // exactly 5.0 stays in band 3
-    EXPECT_EQ(StoredMeterErrorBand("0.0", "630.0"), std::nullopt);
-    EXPECT_EQ(StoredMeterErrorBand("", "630.0"), std::nullopt);
-    EXPECT_EQ(StoredClearanceBand("15.0"), 1);
-    EXPECT_EQ(StoredClearanceBand("-0.1"), 5);
-    EXPECT_EQ(StoredClearanceBand("未解析"), std::nullopt);
+// The viewer's error, band and judgement for stored diameters, on both axles (the rear
+// axle's last band closes its comment with " %）"), and its band for stored clearances.
+TEST(StoredResultSummary, BandsAndErrorsAsTheViewerWroteThem) {
+    struct AxleCase {
+        const char* before;
+        const char* after;
+        const char* error;
+        int band;
+        const char* judgement;
+    };
+    const AxleCase axles[] = {
+        {"631.9", "631.9", "0.0", 1, "OK"},  {"612.3", "630.1", "2.9", 2, "OK"},
+        {"600.0", "630.0", "5.0", 3, "OK"},  {"600.0", "540.0", "-10.0", 4, "NG"},
+        {"594.2", "685.0", "15.3", 5, "NG"}, {"0.0", "630.0", "", 0, ""},
+        {"631.9", "未解析", "", 0, ""},
+    };
+    for (const AxleCase& c : axles) {
+        ResultSheet sheet = ResultSheet::Blank();
+        for (const AxleFields& axle : {kFrontAxle, kRearAxle}) {
+            sheet[axle.before].text = QString::fromUtf8(c.before);
+            sheet[axle.after].text = QString::fromUtf8(c.after);
+        }
+        WorkOutStoredResults(sheet);
+        const ResultSummary summary = SummariseStoredResults(sheet);
+        for (const AxleSummary& axle : summary.axles) {
+            EXPECT_EQ(axle.meterErrorPct, c.error) << c.before << " " << c.after;
+            EXPECT_EQ(axle.band, c.band) << c.before << " " << c.after;
+            EXPECT_EQ(axle.judgement, c.judgement) << c.before << " " << c.after;
+        }
+    }
+    const std::pair<const char*, int> clearances[] = {{"15.0", 1}, {"14.9", 2}, {"5.0", 3},
+                                                      {"0.0", 4},  {"-0.1", 5}, {"未解析", 0}};
+    for (const auto& [text, band] : clearances) {
+        ResultSheet sheet = ResultSheet::Blank();
+        sheet[FieldsOf(kRR).after].text = QString::fromUtf8(text);
+        WorkOutStoredResults(sheet);
+        EXPECT_EQ(SummariseStoredResults(sheet).corners[kRR].band, band) << text;
+    }
 }
 
 // The 28 entries in the form's tab order, as the form labels them.

@@ -75,23 +75,4 @@ std::optional<double> StoredValue(const QString& text) {
     return StoredNumber(text);
 }
 
-std::optional<QString> StoredMeterErrorText(const QString& before, const QString& after) {
-    const std::optional<double> b = StoredNumber(before);
-    const std::optional<double> a = StoredNumber(after);
-    if (!b || !a || *b == 0) return std::nullopt;
-    return FormatOneDecimal((*a / *b - 1) * 100);
-}
-
-std::optional<int> StoredMeterErrorBand(const QString& before, const QString& after) {
-    const std::optional<QString> error = StoredMeterErrorText(before, after);
-    if (!error) return std::nullopt;
-    return MeterErrorBand(LeadingNumber(*error));
-}
-
-std::optional<int> StoredClearanceBand(const QString& after) {
-    const std::optional<double> clearance = StoredNumber(after);
-    if (!clearance) return std::nullopt;
-    return JudgeClearance(*clearance).band;
-}
-
 }  // namespace tarvelo

@@ -16,19 +16,10 @@ void WorkOutStoredResults(ResultSheet& sheet);
 
 }  // namespace tarvelo
 
-// What the viewer judges, one value at a time, for a summary of a result file.
 namespace tarvelo {
 
 // The number a stored diameter or clearance text stands for, as the viewer reads it, or
 // nothing when the viewer does not take it for a number.
 std::optional<double> StoredValue(const QString& text);
-
-// The viewer's one-decimal meter error ("2.9", "-1.0") of two stored diameter texts, and
-// the band 1 to 5 it judges it in; nothing when it works out no error.
-std::optional<QString> StoredMeterErrorText(const QString& before, const QString& after);
-std::optional<int> StoredMeterErrorBand(const QString& before, const QString& after);
-
-// The band 1 to 5 in which the viewer judges a stored clearance after the change.
-std::optional<int> StoredClearanceBand(const QString& after);
 
 }  // namespace tarvelo

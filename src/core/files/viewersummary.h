@@ -7,8 +7,9 @@ namespace tarvelo {
 
 // The figures of a sheet read from a result file, after the viewer has worked out its
 // judgements (WorkOutStoredResults): the numbers read from the stored texts at one decimal,
-// the viewer's meter errors, bands, judgements and verdict, and the 40 km/h reading from
-// the stored diameters. A stored text that is not a number gives no number.
+// the 40 km/h reading from the stored diameters, and the meter errors, bands, judgements
+// and verdict as the viewer wrote them on the sheet. A stored text that is not a number
+// gives no number; a judgement the viewer left empty gives no band.
 ResultSummary SummariseStoredResults(const ResultSheet& sheet);
 
 }  // namespace tarvelo
