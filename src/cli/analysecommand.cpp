@@ -56,35 +56,6 @@ bool ReportUndecodable(FileReport& report, const QString& file, const QList<int>
     return lines.isEmpty();
 }
 
-void WriteIncomplete(JsonWriter& json, const FileArgument& file, const AnalysisRun& run,
-                     const QStringList& labels) {
-    BeginFileObject(json, file.shown);
-    json.Key("complete");
-    json.Bool(false);
-    json.Key("missing");
-    WriteStrings(json, run.missing);
-    json.Key("missingLabels");
-    WriteStrings(json, labels);
-    json.Key("fields");
-    json.BeginObject();
-    json.EndObject();
-    EndFileObject(json);
-}
-
-void WriteComplete(JsonWriter& json, const FileArgument& file, const ResultSheet& sheet,
-                   const ResultSummary& summary) {
-    BeginFileObject(json, file.shown);
-    json.Key("complete");
-    json.Bool(true);
-    json.Key("missing");
-    WriteStrings(json, {});
-    json.Key("missingLabels");
-    WriteStrings(json, {});
-    WriteFields(json, sheet, SheetNames::ResultSheet);
-    WriteSummary(json, summary);
-    EndFileObject(json);
-}
-
 void AnalyseFile(const Options& options, const FileArgument& file, FileReport& report) {
     const FileBytes bytes = ReadFileArgument(file);
     if (!bytes.error.isEmpty()) {
@@ -116,7 +87,7 @@ void AnalyseFile(const Options& options, const FileArgument& file, FileReport& r
         const QStringList labels = EntryLabels(run.missing);
         if (options.json) {
             JsonWriter json(report.out);
-            WriteIncomplete(json, file, run, labels);
+            WriteIncompleteAnalysis(json, file.shown, run.missing, labels);
         } else {
             report.out += TableIncomplete(file.shown, labels).toStdString();
         }
@@ -127,7 +98,7 @@ void AnalyseFile(const Options& options, const FileArgument& file, FileReport& r
     const ResultSummary summary = SummariseAnalysis(set, *run.sheet);
     if (options.json) {
         JsonWriter json(report.out);
-        WriteComplete(json, file, *run.sheet, summary);
+        WriteCompleteAnalysis(json, file.shown, *run.sheet, summary);
     } else {
         report.out += TableSheet(file.shown, *run.sheet, summary).toStdString();
     }

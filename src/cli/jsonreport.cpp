@@ -158,4 +158,41 @@ void WriteSummary(JsonWriter& json, const ResultSummary& summary) {
     json.EndObject();
 }
 
+void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const ResultSheet& sheet,
+                           const ResultSummary& summary) {
+    BeginFileObject(json, file);
+    json.Key("complete");
+    json.Bool(true);
+    json.Key("missing");
+    WriteStrings(json, {});
+    json.Key("missingLabels");
+    WriteStrings(json, {});
+    WriteFields(json, sheet, SheetNames::ResultSheet);
+    WriteSummary(json, summary);
+    EndFileObject(json);
+}
+
+void WriteIncompleteAnalysis(JsonWriter& json, QStringView file, const QStringList& missing,
+                             const QStringList& missingLabels) {
+    BeginFileObject(json, file);
+    json.Key("complete");
+    json.Bool(false);
+    json.Key("missing");
+    WriteStrings(json, missing);
+    json.Key("missingLabels");
+    WriteStrings(json, missingLabels);
+    json.Key("fields");
+    json.BeginObject();
+    json.EndObject();
+    EndFileObject(json);
+}
+
+void WriteViewedResult(JsonWriter& json, QStringView file, const ResultSheet& sheet,
+                       const ResultSummary& summary) {
+    BeginFileObject(json, file);
+    WriteFields(json, sheet, SheetNames::Viewer);
+    WriteSummary(json, summary);
+    EndFileObject(json);
+}
+
 }  // namespace tarvelo::cli

@@ -30,4 +30,17 @@ void WriteFields(JsonWriter& json, const ResultSheet& sheet, SheetNames names);
 // "summary": the verdict, both axles and the four corners with plain numbers and words.
 void WriteSummary(JsonWriter& json, const ResultSummary& summary);
 
+// The whole line of one file:
+// analyse, complete: {"schema":1,"file":…,"complete":true,"missing":[],"missingLabels":[],
+//   "fields":{…},"summary":{…}}
+void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const ResultSheet& sheet,
+                           const ResultSummary& summary);
+// analyse, incomplete: {"schema":1,"file":…,"complete":false,"missing":[…],
+//   "missingLabels":[…],"fields":{}}
+void WriteIncompleteAnalysis(JsonWriter& json, QStringView file, const QStringList& missing,
+                             const QStringList& missingLabels);
+// view: {"schema":1,"file":…,"fields":{…},"summary":{…}}
+void WriteViewedResult(JsonWriter& json, QStringView file, const ResultSheet& sheet,
+                       const ResultSummary& summary);
+
 }  // namespace tarvelo::cli

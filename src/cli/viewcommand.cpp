@@ -50,10 +50,7 @@ void ViewFile(bool asJson, const FileArgument& file, FileReport& report) {
     const ResultSummary summary = SummariseStoredResults(sheet);
     if (asJson) {
         JsonWriter json(report.out);
-        BeginFileObject(json, file.shown);
-        WriteFields(json, sheet, SheetNames::Viewer);
-        WriteSummary(json, summary);
-        EndFileObject(json);
+        WriteViewedResult(json, file.shown, sheet, summary);
     } else {
         report.out += TableSheet(file.shown, sheet, summary).toStdString();
     }
