@@ -4,42 +4,23 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
+#include "cli_runner.h"
 #include "core/analysis/resultsheet.h"
 #include "printers.h"
 
 using namespace tarvelo;
+using tarvelo::testing::Cli;
+using tarvelo::testing::CliCall;
+using tarvelo::testing::CliRun;
+using tarvelo::testing::JsonLines;
+using tarvelo::testing::RunCli;
 
 namespace {
 
 const QString kData = QStringLiteral(TARVELO_TEST_DATA "/");
-
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliRun Cli(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(TARVELO_CLI), args);
-    EXPECT_TRUE(process.waitForFinished(20000));
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-QList<QJsonObject> JsonLines(const QByteArray& out) {
-    QList<QJsonObject> objects;
-    for (const QByteArray& line : out.split('\n')) {
-        if (line.isEmpty()) continue;
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
-        EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
-        objects << doc.object();
-    }
-    return objects;
-}
+const QByteArray kPointer = "Try 'tarvelo-cli --help' for more information.\n";
 
 QJsonObject FieldOf(const QJsonObject& object, const char* name) {
     return object["fields"].toObject()[QLatin1StringView(name)].toObject();
@@ -88,8 +69,13 @@ TEST(Cli, AnalyseJsonForValidIncompleteAndUnreadableFiles) {
 TEST(Cli, IncompleteTableShowsTheWarningAndExitsOne) {
     const CliRun run = Cli({"analyse", kData + "example.ipw"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.out.contains("項目に未選択または未入力の項目があります。　　"));
-    EXPECT_TRUE(run.out.contains("Combo26, Combo27, Combo4, Combo29, Combo30"));
+    EXPECT_EQ(QString::fromUtf8(run.out),
+              "== " + kData +
+                  "example.ipw ==\n"
+                  "項目に未選択または未入力の項目があります。　　\n"
+                  "未入力: 変更後 後輪 ホイールリム径、変更後 後輪 ホイールリム幅、"
+                  "変更後 後輪 ホイールオフセット方向、変更後 後輪 タイヤ断面幅サイズ、"
+                  "変更後 後輪 タイヤ扁平率\n");
 }
 
 TEST(Cli, RearSameFlagsStandForTheCheckBoxes) {
@@ -135,10 +121,10 @@ TEST(Cli, UsageErrors) {
     EXPECT_EQ(Cli({}).exitCode, 2);
     EXPECT_EQ(Cli({"frobnicate", "x"}).exitCode, 2);
     EXPECT_EQ(Cli({"analyse", "--bogus", kData + "complete.ipw"}).exitCode, 2);
-    EXPECT_EQ(Cli({"analyse", "--save-result", "x.rdw", kData + "complete.ipw",
-                   kData + "example.ipw"})
-                  .exitCode,
-              2);
+    EXPECT_EQ(
+        Cli({"analyse", "--save-result", "x.rdw", kData + "complete.ipw", kData + "example.ipw"})
+            .exitCode,
+        2);
     const CliRun help = Cli({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("Usage:"));
@@ -147,13 +133,91 @@ TEST(Cli, UsageErrors) {
 
 TEST(Cli, UndecodableValuesAreReported) {
     QTemporaryDir dir;
-    QFile file(dir.filePath("bad.rdw"));
+    // A name with "%2" in it stays as it is in the message.
+    QFile file(dir.filePath("bad%2.rdw"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\"\x81\"\r\n\"631.9\"\r\n");
+    file.write("\"\x81\"\r\n\"631.9\"\r\n\"\"\r\n\"\"\r\n\"631.9\"\r\n");
     file.close();
     const CliRun run = Cli({"view", "--json", file.fileName()});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.contains("value 1")) << run.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(run.err),
+              "tarvelo-cli: " + file.fileName() +
+                  ": value 1 is not code page 932 text; read as empty\n");
     EXPECT_EQ(FieldOf(JsonLines(run.out).value(0), "F7_WTF_Kumiawase_New_TXT")["text"].toString(),
               "631.9");
 }
+
+TEST(CliArguments, VersionAndHelp) {
+    const CliRun version = Cli({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "tarvelo-cli 1.0.0\n");
+    EXPECT_EQ(version.err, "");
+    // Each command answers --help too, with the same text.
+    const CliRun help = Cli({"--help"});
+    const CliRun commandHelp = Cli({"view", "--help"});
+    EXPECT_EQ(commandHelp.exitCode, 0);
+    EXPECT_EQ(commandHelp.out, help.out);
+    EXPECT_TRUE(help.out.contains("tarvelo-cli view [--json] [--] FILE.rdw...\n"));
+}
+
+// After "--" every word is a file, "--help" included.
+TEST(CliArguments, DoubleDashEndsTheOptions) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(kData + "complete.ipw", dir.filePath("--help")));
+    CliCall call;
+    call.arguments = {"analyse", "--json", "--", "--help"};
+    call.folder = QFile::encodeName(dir.path());
+    const CliRun run = RunCli(call);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QList<QJsonObject> lines = JsonLines(run.out);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0]["file"].toString(), "--help");
+    EXPECT_TRUE(lines[0]["complete"].toBool());
+}
+
+struct UsageCase {
+    const char* name;
+    QStringList arguments;
+    const char* problem;
+    friend void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UsageErrorTest : public ::testing::TestWithParam<UsageCase> {};
+
+std::string UsageCaseName(const ::testing::TestParamInfo<UsageCase>& info) {
+    return info.param.name;
+}
+
+// A usage error says in one line what was wrong and in one more where help is; nothing
+// else, and nothing on standard output.
+TEST_P(UsageErrorTest, TwoLinesAndStatusTwo) {
+    const CliRun run = Cli(GetParam().arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tarvelo-cli: " + QByteArray(GetParam().problem) + "\n" + kPointer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, UsageErrorTest,
+    ::testing::Values(
+        UsageCase{"NoCommand", {}, "no command given"},
+        UsageCase{"UnknownCommand", {"frobnicate", "x"}, "unknown command: frobnicate"},
+        UsageCase{"OptionBeforeTheCommand", {"--json", "analyse"}, "unknown option: --json"},
+        UsageCase{"UnknownOption", {"analyse", "--bogus", "a.ipw"}, "unknown option: --bogus"},
+        UsageCase{"OptionOfAnotherCommand",
+                  {"view", "--rear-same-before", "a.rdw"},
+                  "unknown option: --rear-same-before"},
+        UsageCase{"NoFile", {"view", "--json"}, "no file given"},
+        UsageCase{"SaveWithoutAName",
+                  {"analyse", "a.ipw", "--save-result"},
+                  "Missing value after '--save-result'."},
+        UsageCase{"SaveUnderAnEmptyName",
+                  {"analyse", "--save-result", "", "a.ipw"},
+                  "--save-result needs a file name"},
+        UsageCase{"SaveToStandardOutput",
+                  {"analyse", "--save-result", "-", "a.ipw"},
+                  "--save-result cannot write to standard output"},
+        UsageCase{"SaveFromTwoFiles",
+                  {"analyse", "--save-result", "x.rdw", "a.ipw", "b.ipw"},
+                  "--save-result takes exactly one input file"}),
+    UsageCaseName);

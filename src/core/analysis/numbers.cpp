@@ -188,8 +188,9 @@ double LeadingNumber(QStringView text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    // Left at its small size, the text stays off the heap for every usual number: the
+    // readers and the analysis read some eighty numbers for each file of a batch.
     std::string number;
-    number.reserve(32);
     if (i < n && (text[i] == u'+' || text[i] == u'-')) {
         if (text[i] == u'-') number += '-';
         ++i;

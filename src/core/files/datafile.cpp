@@ -1,9 +1,17 @@
 #include "core/files/datafile.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cerrno>
+
+#include "core/files/fileerror.h"
 
 namespace tarvelo {
 
@@ -53,6 +61,34 @@ FileValue Decoded(QByteArrayView raw) {
     return value;
 }
 
+// Reads until `limit` bytes or the end. A descriptor left non-blocking by whoever opened it
+// (a pipe shared with another program) is waited on rather than failed.
+FileBytes ReadUpTo(int fd, qsizetype limit) {
+    FileBytes result;
+    result.bytes.resize(limit);
+    qsizetype total = 0;
+    while (total < limit) {
+        const ssize_t got =
+            ::read(fd, result.bytes.data() + total, static_cast<size_t>(limit - total));
+        if (got > 0) {
+            total += got;
+        } else if (got == 0) {
+            break;
+        } else if (errno == EINTR) {
+            continue;
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            pollfd wait{fd, POLLIN, 0};
+            ::poll(&wait, 1, -1);
+        } else {
+            result.error = FileErrorReason(errno);
+            result.bytes.clear();
+            return result;
+        }
+    }
+    result.bytes.truncate(total);
+    return result;
+}
+
 }  // namespace
 
 QList<FileValue> SplitValues(QByteArrayView bytes, int maxValues) {
@@ -87,18 +123,43 @@ QList<FileValue> SplitValues(QByteArrayView bytes, int maxValues) {
 }
 
 FileBytes ReadDataFile(const QString& path) {
+    return ReadDataFileNamed(QFile::encodeName(path));
+}
+
+FileBytes ReadDataFileNamed(const QByteArray& name) {
     FileBytes result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
+    // A name cannot hold a NUL byte; cut there, it would name another file.
+    if (name.isEmpty() || name.contains('\0')) {
+        result.error = FileErrorReason(ENOENT);
         return result;
     }
-    result.bytes = file.read(kMaxDataFileBytes);
-    if (file.error() != QFileDevice::NoError) {
-        result.error = file.errorString();
-        result.bytes.clear();
+    // Opening without waiting: a FIFO would otherwise block the open until a writer came.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        // A socket cannot be opened at all; it is refused as what it is.
+        const int error = errno;
+        struct stat status {};
+        const bool notRegular = ::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode);
+        result.error = notRegular ? kNotRegularFileReason : FileErrorReason(error);
+        return result;
     }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        result.error = FileErrorReason(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        result.error = kNotRegularFileReason;
+    } else {
+        // A file that says its size is read in one call; a size of 0 may be untrue
+        // (files under /proc), so those are read until their end.
+        const qsizetype size = static_cast<qsizetype>(status.st_size);
+        result = ReadUpTo(fd, size > 0 && size < kMaxDataFileBytes ? size : kMaxDataFileBytes);
+    }
+    ::close(fd);
     return result;
+}
+
+FileBytes ReadDataStream(int descriptor) {
+    return ReadUpTo(descriptor, kMaxDataFileBytes);
 }
 
 bool Cp932Available() { return QStringEncoder(kCp932).isValid() && QStringDecoder(kCp932).isValid(); }

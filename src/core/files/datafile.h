@@ -31,7 +31,16 @@ struct FileBytes {
     QByteArray bytes;
     QString error;  // empty when the file was read
 };
+// Reads a data file. Only a regular file is read: a folder, a device, a FIFO or a socket is
+// refused at once with kNotRegularFileReason, so that nothing ever waits on one. Other
+// failures give FileErrorReason of the system's error.
 FileBytes ReadDataFile(const QString& path);
+// The same for a name given as the bytes the system knows it by, so that a name that is
+// not valid UTF-8 (a Shift_JIS name from an old archive) still opens.
+FileBytes ReadDataFileNamed(const QByteArray& name);
+// Reads what an open descriptor delivers, at most kMaxDataFileBytes, waiting for it as a
+// pipe needs: standard input given as "-".
+FileBytes ReadDataStream(int descriptor);
 
 // Code page 932 (Windows-31J: 81 7C is "－", 81 60 is "～").
 bool Cp932Available();

@@ -68,3 +68,11 @@ void WorkOutStoredResults(ResultSheet& sheet) {
 }
 
 }  // namespace tarvelo
+
+namespace tarvelo {
+
+std::optional<double> StoredValue(const QString& text) {
+    return StoredNumber(text);
+}
+
+}  // namespace tarvelo

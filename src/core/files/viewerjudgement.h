@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/analysis/resultsheet.h"
 
 namespace tarvelo {
@@ -11,5 +13,13 @@ namespace tarvelo {
 // A diameter or clearance that is not a number, or a diameter before the change of 0,
 // leaves that judgement and its comment empty on white; the verdict is then "N G".
 void WorkOutStoredResults(ResultSheet& sheet);
+
+}  // namespace tarvelo
+
+namespace tarvelo {
+
+// The number a stored diameter or clearance text stands for, as the viewer reads it, or
+// nothing when the viewer does not take it for a number.
+std::optional<double> StoredValue(const QString& text);
 
 }  // namespace tarvelo

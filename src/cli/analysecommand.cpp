@@ -1,0 +1,168 @@
+#include "cli/analysecommand.h"
+
+#include <algorithm>
+
+#include "cli/batch.h"
+#include "cli/fileargument.h"
+#include "cli/jsonreport.h"
+#include "cli/tablereport.h"
+#include "core/analysis/entrylabels.h"
+#include "core/analysis/runanalysis.h"
+#include "core/analysis/summary.h"
+#include "core/files/inputfile.h"
+#include "core/files/resultfile.h"
+
+namespace tarvelo::cli {
+
+namespace {
+
+const QString kJson = QStringLiteral("json");
+const QString kRearSameBefore = QStringLiteral("rear-same-before");
+const QString kRearSameAfter = QStringLiteral("rear-same-after");
+const QString kSaveResult = QStringLiteral("save-result");
+
+struct Options {
+    bool json = false;
+    bool rearSameBefore = false;
+    bool rearSameAfter = false;
+    bool save = false;
+    QByteArray saveResult;
+    QList<QByteArray> files;
+};
+
+// The problem with where the result is to be saved, or an empty text.
+QString SaveProblem(const Options& options) {
+    if (options.saveResult.isEmpty()) return QStringLiteral("--save-result needs a file name");
+    if (options.saveResult == "-")
+        return QStringLiteral("--save-result cannot write to standard output");
+    if (options.files.size() != 1)
+        return QStringLiteral("--save-result takes exactly one input file");
+    // The saved file's name reaches the writer as text: bytes that are not UTF-8 would be
+    // lost and the result saved under another name.
+    if (!QUtf8StringView(options.saveResult).isValidUtf8())
+        return QStringLiteral("--save-result: the name is not valid UTF-8");
+    // Saving over the input (by its name or through a link) would lose the input set.
+    if (SameFile(options.saveResult, options.files.front()))
+        return u"--save-result names the input file: " + QString::fromUtf8(options.saveResult);
+    return QString();
+}
+
+// Reports the lines of a file that were not code page 932 (they were read as empty).
+bool ReportUndecodable(FileReport& report, const QString& file, const QList<int>& lines) {
+    for (int line : lines) {
+        report.complaints << QStringLiteral("%1: line %2 is not code page 932 text; read as empty")
+                                 .arg(file, QString::number(line));
+    }
+    return lines.isEmpty();
+}
+
+void AnalyseFile(const Options& options, const FileArgument& file, FileReport& report) {
+    const FileBytes bytes = ReadFileArgument(file);
+    const InputFileContent content =
+        bytes.error.isEmpty() ? ParseInputFile(bytes.bytes) : InputFileContent();
+    // A file of which no value can be read (empty, random bytes, another encoding) is
+    // refused as the input form refuses it, not analysed as an empty set.
+    const QString error = !bytes.error.isEmpty()        ? bytes.error
+                          : !HasReadableValue(content) ? kNoReadableValueReason
+                                                       : QString();
+    if (!error.isEmpty()) {
+        report.complaints << QStringLiteral("%1: cannot read the file: %2").arg(file.shown, error);
+        if (options.json) {
+            JsonWriter json(report.out);
+            WriteErrorObject(json, file.shown, error);
+        }
+        report.status = kTrouble;
+        return;
+    }
+    if (!ReportUndecodable(report, file.shown, content.undecodableLines)) report.status = kTrouble;
+    InputSet fresh;
+    fresh.rearSameAsFrontBefore = options.rearSameBefore;
+    fresh.rearSameAsFrontAfter = options.rearSameAfter;
+    QStringList refused;
+    const InputSet set = ApplyInputFile(content, fresh, &refused);
+    for (const QString& box : refused) {
+        report.complaints << QStringLiteral(
+                                 "%1: %2 (%3) holds characters other than half-width "
+                                 "digits and points; the box is left empty")
+                                 .arg(file.shown, box, EntryLabel(box));
+    }
+
+    const AnalysisRun run = RunAnalysis(set);
+    if (!run.sheet) {
+        const QStringList labels = EntryLabels(run.missing);
+        if (options.json) {
+            JsonWriter json(report.out);
+            WriteIncompleteAnalysis(json, file.shown, run.missing, labels);
+        } else {
+            report.out += TableIncomplete(file.shown, labels).toStdString();
+        }
+        report.status = std::max<int>(report.status, kIncomplete);
+        return;
+    }
+
+    const ResultSummary summary = SummariseAnalysis(set, *run.sheet);
+    if (options.json) {
+        JsonWriter json(report.out);
+        WriteCompleteAnalysis(json, file.shown, *run.sheet, summary);
+    } else {
+        report.out += TableSheet(file.shown, *run.sheet, summary).toStdString();
+    }
+    if (options.save) {
+        const QString error = SaveResultFile(QString::fromUtf8(options.saveResult), *run.sheet);
+        if (!error.isEmpty()) {
+            report.complaints << QStringLiteral("%1: the result file was not saved: %2")
+                                     .arg(QString::fromUtf8(options.saveResult), error);
+            report.status = kTrouble;
+        }
+    }
+}
+
+}  // namespace
+
+CommandHelp AnalyseCommand::Help() const {
+    return {
+        "tarvelo-cli analyse [--rear-same-before] [--rear-same-after] [--json]\n"
+        "                      [--save-result OUT.rdw] [--] FILE.ipw...",
+        "analyse  reads each input data file (*.ipw) into a fresh input form, analyses it and\n"
+        "         prints the result sheet. --rear-same-before and --rear-same-after tick the\n"
+        "         two \"same as the front wheel\" boxes. --save-result (one file only, never\n"
+        "         the input file itself) writes the result data file as the result sheet\n"
+        "         saves it.\n",
+        "tarvelo-cli analyse [--rear-same-before] [--rear-same-after] [--json]\n"
+        "                      [--save-result 出力.rdw] [--] 入力データ.ipw...",
+        "analyse  入力データ（*.ipw）を新しい入力画面に読み込んだときと同じように読み、解析して\n"
+        "         解析結果を表示します。--rear-same-before / --rear-same-after "
+        "は《変更前》【変更後】の\n"
+        "         「前輪ホイールと同じ」にチェックを入れた状態を表します。--save-result "
+        "は解析結果\n"
+        "         データを解析結果モードの保存と同じ形式で書き出します（入力ファイルは1つだけ、\n"
+        "         入力ファイル自身には書き出せません）。\n",
+    };
+}
+
+int AnalyseCommand::Run(Console& console, const Arguments& arguments) {
+    CommandLine line({QCommandLineOption(kJson), QCommandLineOption(kRearSameBefore),
+                      QCommandLineOption(kRearSameAfter),
+                      QCommandLineOption(kSaveResult, QString(), QStringLiteral("file"))});
+    int status = kAllDone;
+    if (!line.Parse(console, arguments, &status)) return console.Finish(status);
+    Options options;
+    options.json = line.IsSet(kJson);
+    options.rearSameBefore = line.IsSet(kRearSameBefore);
+    options.rearSameAfter = line.IsSet(kRearSameAfter);
+    options.save = line.IsSet(kSaveResult);
+    options.saveResult = line.Value(kSaveResult);
+    options.files = line.Files();
+    if (options.files.isEmpty()) return UsageError(console, QStringLiteral("no file given"));
+    if (options.save) {
+        const QString problem = SaveProblem(options);
+        if (!problem.isEmpty()) return UsageError(console, problem);
+    }
+    status =
+        RunBatch(console, options.files, [&options](const FileArgument& file, FileReport& report) {
+            AnalyseFile(options, file, report);
+        });
+    return console.Finish(status);
+}
+
+}  // namespace tarvelo::cli

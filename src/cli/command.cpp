@@ -1,0 +1,91 @@
+#include "cli/command.h"
+
+#include <QStringList>
+
+#include "cli/commands.h"
+
+namespace tarvelo::cli {
+
+namespace {
+
+const char kHelpPointer[] = "Try 'tarvelo-cli --help' for more information.\n";
+
+const char kCommonHelp[] =
+    "--json   one JSON object per file on one line instead of a table; the keys are\n"
+    "         described in docs/cli-json.md.\n"
+    "-        as a file reads standard input. -- ends the options: what follows is a file.\n"
+    "\n"
+    "Exit status: 0 every file was analysed or viewed; 1 an input set was incomplete;\n"
+    "2 a usage error, a file that could not be read, decoded or saved or that was refused\n"
+    "(not a regular file, not a result file), or output that could not be written.\n";
+
+const char kCommonHelpJa[] =
+    "--json   ファイルごとに1行のJSONで出力します（キーの説明は docs/cli-json.md）。\n"
+    "-        をファイルとして指定すると標準入力から読み込みます。-- 以降はすべてファイル名です。\n"
+    "\n"
+    "終了コード: 0 全ファイルを処理、1 未選択または未入力の項目あり、\n"
+    "2 使い方の誤り、読み込み・変換・保存できないファイルや受け付けないファイル（通常の\n"
+    "ファイルでない、解析結果データでない）あり、または出力の書き込みに失敗。\n";
+
+}  // namespace
+
+int UsageError(Console& console, const QString& problem) {
+    console.Complain(problem);
+    console.WriteError(kHelpPointer);
+    return kTrouble;
+}
+
+QByteArray HelpText() {
+    QByteArray text = "Usage:\n";
+    for (Command* command : Commands()) text += QByteArray("  ") + command->Help().usage + '\n';
+    text += "  tarvelo-cli --help | --version\n\n";
+    for (Command* command : Commands()) text += command->Help().description;
+    text += kCommonHelp;
+    text += "\n使い方:\n";
+    for (Command* command : Commands()) text += QByteArray("  ") + command->Help().usageJa + '\n';
+    text += "  tarvelo-cli --help | --version\n\n";
+    for (Command* command : Commands()) text += command->Help().descriptionJa;
+    text += kCommonHelpJa;
+    return text;
+}
+
+CommandLine::CommandLine(const QList<QCommandLineOption>& options) {
+    parser_.addOptions(options);
+    parser_.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+}
+
+bool CommandLine::Parse(Console& console, const Arguments& arguments, int* status) {
+    // The parser sees each byte as one Latin-1 character: option names are ASCII and match
+    // as they are, and values and files come back as exactly the bytes given.
+    QStringList words{QStringLiteral("tarvelo-cli")};
+    for (const QByteArray& argument : arguments) words << QString::fromLatin1(argument);
+    if (!parser_.parse(words)) {
+        const QStringList unknown = parser_.unknownOptionNames();
+        QString problem;
+        if (!unknown.isEmpty()) {
+            const QString& name = unknown.front();
+            problem = u"unknown option: " + QLatin1StringView(name.size() == 1 ? "-" : "--") +
+                      QString::fromUtf8(name.toLatin1());
+        } else {
+            problem = QString::fromUtf8(parser_.errorText().toLatin1());
+        }
+        *status = UsageError(console, problem);
+        return false;
+    }
+    if (parser_.isSet(QStringLiteral("help"))) {
+        console.Write(HelpText());
+        *status = kAllDone;
+        return false;
+    }
+    return true;
+}
+
+QList<QByteArray> CommandLine::Files() const {
+    QList<QByteArray> files;
+    const QStringList positional = parser_.positionalArguments();
+    files.reserve(positional.size());
+    for (const QString& file : positional) files << file.toLatin1();
+    return files;
+}
+
+}  // namespace tarvelo::cli

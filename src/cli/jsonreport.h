@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QStringList>
+#include <QStringView>
+
+#include "cli/jsonwriter.h"
+#include "core/analysis/resultsheet.h"
+#include "core/analysis/summary.h"
+
+namespace tarvelo::cli {
+
+// The number of the JSON contract (docs/cli-json.md), in every object as "schema". Keys are
+// only ever added; changing or removing one raises it.
+inline constexpr int kJsonSchema = 1;
+
+// Every command writes one object per file on one line: {"schema":1,"file":"…", …}.
+void BeginFileObject(JsonWriter& json, QStringView file);
+void EndFileObject(JsonWriter& json);
+
+// A file that could not be read or is refused: {"schema":1,"file":"…","error":"…"}.
+void WriteErrorObject(JsonWriter& json, QStringView file, QStringView error);
+
+void WriteStrings(JsonWriter& json, const QStringList& texts);
+
+// "fields": every field of the sheet by its name on the result sheet ("F4_") or in the
+// viewer ("F7_"), with its text and, where the field has them, its colours.
+enum class SheetNames { ResultSheet, Viewer };
+void WriteFields(JsonWriter& json, const ResultSheet& sheet, SheetNames names);
+
+// "summary": the verdict, both axles and the four corners with plain numbers and words.
+void WriteSummary(JsonWriter& json, const ResultSummary& summary);
+
+// The whole line of one file:
+// analyse, complete: {"schema":1,"file":…,"complete":true,"missing":[],"missingLabels":[],
+//   "fields":{…},"summary":{…}}
+void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const ResultSheet& sheet,
+                           const ResultSummary& summary);
+// analyse, incomplete: {"schema":1,"file":…,"complete":false,"missing":[…],
+//   "missingLabels":[…],"fields":{}}
+void WriteIncompleteAnalysis(JsonWriter& json, QStringView file, const QStringList& missing,
+                             const QStringList& missingLabels);
+// view: {"schema":1,"file":…,"fields":{…},"summary":{…}}
+void WriteViewedResult(JsonWriter& json, QStringView file, const ResultSheet& sheet,
+                       const ResultSummary& summary);
+
+}  // namespace tarvelo::cli

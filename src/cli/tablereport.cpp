@@ -1,0 +1,83 @@
+#include "cli/tablereport.h"
+
+#include <array>
+
+#include "cli/terminaltext.h"
+#include "core/analysis/runanalysis.h"
+
+namespace tarvelo::cli {
+
+namespace {
+
+QString Shown(const QString& text) {
+    return ShownOnTerminal(text);
+}
+
+// "10.0 mm ≫ 8.0 mm  OK  comment"
+QString Row(const ResultSheet& s, Field before, Field after, Field judgement, Field comment) {
+    return Shown(s[before].text) + u" mm ≫ " + Shown(s[after].text) + u" mm  " +
+           Shown(s[judgement].text) + u"  " + Shown(s[comment].text);
+}
+
+QString Heading(const QString& file) {
+    return u"== " + Shown(file) + u" ==\n";
+}
+
+// "メーター40km/h表示時の実速度：39.6 km/h（2007年以降の基準：適合）", or nothing when the
+// diameters give no speed.
+QString SpeedLine(const AxleSummary& axle) {
+    if (axle.speedAt40Kmh.isEmpty() || !axle.meets2007Rule) return QString();
+    return u"メーター40km/h表示時の実速度：" + axle.speedAt40Kmh + u" km/h（2007年以降の基準：" +
+           (*axle.meets2007Rule ? u"適合" : u"不適合") + u"）";
+}
+
+}  // namespace
+
+QByteArray TableSheet(const QString& file, const ResultSheet& s, const ResultSummary& summary) {
+    struct AxleCaption {
+        const AxleFields& fields;
+        const char16_t* caption;
+    };
+    const std::array<AxleCaption, 2> axles{
+        {{kFrontAxle, u"タイヤ外径：前輪  "}, {kRearAxle, u"タイヤ外径：後輪  "}}};
+    struct CornerCaption {
+        Corner corner;
+        const char16_t* clearance;
+        const char16_t* movement;
+    };
+    static constexpr std::array<CornerCaption, 4> kCaptions{{
+        {kFL, u"ﾌｪﾝﾀﾞｰｸﾘｱﾗﾝｽ 前輪（左）：引込", u"ﾀｲﾔ内側移動　 前輪（左）：内側"},
+        {kFR, u"ﾌｪﾝﾀﾞｰｸﾘｱﾗﾝｽ 前輪（右）：引込", u"ﾀｲﾔ内側移動　 前輪（右）：内側"},
+        {kRL, u"ﾌｪﾝﾀﾞｰｸﾘｱﾗﾝｽ 後輪（左）：引込", u"ﾀｲﾔ内側移動　 後輪（左）：内側"},
+        {kRR, u"ﾌｪﾝﾀﾞｰｸﾘｱﾗﾝｽ 後輪（右）：引込", u"ﾀｲﾔ内側移動　 後輪（右）：内側"},
+    }};
+    QString out = Heading(file);
+    out += u"◆ 変更前と変更後のホイールおよびタイヤの組み合わせ\n";
+    out += u"前輪 ： 変更前 " + Shown(s[Field::WTF_Kumiawase_Old_TXT].text) + u" ≫ 変更後 " +
+           Shown(s[Field::WTF_Kumiawase_New_TXT].text) + u"\n";
+    out += u"後輪 ： 変更前 " + Shown(s[Field::WTR_Kumiawase_Old_TXT].text) + u" ≫ 変更後 " +
+           Shown(s[Field::WTR_Kumiawase_New_TXT].text) + u"\n";
+    for (size_t i = 0; i < axles.size(); ++i) {
+        const AxleFields& f = axles[i].fields;
+        out += QString::fromUtf16(axles[i].caption) +
+               Row(s, f.before, f.after, f.judgement, f.comment) + u'\n';
+        const QString speed = SpeedLine(summary.axles[i]);
+        if (!speed.isEmpty()) out += speed + u'\n';
+    }
+    for (const CornerCaption& c : kCaptions) {
+        const CornerFields& f = FieldsOf(c.corner);
+        out += QString::fromUtf16(c.clearance) + u"  " +
+               Row(s, f.before, f.after, f.judgement, f.comment) + u'\n';
+        out += QString::fromUtf16(c.movement) + u"  元位置から内側に " + Shown(s[f.movement].text) +
+               u" mm 移動します。\n";
+    }
+    out += u"総合判定  " + Shown(s[Field::RESULT_TXT].text) + u"\n";
+    return out.toUtf8();
+}
+
+QByteArray TableIncomplete(const QString& file, const QStringList& missingLabels) {
+    return (Heading(file) + kIncompleteWarning + u"\n未入力: " + missingLabels.join(u"、") + u"\n")
+        .toUtf8();
+}
+
+}  // namespace tarvelo::cli

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "core/analysis/resultsheet.h"
+#include "core/analysis/summary.h"
+
+namespace tarvelo::cli {
+
+// The result sheet as a readable Japanese table, with the 40 km/h reading under each
+// axle. Texts from files show control characters as escapes.
+QByteArray TableSheet(const QString& file, const ResultSheet& sheet, const ResultSummary& summary);
+
+// The input form's warning and the missing entries as the form names them.
+QByteArray TableIncomplete(const QString& file, const QStringList& missingLabels);
+
+}  // namespace tarvelo::cli

@@ -1,0 +1,84 @@
+#include "cli/viewcommand.h"
+
+#include "cli/batch.h"
+#include "cli/fileargument.h"
+#include "cli/jsonreport.h"
+#include "cli/tablereport.h"
+#include "core/files/resultfile.h"
+#include "core/files/viewerjudgement.h"
+#include "core/files/viewersummary.h"
+
+namespace tarvelo::cli {
+
+namespace {
+
+const QString kJson = QStringLiteral("json");
+
+void ViewFile(bool asJson, const FileArgument& file, FileReport& report) {
+    QString error;
+    const FileBytes bytes = ReadFileArgument(file);
+    ResultFileContent content;
+    if (!bytes.error.isEmpty()) {
+        report.complaints
+            << QStringLiteral("%1: cannot read the file: %2").arg(file.shown, bytes.error);
+        error = bytes.error;
+    } else {
+        content = ParseResultFile(bytes.bytes);
+        if (!IsResultFile(content)) {
+            report.complaints << file.shown + u": not a result file";
+            error = kNotResultFileReason;
+        }
+    }
+    if (!error.isEmpty()) {
+        if (asJson) {
+            JsonWriter json(report.out);
+            WriteErrorObject(json, file.shown, error);
+        }
+        report.status = kTrouble;
+        return;
+    }
+
+    for (int value : content.undecodableValues) {
+        report.complaints << QStringLiteral("%1: value %2 is not code page 932 text; read as empty")
+                                 .arg(file.shown, QString::number(value));
+        report.status = kTrouble;
+    }
+    ResultSheet sheet = ResultSheet::Blank();
+    PutIntoSheet(content, sheet);
+    WorkOutStoredResults(sheet);
+    const ResultSummary summary = SummariseStoredResults(sheet);
+    if (asJson) {
+        JsonWriter json(report.out);
+        WriteViewedResult(json, file.shown, sheet, summary);
+    } else {
+        report.out += TableSheet(file.shown, sheet, summary).toStdString();
+    }
+}
+
+}  // namespace
+
+CommandHelp ViewCommand::Help() const {
+    return {
+        "tarvelo-cli view [--json] [--] FILE.rdw...",
+        "view     reads each result data file (*.rdw) and prints what the viewer shows. A file\n"
+        "         that is not a result file (an input data file, a CSV file) is refused.\n",
+        "tarvelo-cli view [--json] [--] 解析結果データ.rdw...",
+        "view     解析結果データ（*.rdw）を読み込み、ビューワと同じ判定を表示します。解析結果\n"
+        "         データでないファイル（入力データ、CSV など）は受け付けません。\n",
+    };
+}
+
+int ViewCommand::Run(Console& console, const Arguments& arguments) {
+    CommandLine line({QCommandLineOption(kJson)});
+    int status = kAllDone;
+    if (!line.Parse(console, arguments, &status)) return console.Finish(status);
+    const bool asJson = line.IsSet(kJson);
+    const QList<QByteArray> files = line.Files();
+    if (files.isEmpty()) return UsageError(console, QStringLiteral("no file given"));
+    status = RunBatch(console, files, [asJson](const FileArgument& file, FileReport& report) {
+        ViewFile(asJson, file, report);
+    });
+    return console.Finish(status);
+}
+
+}  // namespace tarvelo::cli

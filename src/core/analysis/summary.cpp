@@ -1,0 +1,84 @@
+#include "core/analysis/summary.h"
+
+#include <cmath>
+
+#include "core/analysis/clearance.h"
+#include "core/analysis/metererror.h"
+#include "core/analysis/numbers.h"
+#include "core/analysis/runanalysis.h"
+#include "core/analysis/speedometer.h"
+
+namespace tarvelo {
+
+namespace {
+
+AxleSummary SummariseAxle(const ResultSheet& sheet, const AxleFields& fields,
+                          const SpecValues& before, const SpecValues& after) {
+    AxleSummary axle;
+    axle.diameterBeforeMm = sheet[fields.before].text;
+    axle.diameterAfterMm = sheet[fields.after].text;
+    const float diameterBefore = OuterDiameterMm(before);
+    const float diameterAfter = OuterDiameterMm(after);
+    const float error = MeterErrorPct(diameterBefore, diameterAfter);
+    axle.meterErrorPct = FormatOneDecimal(error);
+    axle.band = MeterErrorBand(static_cast<double>(error));
+    axle.judgement = MeterBandText(axle.band);
+    SetSpeedAt40Kmh(axle, diameterBefore, diameterAfter);
+    return axle;
+}
+
+// The sheet writes a movement as "+8.0", "±0.0" or "-0.5", and nothing between 0 and 1.
+QString MovementNumber(const QString& text, float movement) {
+    if (text.isEmpty()) return FormatOneDecimal(movement);
+    if (text.startsWith(u'+') || text.startsWith(u'±')) return text.mid(1);
+    return text;
+}
+
+CornerSummary SummariseCorner(const ResultSheet& sheet, const CornerFields& fields,
+                              double clearance, const SpecValues& before, const SpecValues& after) {
+    CornerSummary corner;
+    corner.clearanceBeforeMm = sheet[fields.before].text;
+    corner.clearanceAfterMm = sheet[fields.after].text;
+    corner.inwardMovementMm =
+        MovementNumber(sheet[fields.movement].text, InwardMovementMm(clearance, before, after));
+    const Judgement judgement = JudgeClearance(NewClearanceMm(clearance, before, after));
+    corner.band = judgement.band;
+    corner.judgement = judgement.text;
+    return corner;
+}
+
+}  // namespace
+
+void SetSpeedAt40Kmh(AxleSummary& axle, double diameterBefore, double diameterAfter) {
+    const double speed = SpeedAt40Kmh(diameterBefore, diameterAfter);
+    if (diameterBefore == 0 || !std::isfinite(speed)) {
+        axle.speedAt40Kmh.clear();
+        axle.meets2007Rule.reset();
+        return;
+    }
+    axle.speedAt40Kmh = FormatOneDecimal(speed);
+    axle.meets2007Rule = Meets2007Rule(speed);
+}
+
+ResultSummary SummariseAnalysis(const InputSet& set, const ResultSheet& sheet) {
+    const SpecValues beforeFront = ReadSpec(set.beforeFront);
+    const SpecValues beforeRear =
+        ReadRearSpec(set.beforeRear, set.beforeFront, set.rearSameAsFrontBefore);
+    const SpecValues afterFront = ReadSpec(set.afterFront);
+    const SpecValues afterRear =
+        ReadRearSpec(set.afterRear, set.afterFront, set.rearSameAsFrontAfter);
+
+    ResultSummary summary;
+    summary.axles[0] = SummariseAxle(sheet, kFrontAxle, beforeFront, afterFront);
+    summary.axles[1] = SummariseAxle(sheet, kRearAxle, beforeRear, afterRear);
+    for (Corner c : kCorners) {
+        const bool front = c == kFL || c == kFR;
+        summary.corners[c] =
+            SummariseCorner(sheet, FieldsOf(c), LeadingNumber(set.clearanceMm[c]),
+                            front ? beforeFront : beforeRear, front ? afterFront : afterRear);
+    }
+    summary.ok = sheet[Field::RESULT_TXT].text == u"O K";
+    return summary;
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,262 @@
+// tarvelo-cli's JSON: correct for every character, the documented keys, plain figures.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include "cli_runner.h"
+#include "core/files/inputfile.h"
+#include "printers.h"
+
+using namespace tarvelo;
+using tarvelo::testing::Cli;
+using tarvelo::testing::CliCall;
+using tarvelo::testing::CliRun;
+using tarvelo::testing::JsonLines;
+using tarvelo::testing::ReadAll;
+using tarvelo::testing::RunCli;
+
+namespace {
+
+const QString kData = QStringLiteral(TARVELO_TEST_DATA "/");
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+WheelTyreSpec Entry(const char* rim, const char* tyre, const char* aspect) {
+    return WheelTyreSpec{
+        QString::fromUtf8(rim), QStringLiteral("7"),     kOffsetPlus,
+        QStringLiteral("45"),   QString::fromUtf8(tyre), QString::fromUtf8(aspect)};
+}
+
+// An input file with the same wheels and tyres on both axles.
+QByteArray InputFileOf(const WheelTyreSpec& before, const WheelTyreSpec& after) {
+    InputSet set;
+    set.beforeFront = set.beforeRear = before;
+    set.afterFront = set.afterRear = after;
+    set.clearanceMm = {"10", "10", "10", "10"};
+    return InputFileBytes(set);
+}
+
+void CollectKeys(const QJsonValue& value, QSet<QString>& keys) {
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            keys << it.key();
+            CollectKeys(it.value(), keys);
+        }
+    } else if (value.isArray()) {
+        for (const QJsonValue& item : value.toArray()) CollectKeys(item, keys);
+    }
+}
+
+struct SpeedCase {
+    const char* name;
+    WheelTyreSpec before;
+    WheelTyreSpec after;
+    const char* axle;       // the front axle's summary as written
+    const char* tableLine;  // the line under the axle's row in the table
+    friend void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SummaryTest : public ::testing::TestWithParam<SpeedCase> {};
+
+std::string SpeedCaseName(const ::testing::TestParamInfo<SpeedCase>& info) {
+    return info.param.name;
+}
+
+}  // namespace
+
+// Names that JSON must escape or that lie beyond the Basic Multilingual Plane: every line
+// parses and gives the name back exactly, whether the file was analysed, incomplete or
+// missing. 𠮷 is one four-byte character in the output, not "??".
+TEST(CliJson, EveryCharacterOfAName) {
+    QTemporaryDir dir;
+    const QStringList names{QStringLiteral("𠮷野家.ipw"), "quote\"back\\slash.ipw",
+                            "line\nfeed\ttab.ipw", "escape\x1b[2J.ipw",
+                            QStringLiteral("del\x7f and \u2028.ipw")};
+    QStringList arguments{"analyse", "--json"};
+    for (int i = 0; i < names.size(); ++i) {
+        const QString path = dir.filePath(names[i]);
+        if (i < 2) {
+            ASSERT_TRUE(QFile::copy(kData + (i == 0 ? "complete.ipw" : "example.ipw"), path));
+        }
+        arguments << path;
+    }
+    const CliRun run = Cli(arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    const QList<QJsonObject> lines = JsonLines(run.out);
+    ASSERT_EQ(lines.size(), names.size());
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_EQ(lines[i]["file"].toString(), dir.filePath(names[i])) << i;
+    EXPECT_TRUE(lines[0]["complete"].toBool());
+    EXPECT_FALSE(lines[1]["complete"].toBool());
+    EXPECT_TRUE(lines[4].contains("error"));
+    EXPECT_TRUE(run.out.contains("/\xF0\xA0\xAE\xB7\xE9\x87\x8E\xE5\xAE\xB6.ipw\""));
+    EXPECT_TRUE(run.out.contains("escape\\u001b[2J.ipw"));
+    EXPECT_TRUE(run.out.contains("quote\\\"back\\\\slash.ipw"));
+    EXPECT_TRUE(run.out.contains("line\\nfeed\\ttab.ipw"));
+    EXPECT_TRUE(run.out.contains("del\\u007f and \xE2\x80\xA8.ipw"));
+    // Standard error shows the control characters as escapes, never raw.
+    EXPECT_FALSE(run.err.contains('\x1b'));
+    EXPECT_TRUE(run.err.contains("escape\\x1b[2J.ipw: cannot read the file"));
+    EXPECT_TRUE(run.err.contains("line\\x0afeed\\x09tab.ipw: cannot read the file"));
+}
+
+// The figures of the worked meter-error examples with the 40 km/h reading.
+TEST_P(SummaryTest, FrontAxleOfTheExample) {
+    const SpeedCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("car.ipw");
+    ASSERT_TRUE(WriteFile(path, InputFileOf(c.before, c.after)));
+    const CliRun json = Cli({"analyse", "--json", path});
+    EXPECT_EQ(json.exitCode, 0) << json.err.toStdString();
+    EXPECT_TRUE(json.out.contains("\"axles\":{\"front\":" + QByteArray(c.axle) + ",\"rear\":"))
+        << json.out.toStdString();
+    const QJsonObject summary = JsonLines(json.out).value(0)["summary"].toObject();
+    const QJsonObject front = summary["axles"].toObject()["front"].toObject();
+    EXPECT_EQ(front, QJsonDocument::fromJson(c.axle).object());
+
+    const CliRun table = Cli({"analyse", path});
+    const QList<QByteArray> lines = table.out.split('\n');
+    qsizetype row = 0;
+    while (row < lines.size() && !lines[row].startsWith("タイヤ外径：前輪")) ++row;
+    ASSERT_LT(row + 1, lines.size());
+    EXPECT_EQ(QString::fromUtf8(lines[row + 1]), QString::fromUtf8(c.tableLine));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, SummaryTest,
+    ::testing::Values(
+        SpeedCase{"MinusOnePercentMeetsTheRule", Entry("16", "205", "55"), Entry("17", "215", "45"),
+                  R"({"diameterBeforeMm":631.9,"diameterAfterMm":625.3,"meterErrorPct":-1.0,)"
+                  R"("band":2,"judgement":"OK","speedAt40Kmh":39.6,"meets2007Rule":true})",
+                  "メーター40km/h表示時の実速度：39.6 km/h（2007年以降の基準：適合）"},
+        SpeedCase{"PlusNinePointFourDoesNot", Entry("14", "185", "65"), Entry("16", "205", "60"),
+                  R"({"diameterBeforeMm":596.1,"diameterAfterMm":652.4,"meterErrorPct":9.4,)"
+                  R"("band":4,"judgement":"NG","speedAt40Kmh":43.8,"meets2007Rule":false})",
+                  "メーター40km/h表示時の実速度：43.8 km/h（2007年以降の基準：不適合）"},
+        SpeedCase{"PlusFifteenPointThreeIsPink", Entry("13", "165", "80"), Entry("20", "295", "30"),
+                  R"({"diameterBeforeMm":594.2,"diameterAfterMm":685.0,"meterErrorPct":15.3,)"
+                  R"("band":5,"judgement":"NG","speedAt40Kmh":46.1,"meets2007Rule":false})",
+                  "メーター40km/h表示時の実速度：46.1 km/h（2007年以降の基準：不適合）"}),
+    SpeedCaseName);
+
+TEST(CliJson, SchemaCornersAndVerdictOfAnAnalysis) {
+    const CliRun run = Cli({"analyse", "--json", kData + "complete.ipw"});
+    const QJsonObject line = JsonLines(run.out).value(0);
+    EXPECT_EQ(line["schema"].toInt(), 1);
+    EXPECT_TRUE(run.out.startsWith("{\"schema\":1,\"file\":"));
+    EXPECT_EQ(line["missingLabels"].toArray(), QJsonArray());
+    EXPECT_TRUE(run.out.contains(
+        R"("corners":{"FL":{"clearanceBeforeMm":10.0,"clearanceAfterMm":8.0,"inwardMovementMm":8.0,)"
+        R"("band":3,"judgement":"OK"},)"));
+    EXPECT_TRUE(run.out.contains(
+        R"("RR":{"clearanceBeforeMm":7.0,"clearanceAfterMm":-5.0,"inwardMovementMm":8.0,)"
+        R"("band":5,"judgement":"NG"}}})"));
+    EXPECT_EQ(line["summary"].toObject()["verdict"].toString(), "NG");
+}
+
+TEST(CliJson, MissingEntriesAsTheFormLabelsThem) {
+    const CliRun run = Cli({"analyse", "--json", "--rear-same-after", kData + "example.ipw"});
+    const QJsonObject line = JsonLines(run.out).value(0);
+    EXPECT_EQ(line["schema"].toInt(), 1);
+    EXPECT_EQ(line["missing"].toArray(), QJsonArray({"Combo29", "Combo30"}));
+    EXPECT_EQ(line["missingLabels"].toArray(),
+              QJsonArray({"変更後 後輪 タイヤ断面幅サイズ", "変更後 後輪 タイヤ扁平率"}));
+    EXPECT_FALSE(line.contains("summary"));
+}
+
+// The viewer's figures: numbers read from the stored texts, null where a text is none.
+TEST(CliJson, ViewSummaryOfAShortFile) {
+    const CliRun run = Cli({"view", "--json", kData + "short.rdw"});
+    EXPECT_TRUE(run.out.contains(
+        R"("rear":{"diameterBeforeMm":631.9,"diameterAfterMm":null,"meterErrorPct":null,)"
+        R"("band":null,"judgement":null,"speedAt40Kmh":null,"meets2007Rule":null})"))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(
+        R"("front":{"diameterBeforeMm":631.9,"diameterAfterMm":625.3,"meterErrorPct":-1.0,)"
+        R"("band":2,"judgement":"OK","speedAt40Kmh":39.6,"meets2007Rule":true})"));
+    EXPECT_EQ(JsonLines(run.out).value(0)["summary"].toObject()["verdict"].toString(), "NG");
+}
+
+struct RefusedCase {
+    const char* name;
+    QByteArray bytes;
+    friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class NotResultFileTest : public ::testing::TestWithParam<RefusedCase> {};
+
+std::string RefusedCaseName(const ::testing::TestParamInfo<RefusedCase>& info) {
+    return info.param.name;
+}
+
+// view shows only result files: a file of something else is refused, not shown as a sheet.
+TEST_P(NotResultFileTest, Refused) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("car.rdw");
+    ASSERT_TRUE(WriteFile(path, GetParam().bytes));
+    const CliRun json = Cli({"view", "--json", path});
+    EXPECT_EQ(json.exitCode, 2);
+    EXPECT_EQ(QString::fromUtf8(json.out),
+              QStringLiteral("{\"schema\":1,\"file\":\"") + path +
+                  QStringLiteral("\",\"error\":\"解析結果データのファイルではありません。\"}\n"));
+    EXPECT_EQ(QString::fromUtf8(json.err),
+              QStringLiteral("tarvelo-cli: ") + path + QStringLiteral(": not a result file\n"));
+    const CliRun table = Cli({"view", path});
+    EXPECT_EQ(table.exitCode, 2);
+    EXPECT_EQ(table.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NotResultFileTest,
+    ::testing::Values(RefusedCase{"InputFile", ReadAll(QFile::encodeName(kData + "complete.ipw"))},
+                      RefusedCase{"Csv", "\"a\",\"b\"\r\n1,2\r\n"}, RefusedCase{"Empty", ""}),
+    RefusedCaseName);
+
+// An escape sequence stored in a result file would clear the screen or fake text: the
+// table shows it as an escape; JSON escapes it as always.
+TEST(CliJson, ControlCharactersOfAResultFileShownAsEscapes) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("car.rdw");
+    QByteArray bytes = ReadAll(QFile::encodeName(kData + "analysed.rdw"));
+    bytes.replace(0, 1, "\"\x1b[2J\x1b[1;1HO K\x07");
+    ASSERT_TRUE(WriteFile(path, bytes));
+    const CliRun table = Cli({"view", path});
+    EXPECT_EQ(table.exitCode, 0);
+    EXPECT_FALSE(table.out.contains('\x1b'));
+    EXPECT_FALSE(table.out.contains('\x07'));
+    EXPECT_TRUE(table.out.contains("前輪 ： 変更前 \\x1b[2J\\x1b[1;1HO K\\x07"))
+        << table.out.toStdString();
+    const CliRun json = Cli({"view", "--json", path});
+    EXPECT_TRUE(json.out.contains(R"("text":"\u001b[2J\u001b[1;1HO K\u0007)"));
+}
+
+// Every key the program writes is described in docs/cli-json.md: field names under their
+// name without the prefix, every other key as it is written.
+TEST(CliJson, EveryKeyIsDocumented) {
+    QTemporaryDir dir;
+    const QString shortFile = dir.filePath("short.rdw");
+    const QList<CliRun> runs{Cli({"analyse", "--json", kData + "complete.ipw",
+                                  kData + "example.ipw", dir.filePath("none")}),
+                             Cli({"view", "--json", kData + "analysed.rdw", kData + "short.rdw",
+                                  kData + "complete.ipw"})};
+    QSet<QString> keys;
+    for (const CliRun& run : runs) {
+        for (const QJsonObject& line : JsonLines(run.out)) CollectKeys(line, keys);
+    }
+    const QString doc = QString::fromUtf8(ReadAll(TARVELO_CLI_JSON_DOC));
+    ASSERT_FALSE(doc.isEmpty());
+    EXPECT_GE(keys.size(), 30);
+    for (const QString& key : keys) {
+        const bool field = key.startsWith(u"F4_") || key.startsWith(u"F7_");
+        const QString written = QChar(u'`') + (field ? key.mid(3) : key) + QChar(u'`');
+        EXPECT_TRUE(doc.contains(written)) << key.toStdString();
+    }
+}
