@@ -27,18 +27,6 @@ void NeedSpec(const WheelTyreSpec& spec, const SpecControls& names, bool wheelFr
 
 float Number(const QString& text) { return static_cast<float>(LeadingNumber(text)); }
 
-// The rear spec of a state; with its flag set the wheel comes from the front spec.
-SpecValues ReadRear(const WheelTyreSpec& rear, const WheelTyreSpec& front, bool sameAsFront) {
-    SpecValues values = ReadSpec(rear);
-    if (sameAsFront) {
-        const SpecValues wheel = ReadSpec(front);
-        values.rimDiameterInch = wheel.rimDiameterInch;
-        values.rimWidthInch = wheel.rimWidthInch;
-        values.offsetMm = wheel.offsetMm;
-    }
-    return values;
-}
-
 void WriteMeterJudgement(ResultSheet& sheet, const AxleFields& axle, float error) {
     const Judgement j = JudgeMeterError(error);
     sheet[axle.judgement].text = j.text;
@@ -90,6 +78,18 @@ SpecValues ReadSpec(const WheelTyreSpec& spec) {
     return v;
 }
 
+SpecValues ReadRearSpec(const WheelTyreSpec& rear, const WheelTyreSpec& front,
+                        bool sameAsFront) {
+    SpecValues values = ReadSpec(rear);
+    if (sameAsFront) {
+        const SpecValues wheel = ReadSpec(front);
+        values.rimDiameterInch = wheel.rimDiameterInch;
+        values.rimWidthInch = wheel.rimWidthInch;
+        values.offsetMm = wheel.offsetMm;
+    }
+    return values;
+}
+
 QString CombinationText(const SpecValues& spec) {
     QString sign;
     if (spec.offsetMm > 0) {
@@ -119,9 +119,10 @@ AnalysisRun RunAnalysis(const InputSet& set) {
 
     const SpecValues beforeFront = ReadSpec(set.beforeFront);
     const SpecValues beforeRear =
-        ReadRear(set.beforeRear, set.beforeFront, set.rearSameAsFrontBefore);
+        ReadRearSpec(set.beforeRear, set.beforeFront, set.rearSameAsFrontBefore);
     const SpecValues afterFront = ReadSpec(set.afterFront);
-    const SpecValues afterRear = ReadRear(set.afterRear, set.afterFront, set.rearSameAsFrontAfter);
+    const SpecValues afterRear =
+        ReadRearSpec(set.afterRear, set.afterFront, set.rearSameAsFrontAfter);
     std::array<double, 4> clearance{};
     for (Corner c : kCorners) clearance[c] = LeadingNumber(set.clearanceMm[c]);
     auto before = [&](Corner c) -> const SpecValues& {

@@ -40,6 +40,10 @@ QStringList MissingEntries(const InputSet& set);
 
 // The numbers of a spec; the offset is negative exactly when "－" is selected.
 SpecValues ReadSpec(const WheelTyreSpec& spec);
+// The numbers of a rear spec; with its same-as-front flag set, the wheel (rim diameter, rim
+// width and signed offset) comes from the front spec and only the tyre is its own.
+SpecValues ReadRearSpec(const WheelTyreSpec& rear, const WheelTyreSpec& front,
+                        bool sameAsFront);
 
 // "ﾎｲｰﾙ：7.5×17 +45  ﾀｲﾔ：215/45-17"
 QString CombinationText(const SpecValues& spec);
