@@ -5,6 +5,7 @@
 
 #include "core/analysis/runanalysis.h"
 #include "cli/report.h"
+#include "cli/sizes.h"
 #include "core/files/inputfile.h"
 #include "core/files/resultfile.h"
 #include "core/files/viewerjudgement.h"
@@ -20,6 +21,7 @@ const char kUsage[] =
     "  tarvelo-cli analyse [--rear-same-before] [--rear-same-after] [--json]\n"
     "                      [--save-result OUT.rdw] FILE.ipw...\n"
     "  tarvelo-cli view [--json] FILE.rdw...\n"
+    "  tarvelo-cli sizes [--json] [options] FILE.ipw...   (tarvelo-cli sizes --help)\n"
     "  tarvelo-cli --help\n"
     "\n"
     "analyse  reads each input data file (*.ipw) into a fresh input form, analyses it and\n"
@@ -149,6 +151,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) return Usage(QStringLiteral("no command given"));
+    if (args.first() == u"sizes") return cli::RunSizes(args.mid(1));
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         std::fputs(kUsage, stdout);
         return kAllDone;
