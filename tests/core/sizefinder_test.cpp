@@ -369,4 +369,8 @@ TEST(SizeFinder, TextsOfSizesAndWindows) {
     c.offsetMinMm = -9;
     c.offsetMaxMm = 0;
     EXPECT_EQ(OffsetWindowText(c), "-9〜±0");
+    EXPECT_EQ(MeterErrorText(0.2f), "+0.2%");
+    EXPECT_EQ(MeterErrorText(-1.0f), "-1.0%");
+    EXPECT_EQ(MeterErrorText(0.0f), "0.0%");
+    EXPECT_EQ(SpeedText(40.0 * 625.3 / 631.9), "39.6km/h");
 }

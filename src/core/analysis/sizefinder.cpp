@@ -215,4 +215,12 @@ QString OffsetWindowText(const SizeCandidate& candidate) {
            SignedOffsetText(*candidate.offsetMaxMm);
 }
 
+QString MeterErrorText(float errorPct) {
+    return (errorPct > 0 ? QStringLiteral("+") : QString()) + FormatOneDecimal(errorPct) + u'%';
+}
+
+QString SpeedText(double speedKmh) {
+    return FormatOneDecimal(speedKmh) + QStringLiteral("km/h");
+}
+
 }  // namespace tarvelo

@@ -83,5 +83,9 @@ QString SizeText(float tyreWidthMm, float aspectRatioPct, float rimDiameterInch)
 QString SignedOffsetText(int offsetMm);
 // The offset window: "+43 以上", or "+43〜+55" when it has a highest offset.
 QString OffsetWindowText(const SizeCandidate& candidate);
+// A meter error with its sign, as the lists show it: "+0.2%", "-1.0%", "0.0%".
+QString MeterErrorText(float errorPct);
+// The 40 km/h reading at one decimal: "39.6km/h".
+QString SpeedText(double speedKmh);
 
 }  // namespace tarvelo
