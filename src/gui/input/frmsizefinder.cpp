@@ -58,7 +58,7 @@ QString SizeOf(const SizeCandidate& c) {
     return SizeText(c.tyreWidthMm, c.aspectRatioPct, c.rimDiameterInch);
 }
 
-// The size of the row selected in a table, or nothing.
+// The row selected in a table, or -1 when none is.
 int SelectedRow(const QTableWidget* table) {
     const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
     return ranges.isEmpty() ? -1 : ranges.front().topRow();
