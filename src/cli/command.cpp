@@ -80,6 +80,12 @@ bool CommandLine::Parse(Console& console, const Arguments& arguments, int* statu
     return true;
 }
 
+QList<QByteArray> CommandLine::Values(const QString& option) const {
+    QList<QByteArray> values;
+    for (const QString& value : parser_.values(option)) values << value.toLatin1();
+    return values;
+}
+
 QList<QByteArray> CommandLine::Files() const {
     QList<QByteArray> files;
     const QStringList positional = parser_.positionalArguments();

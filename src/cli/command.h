@@ -51,6 +51,8 @@ class CommandLine {
 
     bool IsSet(const QString& option) const { return parser_.isSet(option); }
     QByteArray Value(const QString& option) const { return parser_.value(option).toLatin1(); }
+    // Every value of an option given more than once, in the order given.
+    QList<QByteArray> Values(const QString& option) const;
     QList<QByteArray> Files() const;
 
   private:

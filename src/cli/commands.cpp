@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/analysecommand.h"
+#include "cli/sizescommand.h"
 #include "cli/viewcommand.h"
 
 namespace tarvelo::cli {
@@ -8,7 +9,8 @@ namespace tarvelo::cli {
 const QList<Command*>& Commands() {
     static AnalyseCommand analyse;
     static ViewCommand view;
-    static const QList<Command*> commands{&analyse, &view};
+    static SizesCommand sizes;
+    static const QList<Command*> commands{&analyse, &view, &sizes};
     return commands;
 }
 

@@ -246,7 +246,9 @@ TEST(CliJson, EveryKeyIsDocumented) {
     const QList<CliRun> runs{Cli({"analyse", "--json", kData + "complete.ipw",
                                   kData + "example.ipw", dir.filePath("none")}),
                              Cli({"view", "--json", kData + "analysed.rdw", kData + "short.rdw",
-                                  kData + "complete.ipw"})};
+                                  kData + "complete.ipw"}),
+                             Cli({"sizes", "--json", "--max-inward", "30", kData + "complete.ipw",
+                                  kData + "example.ipw"})};
     QSet<QString> keys;
     for (const CliRun& run : runs) {
         for (const QJsonObject& line : JsonLines(run.out)) CollectKeys(line, keys);

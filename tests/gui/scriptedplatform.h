@@ -44,7 +44,12 @@ class ScriptedPlatform final : public Platform {
         printouts_.emplace_back(image, job);
         return true;
     }
-    void OpenHelp(QWidget*, const QString&) override { ++helpOpenings_; }
+    // The help pages opened, in order.
+    const QStringList& helpFiles() const { return helpFiles_; }
+    void OpenHelp(QWidget*, const QString& helpFile) override {
+        ++helpOpenings_;
+        helpFiles_ << helpFile;
+    }
     void CloseAllHelp() override { ++helpClosings_; }
     // Programs started, by path; each start succeeds.
     const QStringList& startedPrograms() const { return started_; }
@@ -66,6 +71,7 @@ class ScriptedPlatform final : public Platform {
     std::vector<PrintJob> printDialogs_;
     std::vector<std::pair<QImage, PrintJob>> printouts_;
     QStringList started_;
+    QStringList helpFiles_;
     int helpClosings_ = 0;
     int helpOpenings_ = 0;
 };

@@ -26,6 +26,7 @@
 #include "gui/input/form2_guidance.h"
 #include "gui/input/form2_numberbox.h"
 #include "gui/input/form2_validation.h"
+#include "gui/input/frmsizefinder.h"
 
 namespace tarvelo {
 
@@ -166,12 +167,17 @@ void Form2::BuildMenus() {
                 QStringLiteral("《変更前》 前輪ﾎｲｰﾙと同じ項目の有効/無効(&E)"));
     AddMenuItem(setting, "mnuAfterSameFront",
                 QStringLiteral("【変更後】 前輪ﾎｲｰﾙと同じ項目の有効/無効(&F)"));
+    QMenu* tools = AddMenu(bar, "mnuTool", QStringLiteral("ツール(&T)"));
+    QAction* sizeFinder =
+        AddMenuItem(tools, "mnuSizeFinder", QStringLiteral("適合サイズ検索(&F)..."),
+                    QKeySequence(Qt::CTRL | Qt::Key_F));
     AddHelpMenu(bar);
     ConnectHelpMenu(this, frmAbout::Edition::Standard);
 
     connect(close, &QAction::triggered, this, &Form2::mnuFileClose_Click);
     connect(print, &QAction::triggered, this, [this] { PrintScreen(this); });
     connect(exit, &QAction::triggered, this, &Form2::mnuFileExit_Click);
+    connect(sizeFinder, &QAction::triggered, this, [this] { OpenSizeFinder(this); });
 }
 
 QWidget* Form2::BuildBeforeBlock(QWidget* parent) {

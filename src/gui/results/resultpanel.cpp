@@ -7,6 +7,7 @@
 
 #include "gui/kit/fonts.h"
 #include "gui/kit/picturearea.h"
+#include "gui/results/meterreading.h"
 
 namespace tarvelo {
 
@@ -249,6 +250,10 @@ void ResultPanel::Fill(const ResultSheet& sheet) {
             palette.setColor(QPalette::WindowText, ToColor(value.foreground));
         }
         widget->setPalette(palette);
+    }
+    for (const AxleFields& axle : {kFrontAxle, kRearAxle}) {
+        FieldWidget(axle.judgement)
+            ->setToolTip(MeterReadingTip(sheet[axle.before].text, sheet[axle.after].text));
     }
 }
 

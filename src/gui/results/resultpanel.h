@@ -22,7 +22,8 @@ class ResultPanel final : public QGroupBox {
     // window puts it into its own row.
     QLineEdit* VerdictField() const;
 
-    // Puts the sheet's texts and colours into the fields.
+    // Puts the sheet's texts and colours into the fields, and the 40 km/h reading of each
+    // axle into the tooltip of its meter judgement.
     void Fill(const ResultSheet& sheet);
     // The fields' texts and colours as they stand, typed changes included.
     ResultSheet Contents() const;

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QToolTip>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -87,6 +88,8 @@ int main(int argc, char* argv[]) {
     // Matches the desktop entry, whose icon the desktop then shows for the program.
     QApplication::setDesktopFileName(QStringLiteral("jp.tarvelo.Tarvelo"));
     tarvelo::InstallFontSubstitutions();
+    // Tooltips read in the program's Japanese font like everything else.
+    QToolTip::setFont(tarvelo::UiFont(9));
     tarvelo::InstallJapaneseQtTranslations(app);
 
     tarvelo::QtPlatform platform;

@@ -1,0 +1,38 @@
+// Speed of the size finder: the whole search for both axles over every rim diameter.
+#include <benchmark/benchmark.h>
+
+#include "core/analysis/sizefinder.h"
+
+using namespace tarvelo;
+
+namespace {
+
+InputSet MeasuredCar() {
+    InputSet set;
+    set.beforeFront = {"16", "6.5", kOffsetPlus, "45", "205", "55"};
+    set.beforeRear = {"16", "7", kOffsetMinus, "12", "225", "50"};
+    set.clearanceMm = {"10", "12.5", "20", "007"};
+    return set;
+}
+
+// The window's own limits: every size within 3 % and the 2007 rule.
+void BM_FindSizesBothAxles(benchmark::State& state) {
+    const InputSet set = MeasuredCar();
+    const SizeLimits limits;
+    for (auto _ : state) benchmark::DoNotOptimize(FindSizes(set, limits));
+}
+BENCHMARK(BM_FindSizesBothAxles)->Unit(benchmark::kMillisecond);
+
+// Every size kept: each of the 1870 sizes per axle gets both edges of its offset window.
+void BM_FindSizesEverySizeKept(benchmark::State& state) {
+    const InputSet set = MeasuredCar();
+    SizeLimits limits;
+    limits.maxMeterErrorPct = 1000;
+    limits.require2007Rule = false;
+    limits.minClearanceMm = -9999;
+    limits.maxInwardMm = 9999;
+    for (auto _ : state) benchmark::DoNotOptimize(FindSizes(set, limits));
+}
+BENCHMARK(BM_FindSizesEverySizeKept)->Unit(benchmark::kMillisecond);
+
+}  // namespace

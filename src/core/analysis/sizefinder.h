@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "core/analysis/inputset.h"
+#include "core/analysis/specvalues.h"
+
+namespace tarvelo {
+
+// The size finder answers the question a shop hears first: for this car as measured, which
+// tyre sizes fit, and what wheel offset can it take? It tries every rim diameter, tyre
+// width and aspect ratio of the input form's lists against the wheel and tyre fitted now
+// and the fender clearances measured at the car's corners, with the analysis's own
+// formulas, so that a size it lists is judged by the analysis as it says.
+
+// Offsets the input form can hold: four digits with a direction.
+inline constexpr int kLowestOffsetMm = -9999;
+inline constexpr int kHighestOffsetMm = 9999;
+
+struct SizeLimits {
+    // The rim diameters to try, in inches; every item of the rim diameter list unless
+    // narrowed.
+    std::vector<float> rimDiametersInch = AllRimDiameters();
+    // The largest meter error, compared with the error's absolute value at one decimal.
+    double maxMeterErrorPct = 3.0;
+    // Whether the speedometer rule for vehicles made from 2007 must hold.
+    bool require2007Rule = true;
+    // The smallest new clearance at both corners of the axle; 10 mm keeps to the two "OK"
+    // bands that ask for no check.
+    double minClearanceMm = 10.0;
+    // The largest inward movement at both corners, when one is asked for.
+    std::optional<double> maxInwardMm;
+
+    static std::vector<float> AllRimDiameters();
+};
+
+// One tyre size that fits, with the offsets that keep it within the limits.
+struct SizeCandidate {
+    float rimDiameterInch = 0;
+    float tyreWidthMm = 0;
+    float aspectRatioPct = 0;
+    float diameterMm = 0;     // as the analysis computes it
+    float meterErrorPct = 0;  // at one decimal, as the analysis judges it
+    int band = 0;             // the meter error's band, 1 to 5
+    double speedAt40Kmh = 0;  // unrounded
+    bool meets2007Rule = false;
+    int offsetMinMm = 0;             // the lowest signed offset that keeps the clearance
+    std::optional<int> offsetMaxMm;  // the highest that keeps the inward movement
+};
+
+struct AxleSizes {
+    SpecValues before;  // the wheel and tyre fitted now
+    float diameterBeforeMm = 0;
+    std::vector<SizeCandidate> candidates;  // by |error|, then rim, width, aspect ratio
+};
+
+struct SizeSearch {
+    QStringList missing;  // the entries still needed, as the analysis names them
+    AxleSizes front;      // filled only when nothing is missing
+    AxleSizes rear;
+};
+
+// The entries the finder needs that are still empty: the specs before the change (the
+// rear wheel as the flag rearSameAsFrontBefore says) and the four clearances, in the
+// input form's tab order. The specs after the change play no part.
+QStringList MissingForSizes(const InputSet& set);
+
+// Every size that fits each axle: the front with the clearances FL and FR, the rear with
+// RL and RR.
+SizeSearch FindSizes(const InputSet& set, const SizeLimits& limits);
+
+// The sizes that fit one axle, whose wheel and tyre now are `before`, with the clearances
+// measured at its left and right corners.
+AxleSizes FindAxleSizes(const SpecValues& before, double clearanceLeft, double clearanceRight,
+                        const SizeLimits& limits);
+
+// "215/45R17"
+QString SizeText(float tyreWidthMm, float aspectRatioPct, float rimDiameterInch);
+// A signed offset as the combination texts write it: "+43", "-12", "±0".
+QString SignedOffsetText(int offsetMm);
+// The offset window: "+43 以上", or "+43〜+55" when it has a highest offset.
+QString OffsetWindowText(const SizeCandidate& candidate);
+// A meter error with its sign, as the lists show it: "+0.2%", "-1.0%", "0.0%".
+QString MeterErrorText(float errorPct);
+// The 40 km/h reading at one decimal: "39.6km/h".
+QString SpeedText(double speedKmh);
+
+}  // namespace tarvelo

@@ -1,0 +1,318 @@
+#include "gui/input/frmsizefinder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/analysis/metererror.h"
+#include "core/analysis/numbers.h"
+#include "core/analysis/runanalysis.h"
+#include "core/analysis/valuelists.h"
+#include "gui/input/form2.h"
+#include "gui/input/form2_numberbox.h"
+#include "gui/input/sizefinder_entries.h"
+#include "gui/kit/fonts.h"
+#include "gui/kit/helpwindow.h"
+#include "gui/kit/platform.h"
+#include "gui/kit/warning.h"
+
+namespace tarvelo {
+
+namespace {
+
+// The meter error limits offered, in percent; 3 % is the recommended range.
+constexpr double kMeterErrorChoices[] = {1, 2, 3, 5};
+constexpr int kDefaultMeterErrorChoice = 2;
+
+const QStringList kColumnCaptions{
+    QStringLiteral("サイズ"), QStringLiteral("外径"), QStringLiteral("メーター誤差"),
+    QStringLiteral("40km/h時の実速度"), QStringLiteral("オフセット範囲")};
+constexpr int kColumnWidths[] = {92, 76, 86, 120};
+
+QLabel* Caption(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(UiFont(9));
+    return label;
+}
+
+QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
+}
+
+QString SizeOf(const SizeCandidate& c) {
+    return SizeText(c.tyreWidthMm, c.aspectRatioPct, c.rimDiameterInch);
+}
+
+// The row selected in a table, or -1 when none is.
+int SelectedRow(const QTableWidget* table) {
+    const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
+    return ranges.isEmpty() ? -1 : ranges.front().topRow();
+}
+
+// Centred on the owner, but never beyond the edges of the owner's screen.
+void CentreOn(QWidget* window, const QWidget* owner) {
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(owner->frameGeometry().center());
+    if (const QScreen* screen = owner->screen()) {
+        const QRect room = screen->availableGeometry();
+        frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width())));
+        frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height())));
+    }
+    window->move(frame.topLeft());
+}
+
+}  // namespace
+
+frmSizeFinder::frmSizeFinder(Form2* form)
+    : QDialog(form, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint),
+      form_(form),
+      input_(form->CurrentInput()) {
+    setObjectName(QStringLiteral("frmSizeFinder"));
+    setWindowTitle(QStringLiteral("適合サイズ検索"));
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(UiFont(9));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(4);
+    layout->addWidget(BuildLimits());
+    frontHeading_ = Caption(QString(), this);
+    frontHeading_->setObjectName(QStringLiteral("lblFront"));
+    front_ = BuildTable("grdFront");
+    rearHeading_ = Caption(QString(), this);
+    rearHeading_->setObjectName(QStringLiteral("lblRear"));
+    rear_ = BuildTable("grdRear");
+    layout->addWidget(frontHeading_);
+    layout->addWidget(front_);
+    layout->addWidget(rearHeading_);
+    layout->addWidget(rear_);
+
+    auto* notice = Caption(
+        QStringLiteral("※ この検索は、タイヤに必要なリム幅、ロードインデックス（荷重指数）、"
+                       "サスペンションや車体とタイヤのすき間は考慮していません。"
+                       "装着の前に必ず実車と適合表でご確認下さい。"),
+        this);
+    notice->setObjectName(QStringLiteral("lblNotice"));
+    notice->setWordWrap(true);
+    layout->addWidget(notice);
+
+    auto* buttons = new QHBoxLayout();
+    apply_ = new QPushButton(QStringLiteral("入力欄へ反映"), this);
+    apply_->setObjectName(QStringLiteral("cmdApply"));
+    apply_->setDefault(true);
+    apply_->setMinimumSize(120, 28);
+    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    close->setAutoDefault(false);
+    close->setMinimumSize(100, 28);
+    buttons->addStretch(1);
+    buttons->addWidget(apply_);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+
+    connect(apply_, &QPushButton::clicked, this, &frmSizeFinder::cmdApply_Click);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    for (QTableWidget* table : {front_, rear_}) {
+        connect(table, &QTableWidget::itemSelectionChanged, this,
+                &frmSizeFinder::UpdateApplyButton);
+    }
+
+    Search();
+    setFixedSize(600, 660);
+}
+
+QWidget* frmSizeFinder::BuildLimits() {
+    auto* frame = new QGroupBox(QStringLiteral("検索条件"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+
+    rimDiameter_ = new QComboBox(frame);
+    rimDiameter_->setObjectName(QStringLiteral("cboRimDiameter"));
+    rimDiameter_->addItem(QStringLiteral("全て"));
+    rimDiameter_->addItems(RimDiameterItems());
+    rimDiameter_->setCurrentIndex(0);
+    rimDiameter_->setToolTip(QStringLiteral("検索するホイールリム径を選択して下さい"));
+    meterError_ = new QComboBox(frame);
+    meterError_->setObjectName(QStringLiteral("cboMeterError"));
+    for (double choice : kMeterErrorChoices) {
+        meterError_->addItem(QStringLiteral("±%1%以内").arg(ShortNumberText(choice)));
+    }
+    meterError_->setCurrentIndex(kDefaultMeterErrorChoice);
+    meterError_->setToolTip(QStringLiteral("メーター誤差の上限を選択して下さい"));
+    rule2007_ = new QCheckBox(
+        QStringLiteral("2007年1月以降に製作された車の速度計の基準に適合するサイズのみ"), frame);
+    rule2007_->setObjectName(QStringLiteral("chk2007Rule"));
+    rule2007_->setToolTip(QStringLiteral(
+        "メーター40km/h表示時の実速度が 30.9〜42.5km/h に入るサイズだけを表示します"));
+    rule2007_->setChecked(true);
+
+    // The limits take half-width digits and a point, as the input form's number boxes.
+    auto* numbers =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), frame);
+    minClearance_ = MakeNumberBox(
+        QStringLiteral("txtMinClearance"),
+        QStringLiteral("変更後のフェンダークリアランスの下限を直接入力して下さい"), frame);
+    minClearance_->setValidator(numbers);
+    minClearance_->setText(QStringLiteral("10"));
+    maxInward_ = MakeNumberBox(
+        QStringLiteral("txtMaxInward"),
+        QStringLiteral("タイヤ内側の移動量の上限を直接入力して下さい（空欄は制限なし）"), frame);
+    maxInward_->setValidator(numbers);
+
+    auto* rows = new QVBoxLayout(frame);
+    rows->setSpacing(4);
+    auto* lists = new QHBoxLayout();
+    lists->addWidget(Caption(QStringLiteral("ホイールリム径（inch）"), frame));
+    lists->addWidget(rimDiameter_);
+    lists->addSpacing(24);
+    lists->addWidget(Caption(QStringLiteral("メーター誤差"), frame));
+    lists->addWidget(meterError_);
+    lists->addStretch(1);
+    auto* boxes = new QHBoxLayout();
+    boxes->addWidget(Caption(QStringLiteral("変更後のクリアランス"), frame));
+    boxes->addWidget(minClearance_);
+    boxes->addWidget(Caption(QStringLiteral("mm以上"), frame));
+    boxes->addSpacing(24);
+    boxes->addWidget(Caption(QStringLiteral("タイヤ内側への移動"), frame));
+    boxes->addWidget(maxInward_);
+    boxes->addWidget(Caption(QStringLiteral("mm以下（空欄は制限なし）"), frame));
+    boxes->addStretch(1);
+    rows->addLayout(lists);
+    rows->addWidget(rule2007_);
+    rows->addLayout(boxes);
+
+    connect(rimDiameter_, &QComboBox::currentIndexChanged, this, &frmSizeFinder::Search);
+    connect(meterError_, &QComboBox::currentIndexChanged, this, &frmSizeFinder::Search);
+    connect(rule2007_, &QCheckBox::toggled, this, &frmSizeFinder::Search);
+    connect(minClearance_, &QLineEdit::textChanged, this, &frmSizeFinder::Search);
+    connect(maxInward_, &QLineEdit::textChanged, this, &frmSizeFinder::Search);
+    return frame;
+}
+
+QTableWidget* frmSizeFinder::BuildTable(const char* name) {
+    auto* table = new QTableWidget(0, static_cast<int>(kColumnCaptions.size()), this);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setHorizontalHeaderLabels(kColumnCaptions);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(20);
+    for (int column = 0; column < static_cast<int>(std::size(kColumnWidths)); ++column) {
+        table->setColumnWidth(column, kColumnWidths[column]);
+    }
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setSectionsClickable(false);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setAlternatingRowColors(false);
+    return table;
+}
+
+QString frmSizeFinder::HelpFile() {
+    return QFileInfo(DefaultHelpFile()).dir().filePath(QStringLiteral("sizefinder.html"));
+}
+
+SizeLimits frmSizeFinder::Limits() const {
+    SizeLimits limits;
+    if (rimDiameter_->currentIndex() > 0) {
+        limits.rimDiametersInch = {static_cast<float>(LeadingNumber(rimDiameter_->currentText()))};
+    }
+    limits.maxMeterErrorPct = kMeterErrorChoices[meterError_->currentIndex()];
+    limits.require2007Rule = rule2007_->isChecked();
+    limits.minClearanceMm = LeadingNumber(minClearance_->text());
+    if (!maxInward_->text().isEmpty()) limits.maxInwardMm = LeadingNumber(maxInward_->text());
+    return limits;
+}
+
+void frmSizeFinder::Search() {
+    search_ = FindSizes(input_, Limits());
+    ShowAxle(frontHeading_, front_, QStringLiteral("前輪"), search_.front);
+    ShowAxle(rearHeading_, rear_, QStringLiteral("後輪"), search_.rear);
+    UpdateApplyButton();
+}
+
+void frmSizeFinder::ShowAxle(QLabel* heading, QTableWidget* table, const QString& axle,
+                             const AxleSizes& sizes) {
+    heading->setText(axle + QStringLiteral(" ： 変更前 ") +
+                     SizeText(sizes.before.tyreWidthMm, sizes.before.aspectRatioPct,
+                              sizes.before.rimDiameterInch) +
+                     QStringLiteral("（外径 ") + FormatOneDecimal(sizes.diameterBeforeMm) +
+                     QStringLiteral("mm）　該当 %1 サイズ").arg(sizes.candidates.size()));
+
+    // A size that stays in the list stays selected when a limit changes.
+    const int selected = SelectedRow(table);
+    const QString kept = selected >= 0 ? table->item(selected, 0)->text() : QString();
+    table->clearSelection();
+    table->setRowCount(static_cast<int>(sizes.candidates.size()));
+    int row = 0;
+    int keptRow = -1;
+    for (const SizeCandidate& c : sizes.candidates) {
+        const Rgb band = MeterBandBackground(c.band);
+        QTableWidgetItem* error = Cell(MeterErrorText(c.meterErrorPct), Qt::AlignRight);
+        error->setBackground(QColor(band.r, band.g, band.b));
+        table->setItem(row, 0, Cell(SizeOf(c), Qt::AlignLeft));
+        table->setItem(row, 1,
+                       Cell(FormatOneDecimal(c.diameterMm) + QStringLiteral("mm"), Qt::AlignRight));
+        table->setItem(row, 2, error);
+        table->setItem(row, 3, Cell(SpeedText(c.speedAt40Kmh), Qt::AlignRight));
+        table->setItem(row, 4, Cell(OffsetWindowText(c), Qt::AlignLeft));
+        if (SizeOf(c) == kept) keptRow = row;
+        ++row;
+    }
+    if (keptRow >= 0) table->selectRow(keptRow);
+}
+
+void frmSizeFinder::UpdateApplyButton() {
+    apply_->setEnabled(SelectedRow(front_) >= 0 || SelectedRow(rear_) >= 0);
+}
+
+void frmSizeFinder::cmdApply_Click() {
+    const int frontRow = SelectedRow(front_);
+    const int rearRow = SelectedRow(rear_);
+    if (frontRow < 0 && rearRow < 0) return;
+    if (frontRow >= 0) {
+        PutSizeIntoForm(form_, AfterAxle::Front,
+                        search_.front.candidates[static_cast<size_t>(frontRow)]);
+    }
+    if (rearRow >= 0) {
+        PutSizeIntoForm(form_, AfterAxle::Rear,
+                        search_.rear.candidates[static_cast<size_t>(rearRow)]);
+    }
+    FocusForOk(form_);
+    accept();
+}
+
+void frmSizeFinder::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        CurrentPlatform().OpenHelp(this, HelpFile());
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void OpenSizeFinder(Form2* form) {
+    if (!MissingForSizes(form->CurrentInput()).isEmpty()) {
+        ShowWarning(form, kIncompleteWarning);
+        return;
+    }
+    auto* window = new frmSizeFinder(form);
+    CentreOn(window, form);
+    window->show();
+}
+
+}  // namespace tarvelo

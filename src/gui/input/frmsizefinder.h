@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+
+#include "core/analysis/sizefinder.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace tarvelo {
+
+class Form2;
+
+// The size finder window: every tyre size that fits the car as the input form describes
+// it before the change, front and rear, with the offsets each size can take. The chosen
+// sizes go into the form's entries for the state after the change.
+class frmSizeFinder final : public QDialog {
+  public:
+    // Searches with the form's entries as they stand; the form must hold every entry the
+    // search needs (MissingForSizes is empty).
+    explicit frmSizeFinder(Form2* form);
+
+    // The page of the help that explains the window.
+    static QString HelpFile();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    QWidget* BuildLimits();
+    QTableWidget* BuildTable(const char* name);
+    SizeLimits Limits() const;
+    // Searches again with the limits as they stand and refills both tables.
+    void Search();
+    void ShowAxle(QLabel* heading, QTableWidget* table, const QString& axle,
+                  const AxleSizes& sizes);
+    void UpdateApplyButton();
+    // "入力欄へ反映": the selected sizes into the form's entries after the change.
+    void cmdApply_Click();
+
+    Form2* form_;
+    InputSet input_;
+    SizeSearch search_;
+    QComboBox* rimDiameter_ = nullptr;
+    QComboBox* meterError_ = nullptr;
+    QCheckBox* rule2007_ = nullptr;
+    QLineEdit* minClearance_ = nullptr;
+    QLineEdit* maxInward_ = nullptr;
+    QLabel* frontHeading_ = nullptr;
+    QLabel* rearHeading_ = nullptr;
+    QTableWidget* front_ = nullptr;
+    QTableWidget* rear_ = nullptr;
+    QPushButton* apply_ = nullptr;
+};
+
+// "適合サイズ検索(&F)..." of the input form: the window, modal and centred on the form, or
+// the form's warning when an entry the search needs is empty.
+void OpenSizeFinder(Form2* form);
+
+}  // namespace tarvelo

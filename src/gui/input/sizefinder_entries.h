@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/analysis/sizefinder.h"
+
+namespace tarvelo {
+
+class Form2;
+
+enum class AfterAxle { Front, Rear };
+
+// Puts a size into the input form's entries for the state after the change, through the
+// controls, so that every reaction runs as if the user had picked the items: rim
+// diameter, tyre width and aspect ratio and, while the axle's offset amount is empty, the
+// direction and amount of the size's lowest offset. A rear wheel that was the front wheel
+// becomes a wheel of its own, since the size may need another rim or offset.
+void PutSizeIntoForm(Form2* form, AfterAxle axle, const SizeCandidate& size);
+
+// Gives the focus to the first entry the analysis still needs (the rim width, which the
+// finder cannot know), or to "O K" when the form is complete.
+void FocusForOk(Form2* form);
+
+}  // namespace tarvelo
