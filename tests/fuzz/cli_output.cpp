@@ -8,6 +8,8 @@
 
 namespace tarvelo::fuzz {
 
+using namespace Qt::StringLiterals;
+
 QStringList CheckCliOutput(const Printed& printed) {
     // A file name with a quote, a backslash and an ESC, which JSON must escape.
     static const QString file = QStringLiteral("車\"\\\x1b.ipw");
@@ -29,7 +31,7 @@ QStringList CheckCliOutput(const Printed& printed) {
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(line, &error);
         if (error.error != QJsonParseError::NoError || !document.isObject())
-            problems << u"a JSON line does not parse: " + error.errorString();
+            problems << u"a JSON line does not parse: "_s + error.errorString();
     }
     if (!json.endsWith('\n')) problems << QStringLiteral("the JSON does not end its line");
     QStringDecoder utf8(QStringDecoder::Utf8);

@@ -9,6 +9,8 @@
 
 namespace tarvelo::fuzz {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A form the user has filled in completely before opening a file: lists that the file
@@ -63,16 +65,16 @@ ResultSheet WorkedOut(const ResultFileContent& content) {
 // on top of its own results, it gives the same sheet.
 void CheckWorkedOutTwice(const ResultFileContent& content, const ResultSheet& viewed,
                          const QString& where, QStringList& problems) {
-    if (WorkedOut(content) != viewed) problems << where + u": working out again differs";
+    if (WorkedOut(content) != viewed) problems << where + u": working out again differs"_s;
     ResultSheet again = viewed;
     WorkOutStoredResults(again);
-    if (again != viewed) problems << where + u": working out on top of the results differs";
+    if (again != viewed) problems << where + u": working out on top of the results differs"_s;
 }
 
 void CheckOutput(const OutputCheck& output, const Printed& printed, const QString& where,
                  QStringList& problems) {
     if (!output) return;
-    for (const QString& problem : output(printed)) problems << where + u": " + problem;
+    for (const QString& problem : output(printed)) problems << where + u": "_s + problem;
 }
 
 // The result file of a sheet, read back and worked out by the viewer.
@@ -80,13 +82,13 @@ void CheckResultFileOf(const ResultSheet& sheet, const QString& where, const Out
                        QStringList& problems) {
     const ResultFileBytes file = ResultFileBytesOf(sheet);
     if (!file.error.isEmpty()) {
-        problems << where + u": the sheet cannot be saved: " + file.error;
+        problems << where + u": the sheet cannot be saved: "_s + file.error;
         return;
     }
     const ResultFileContent content = ParseResultFile(file.bytes);
     if (content.valueCount != kResultFileValues || !content.undecodableValues.isEmpty())
-        problems << where + u": the result file does not read back as 36 texts";
-    if (!IsResultFile(content)) problems << where + u": the result file is not told for one";
+        problems << where + u": the result file does not read back as 36 texts"_s;
+    if (!IsResultFile(content)) problems << where + u": the result file is not told for one"_s;
     for (int i = 0; i < kResultFileValues; ++i) {
         const Field field = ResultFileFields()[static_cast<size_t>(i)];
         if (content.texts[static_cast<size_t>(i)] != sheet[field].text)
@@ -98,8 +100,8 @@ void CheckResultFileOf(const ResultSheet& sheet, const QString& where, const Out
     if (viewed[Field::RESULT_TXT].text != sheet[Field::RESULT_TXT].text)
         problems << where + QStringLiteral(": the viewer's verdict \"%1\" is not the sheet's \"%2\"")
                                 .arg(viewed[Field::RESULT_TXT].text, sheet[Field::RESULT_TXT].text);
-    CheckWorkedOutTwice(content, viewed, where + u" (viewer)", problems);
-    CheckOutput(output, Printed{nullptr, &viewed}, where + u" (viewer)", problems);
+    CheckWorkedOutTwice(content, viewed, where + u" (viewer)"_s, problems);
+    CheckOutput(output, Printed{nullptr, &viewed}, where + u" (viewer)"_s, problems);
 }
 
 // The file stores an empty number box as 0, which reads back as "0": a set that lacked
@@ -108,16 +110,16 @@ void CheckSavedAndReadBack(const AnalysisRun& run, const AnalysisRun& rerun, con
                            QStringList& problems) {
     if (run.sheet) {
         if (rerun.sheet != run.sheet)
-            problems << where + u": the set saved and read back analyses differently";
+            problems << where + u": the set saved and read back analyses differently"_s;
         return;
     }
     for (const QString& entry : rerun.missing) {
         if (!run.missing.contains(entry))
-            problems << where + u": saved and read back, the set lacks " + entry;
+            problems << where + u": saved and read back, the set lacks "_s + entry;
     }
     for (const QString& entry : run.missing) {
         if (!rerun.missing.contains(entry) && !IsNumberBox(entry))
-            problems << where + u": saved and read back, the set gains " + entry;
+            problems << where + u": saved and read back, the set gains "_s + entry;
     }
 }
 
@@ -155,7 +157,7 @@ QStringList CheckInputFile(QByteArrayView bytes, const OutputCheck& output, Seen
         const QString where = Describe(start);
         const AnalysisRun twice = RunAnalysis(set);
         if (twice.missing != run.missing || twice.sheet != run.sheet)
-            problems << where + u": analysing twice differs";
+            problems << where + u": analysing twice differs"_s;
         CheckSavedAndReadBack(run, RunAnalysis(reread), where, problems);
         CheckOutput(output, Printed{&run, nullptr}, where, problems);
         if (run.sheet) CheckResultFileOf(*run.sheet, where, output, problems);
@@ -172,7 +174,7 @@ QStringList CheckResultFile(QByteArrayView bytes, const OutputCheck& output) {
 
     const ResultFileBytes saved = ResultFileBytesOf(viewed, u"F7_");
     if (!saved.error.isEmpty()) {
-        problems << u"the viewer's texts cannot be saved again: " + saved.error;
+        problems << u"the viewer's texts cannot be saved again: "_s + saved.error;
         return problems;
     }
     const ResultFileContent reread = ParseResultFile(saved.bytes);
