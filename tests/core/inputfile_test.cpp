@@ -195,6 +195,26 @@ TEST(ApplyInputFile, MissingLinesBecomeZeroInTheBoxes) {
     EXPECT_EQ(set.afterRear.tyreWidthMm, "");
 }
 
+// What the user typed into a box comes back whole from a saved file, even where the file
+// writes it longer ("0.125" for ".125") than the box holds.
+TEST(ApplyInputFile, TypedBoxTextsComeBackWhole) {
+    const struct {
+        const char* typed;
+        const char* reopened;
+    } cases[] = {{".999", ".999"}, {".125", ".125"}, {"0.05", "0.05"}, {".5", "0.5"},
+                 {"99.9", "99.9"}, {"9999", "9999"},  {"12.", "12"},    {"", "0"}};
+    for (const auto& c : cases) {
+        InputSet typed = ExampleSet();
+        typed.beforeFront.offsetMm = c.typed;
+        typed.clearanceMm[kRR] = c.typed;
+        const InputSet reopened = ApplyInputFile(ParseInputFile(InputFileBytes(typed)), InputSet{});
+        EXPECT_EQ(reopened.beforeFront.offsetMm, c.reopened) << c.typed;
+        EXPECT_EQ(reopened.clearanceMm[kRR], c.reopened) << c.typed;
+    }
+    EXPECT_EQ(BoxTextForNumber(0.125), ".125");
+    EXPECT_EQ(BoxTextForNumber(0.5), "0.5");
+}
+
 // The reasons a user reads when a file cannot be read or saved.
 TEST(FileErrorReason, CommonCausesInJapanese) {
     const std::pair<int, const char*> cases[] = {

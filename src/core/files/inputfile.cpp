@@ -138,7 +138,13 @@ int ListIndexForNumber(const QStringList& items, double value) {
     return static_cast<int>(items.indexOf(ShortNumberText(value)));
 }
 
-QString BoxTextForNumber(double value) { return ShortNumberText(value); }
+QString BoxTextForNumber(double value) {
+    QString text = ShortNumberText(value);
+    // A box holds four characters: ".125" typed by the user is stored as 0.125 and comes
+    // back as ".125", not cut to "0.12".
+    if (text.size() > kNumberBoxMaxLength && text.startsWith(u"0.")) text.remove(0, 1);
+    return text;
+}
 
 int DirectionIndexForText(const QString& text) {
     return static_cast<int>(OffsetDirectionItems().indexOf(text));
