@@ -62,7 +62,8 @@ std::optional<Target> Resolve(QByteArray path, int* error) {
 // within one file system. The umask applies to it as to any new file.
 int CreateTemporary(const SaveSystemCalls& calls, const Target& target, QByteArray* name) {
     const QByteArray folder = FolderOf(target.path);
-    const QByteArray base = target.path.mid(target.path.lastIndexOf('/') + 1);
+    // Cut so that a long name still leaves room for the dot and the random part.
+    const QByteArray base = target.path.mid(target.path.lastIndexOf('/') + 1).left(200);
     for (int attempt = 0; attempt < 100; ++attempt) {
         *name = folder + "/." + base + '.' +
                 QByteArray::number(QRandomGenerator::global()->generate(), 36);
