@@ -2,6 +2,7 @@
 
 #include <QHashFunctions>
 #include <array>
+#include <optional>
 
 #include "core/files/inputfile.h"
 #include "core/files/resultfile.h"
@@ -140,25 +141,27 @@ QStringList CheckInputFile(QByteArrayView bytes, const OutputCheck& output, Seen
     QStringList problems;
     const InputFileContent content = ParseInputFile(bytes);
     // The flags change nothing of what a file puts into the form, only the analysis.
-    const InputSet fresh = ApplyInputFile(content, StartingForms()[0]);
-    const InputSet filled = ApplyInputFile(content, StartingForms()[4]);
-    const InputSet freshReread = ApplyInputFile(ParseInputFile(InputFileBytes(fresh)), StartingForms()[0]);
-    const InputSet filledReread =
-        ApplyInputFile(ParseInputFile(InputFileBytes(filled)), StartingForms()[4]);
+    const std::array<InputSet, 2> read{ApplyInputFile(content, StartingForms()[0]),
+                                       ApplyInputFile(content, StartingForms()[4])};
+    std::array<std::optional<InputSet>, 2> reread;
     for (size_t i = 0; i < StartingForms().size(); ++i) {
         const InputSet& start = StartingForms()[i];
-        InputSet set = i < 4 ? fresh : filled;
-        InputSet reread = i < 4 ? freshReread : filledReread;
-        set.rearSameAsFrontBefore = reread.rearSameAsFrontBefore = start.rearSameAsFrontBefore;
-        set.rearSameAsFrontAfter = reread.rearSameAsFrontAfter = start.rearSameAsFrontAfter;
+        const size_t form = i < 4 ? 0 : 1;
+        InputSet set = read[form];
+        set.rearSameAsFrontBefore = start.rearSameAsFrontBefore;
+        set.rearSameAsFrontAfter = start.rearSameAsFrontAfter;
         if (seen && !seen->Insert(set)) continue;
+        if (!reread[form])
+            reread[form] = ApplyInputFile(ParseInputFile(InputFileBytes(set)), start);
+        reread[form]->rearSameAsFrontBefore = start.rearSameAsFrontBefore;
+        reread[form]->rearSameAsFrontAfter = start.rearSameAsFrontAfter;
 
         const AnalysisRun run = RunAnalysis(set);
         const QString where = Describe(start);
         const AnalysisRun twice = RunAnalysis(set);
         if (twice.missing != run.missing || twice.sheet != run.sheet)
             problems << where + u": analysing twice differs"_s;
-        CheckSavedAndReadBack(run, RunAnalysis(reread), where, problems);
+        CheckSavedAndReadBack(run, RunAnalysis(*reread[form]), where, problems);
         CheckOutput(output, Printed{&run, nullptr}, where, problems);
         if (run.sheet) CheckResultFileOf(*run.sheet, where, output, problems);
     }
