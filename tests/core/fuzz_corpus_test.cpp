@@ -16,7 +16,9 @@ struct CorpusFile {
     bool resultFile;
 };
 
-void PrintTo(const CorpusFile& file, std::ostream* os) { *os << file.path.toStdString(); }
+void PrintTo(const CorpusFile& file, std::ostream* os) {
+    *os << file.path.toStdString();
+}
 
 std::vector<CorpusFile> FilesUnder(const char* kind, bool resultFile) {
     std::vector<CorpusFile> files;
@@ -36,8 +38,8 @@ std::vector<CorpusFile> AllFiles() {
 
 std::string TestName(const testing::TestParamInfo<CorpusFile>& info) {
     const QFileInfo file(info.param.path);
-    QString name = file.dir().dirName() + u'_' + file.dir().path().section(u'/', -2, -2) +
-                   u'_' + file.completeBaseName();
+    QString name = file.dir().dirName() + u'_' + file.dir().path().section(u'/', -2, -2) + u'_' +
+                   file.completeBaseName();
     for (QChar& c : name) {
         if (!c.isLetterOrNumber()) c = u'_';
     }

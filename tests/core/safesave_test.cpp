@@ -1,14 +1,8 @@
 // The shared writer: what is not a regular file is refused, a failure at any step keeps the
 // old file, and a save killed at any moment leaves one whole version.
-#include <gtest/gtest.h>
+#include "core/files/safesave.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <cerrno>
-#include <csignal>
-#include <random>
+#include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -18,9 +12,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <csignal>
+#include <random>
+
 #include "core/files/datafile.h"
 #include "core/files/fileerror.h"
-#include "core/files/safesave.h"
 #include "printers.h"
 
 using namespace tarvelo;
@@ -42,8 +43,9 @@ void Write(const QString& path, const QByteArray& bytes) {
 }
 
 QStringList Entries(const QTemporaryDir& dir) {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                      QDir::Name);
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                   QDir::Name);
 }
 
 struct stat LinkStatus(const QString& path) {
@@ -60,8 +62,12 @@ struct SpecialFile {
     bool (*make)(const QByteArray& path);
 };
 
-bool MakeFifo(const QByteArray& path) { return ::mkfifo(path.constData(), 0644) == 0; }
-bool MakeFolder(const QByteArray& path) { return ::mkdir(path.constData(), 0755) == 0; }
+bool MakeFifo(const QByteArray& path) {
+    return ::mkfifo(path.constData(), 0644) == 0;
+}
+bool MakeFolder(const QByteArray& path) {
+    return ::mkdir(path.constData(), 0755) == 0;
+}
 bool MakeDevice(const QByteArray& path) {
     return ::mknod(path.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;  // like /dev/null
 }
@@ -76,7 +82,9 @@ bool MakeSocket(const QByteArray& path) {
     return bound;
 }
 
-void PrintTo(const SpecialFile& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const SpecialFile& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class NotRegularFileTest : public testing::TestWithParam<SpecialFile> {};
 
@@ -105,12 +113,14 @@ TEST_P(NotRegularFileTest, IsRefusedAndStaysWhatItWas) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, NotRegularFileTest,
-    testing::Values(SpecialFile{"FIFO", S_IFIFO, MakeFifo}, SpecialFile{"socket", S_IFSOCK, MakeSocket},
-                    SpecialFile{"CharacterDevice", S_IFCHR, MakeDevice},
-                    SpecialFile{"Folder", S_IFDIR, MakeFolder}),
-    [](const testing::TestParamInfo<SpecialFile>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Targets, NotRegularFileTest,
+                         testing::Values(SpecialFile{"FIFO", S_IFIFO, MakeFifo},
+                                         SpecialFile{"socket", S_IFSOCK, MakeSocket},
+                                         SpecialFile{"CharacterDevice", S_IFCHR, MakeDevice},
+                                         SpecialFile{"Folder", S_IFDIR, MakeFolder}),
+                         [](const testing::TestParamInfo<SpecialFile>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The command line's --save-result goes through the same writer: a FIFO named as the
 // result file is neither opened (which would wait for a reader) nor replaced.
@@ -119,8 +129,8 @@ TEST(SafeSave, CommandLineRefusesAFifoAsResultFile) {
     const QString fifo = dir.filePath("result.rdw");
     ASSERT_TRUE(MakeFifo(QFile::encodeName(fifo)));
     QProcess cli;
-    cli.start(QStringLiteral(TARVELO_CLI),
-              {"analyse", "--save-result", fifo, QStringLiteral(TARVELO_TEST_DATA "/complete.ipw")});
+    cli.start(QStringLiteral(TARVELO_CLI), {"analyse", "--save-result", fifo,
+                                            QStringLiteral(TARVELO_TEST_DATA "/complete.ipw")});
     ASSERT_TRUE(cli.waitForFinished(20000));
     EXPECT_EQ(cli.exitCode(), 2);
     EXPECT_TRUE(QString::fromUtf8(cli.readAllStandardError()).contains(kNotRegularFileReason));
@@ -132,7 +142,8 @@ TEST(SafeSave, ReplacesAWholeFileAndKeepsItsPermissions) {
     QTemporaryDir dir;
     const QString path = dir.filePath("car");
     ASSERT_EQ(SaveDataFile(path, kOld), QString());
-    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ASSERT_TRUE(
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     EXPECT_EQ(SaveDataFile(path, kNew), QString());
     EXPECT_EQ(Contents(path), kNew);
     EXPECT_EQ(LinkStatus(path).st_mode & 07777, 0640u);
@@ -147,8 +158,10 @@ TEST(SafeSave, SavesThroughASymbolicLink) {
     const QString file = dir.filePath("data/car.rdw");
     Write(file, kOld);
     ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
-    ASSERT_EQ(::symlink("data/car.rdw", QFile::encodeName(dir.filePath("link.rdw")).constData()), 0);
-    ASSERT_EQ(::symlink("data/new.rdw", QFile::encodeName(dir.filePath("dangling.rdw")).constData()), 0);
+    ASSERT_EQ(::symlink("data/car.rdw", QFile::encodeName(dir.filePath("link.rdw")).constData()),
+              0);
+    ASSERT_EQ(
+        ::symlink("data/new.rdw", QFile::encodeName(dir.filePath("dangling.rdw")).constData()), 0);
 
     EXPECT_EQ(SaveDataFile(dir.filePath("link.rdw"), kNew), QString());
     EXPECT_TRUE(S_ISLNK(LinkStatus(dir.filePath("link.rdw")).st_mode));
@@ -172,7 +185,9 @@ struct InjectedFailure {
     int error;
 };
 
-void PrintTo(const InjectedFailure& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const InjectedFailure& f, std::ostream* os) {
+    *os << f.name;
+}
 
 SaveSystemCalls With(void (*change)(SaveSystemCalls&)) {
     SaveSystemCalls calls = RealSaveSystemCalls();
@@ -183,7 +198,8 @@ SaveSystemCalls With(void (*change)(SaveSystemCalls&)) {
 const InjectedFailure kFailures[] = {
     {"CreateNoRoom", With([](SaveSystemCalls& c) {
          c.open = [](const char*, int, mode_t) { return errno = ENOSPC, -1; };
-     }), ENOSPC},
+     }),
+     ENOSPC},
     {"WriteHalfThenNoRoom", With([](SaveSystemCalls& c) {
          c.write = [](int fd, const void* data, size_t size) -> ssize_t {
              static bool wroteHalf = false;
@@ -191,24 +207,29 @@ const InjectedFailure kFailures[] = {
              if (!wroteHalf) return errno = ENOSPC, -1;
              return ::write(fd, data, size / 2);
          };
-     }), ENOSPC},
+     }),
+     ENOSPC},
     {"WriteTakesNothing", With([](SaveSystemCalls& c) {
          c.write = [](int, const void*, size_t) -> ssize_t { return 0; };
-     }), ENOSPC},
-    {"SyncIoError", With([](SaveSystemCalls& c) { c.fdatasync = [](int) { return errno = EIO, -1; }; }),
-     EIO},
-    {"SyncOverQuota", With([](SaveSystemCalls& c) {
-         c.fdatasync = [](int) { return errno = EDQUOT, -1; };
-     }), EDQUOT},
+     }),
+     ENOSPC},
+    {"SyncIoError",
+     With([](SaveSystemCalls& c) { c.fdatasync = [](int) { return errno = EIO, -1; }; }), EIO},
+    {"SyncOverQuota",
+     With([](SaveSystemCalls& c) { c.fdatasync = [](int) { return errno = EDQUOT, -1; }; }),
+     EDQUOT},
     {"CloseIoError", With([](SaveSystemCalls& c) {
          c.close = [](int fd) { return ::close(fd), errno = EIO, -1; };
-     }), EIO},
+     }),
+     EIO},
     {"CloseNoRoom", With([](SaveSystemCalls& c) {
          c.close = [](int fd) { return ::close(fd), errno = ENOSPC, -1; };
-     }), ENOSPC},
+     }),
+     ENOSPC},
     {"RenameAcrossDisks", With([](SaveSystemCalls& c) {
          c.rename = [](const char*, const char*) { return errno = EXDEV, -1; };
-     }), EXDEV},
+     }),
+     EXDEV},
 };
 
 class InjectedFailureTest : public testing::TestWithParam<InjectedFailure> {};

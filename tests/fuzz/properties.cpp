@@ -50,7 +50,8 @@ QString Describe(const InputSet& start) {
 
 bool IsNumberBox(const QString& control) {
     for (const FileLineTarget& target : FileLinesIntoForm()) {
-        if (control == QLatin1StringView(target.control)) return target.kind == ControlKind::NumberBox;
+        if (control == QLatin1StringView(target.control))
+            return target.kind == ControlKind::NumberBox;
     }
     return false;
 }
@@ -99,8 +100,9 @@ void CheckResultFileOf(const ResultSheet& sheet, const QString& where, const Out
     }
     const ResultSheet viewed = WorkedOut(content);
     if (viewed[Field::RESULT_TXT].text != sheet[Field::RESULT_TXT].text)
-        problems << where + QStringLiteral(": the viewer's verdict \"%1\" is not the sheet's \"%2\"")
-                                .arg(viewed[Field::RESULT_TXT].text, sheet[Field::RESULT_TXT].text);
+        problems << where +
+                        QStringLiteral(": the viewer's verdict \"%1\" is not the sheet's \"%2\"")
+                            .arg(viewed[Field::RESULT_TXT].text, sheet[Field::RESULT_TXT].text);
     CheckWorkedOutTwice(content, viewed, where + u" (viewer)"_s, problems);
     CheckOutput(output, Printed{nullptr, &viewed}, where + u" (viewer)"_s, problems);
 }
@@ -128,7 +130,8 @@ void CheckSavedAndReadBack(const AnalysisRun& run, const AnalysisRun& rerun, con
 
 bool SeenSets::Insert(const InputSet& set) {
     size_t seed = qHash(set.rearSameAsFrontBefore) * 2 + qHash(set.rearSameAsFrontAfter);
-    for (const WheelTyreSpec* spec : {&set.beforeFront, &set.beforeRear, &set.afterFront, &set.afterRear}) {
+    for (const WheelTyreSpec* spec :
+         {&set.beforeFront, &set.beforeRear, &set.afterFront, &set.afterRear}) {
         seed = qHashMulti(seed, spec->rimDiameterInch, spec->rimWidthInch, spec->offsetDirection,
                           spec->offsetMm, spec->tyreWidthMm, spec->aspectRatioPct);
     }

@@ -31,11 +31,11 @@ using OutputCheck = std::function<QStringList(const Printed&)>;
 // a long fuzzing run checks each set of values once: `seen` remembers which it has checked
 // (a 64-bit hash of every value and flag, forgotten after a few million).
 class SeenSets {
-public:
+  public:
     // False when the set was checked before.
     bool Insert(const InputSet& set);
 
-private:
+  private:
     static constexpr size_t kMaxSets = 4'000'000;
     std::unordered_set<size_t> hashes_;
 };

@@ -1,13 +1,14 @@
 #include "core/files/safesave.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/files/datafile.h"
 #include "core/files/fileerror.h"
@@ -16,7 +17,9 @@ namespace tarvelo {
 
 namespace {
 
-int OpenFile(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+int OpenFile(const char* path, int flags, mode_t mode) {
+    return ::open(path, flags, mode);
+}
 
 // Where a save lands once symbolic links are followed.
 struct Target {

@@ -25,8 +25,7 @@ std::optional<double> StoredNumber(const QString& text) {
 // The sheet writes a new clearance with the sign of the value it computed, so "-0.0" is a
 // tyre up to 0.05 mm outside the body, judged like any other clearance below zero.
 double SignedClearance(const QString& text, double value) {
-    if (value == 0 && text.trimmed().startsWith(u'-'))
-        return -std::numeric_limits<double>::min();
+    if (value == 0 && text.trimmed().startsWith(u'-')) return -std::numeric_limits<double>::min();
     return value;
 }
 
