@@ -101,6 +101,15 @@ TEST(MeterError, RoundsToOneDecimalBeforeJudging) {
     EXPECT_EQ(JudgeMeterError(MeterErrorPct(100.0f, 103.06f)).band, 3);
 }
 
+// An error that rounds to zero from below is zero: the same size, and a comment of "0".
+TEST(MeterError, ErrorRoundingToZeroFromBelowIsSameSize) {
+    const float error = MeterErrorPct(631.9f, 631.65f);
+    EXPECT_EQ(error, 0.0f);
+    const Judgement j = JudgeMeterError(error);
+    EXPECT_EQ(j.band, 1);
+    EXPECT_EQ(j.comment, "変更前と同サイズです。（誤差：0 %）");
+}
+
 TEST(MeterError, BandEdges) {
     const struct {
         float e;
@@ -177,6 +186,7 @@ TEST(Clearance, MovementTexts) {
     EXPECT_EQ(*InwardMovementText(1.0f), "+1.0");
     EXPECT_EQ(*InwardMovementText(0.0f), "±0.0");
     EXPECT_EQ(*InwardMovementText(-0.5f), "-0.5");
+    EXPECT_EQ(*InwardMovementText(-0.04f), "-0.0");
     EXPECT_FALSE(InwardMovementText(0.5f).has_value());
 }
 

@@ -230,6 +230,26 @@ TEST(HasReadableValue, AnyNumberOrSign) {
         EXPECT_EQ(HasReadableValue(ParseInputFile(c.bytes)), c.readable) << c.what;
 }
 
+// What the user typed into a box comes back whole from a saved file, in its shortest
+// decimal form, even where that is longer ("0.125" for ".125") than the box lets one type.
+TEST(ApplyInputFile, TypedBoxTextsComeBackWhole) {
+    const struct {
+        const char* typed;
+        const char* reopened;
+    } cases[] = {{".999", "0.999"}, {".125", "0.125"}, {"0.05", "0.05"}, {".5", "0.5"},
+                 {"99.9", "99.9"},   {"9999", "9999"},   {"12.", "12"},    {"", "0"}};
+    for (const auto& c : cases) {
+        InputSet typed = ExampleSet();
+        typed.beforeFront.offsetMm = c.typed;
+        typed.clearanceMm[kRR] = c.typed;
+        const InputSet reopened = ApplyInputFile(ParseInputFile(InputFileBytes(typed)), InputSet{});
+        EXPECT_EQ(reopened.beforeFront.offsetMm, c.reopened) << c.typed;
+        EXPECT_EQ(reopened.clearanceMm[kRR], c.reopened) << c.typed;
+    }
+    EXPECT_EQ(BoxTextForNumber(0.125), "0.125");
+    EXPECT_EQ(BoxTextForNumber(0.5), "0.5");
+}
+
 // The reasons a user reads when a file cannot be read or saved.
 TEST(FileErrorReason, CommonCausesInJapanese) {
     const std::pair<int, const char*> cases[] = {

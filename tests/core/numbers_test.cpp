@@ -67,10 +67,20 @@ TEST(FormatOneDecimal, RoundsHalvesAwayFromZeroOnPrecisionDigits) {
     EXPECT_EQ(FormatOneDecimal(0.04), "0.0");
 }
 
-TEST(FormatOneDecimal, ValueRoundingToZeroHasNoMinus) {
-    EXPECT_EQ(FormatOneDecimal(-0.04f), "0.0");
-    EXPECT_EQ(FormatOneDecimal(-0.0), "0.0");
+// A negative value keeps its sign even when it rounds to zero: a tyre 0.04 mm outside
+// the body reads "-0.0". Zero has no sign, whichever zero it is.
+TEST(FormatOneDecimal, NegativeValueRoundingToZeroKeepsItsMinus) {
+    EXPECT_EQ(FormatOneDecimal(-0.04f), "-0.0");
+    EXPECT_EQ(FormatOneDecimal(-0.04), "-0.0");
+    EXPECT_EQ(FormatOneDecimal(-1e-30), "-0.0");
     EXPECT_EQ(FormatOneDecimal(-0.05), "-0.1");
+    EXPECT_EQ(FormatOneDecimal(-0.0f), "0.0");
+    EXPECT_EQ(FormatOneDecimal(-0.0), "0.0");
+}
+
+// The meter comment uses the short form, which writes no sign on zero.
+TEST(ShortNumberText, ValueRoundingToZeroIsZero) {
+    EXPECT_EQ(ShortNumberText(static_cast<float>(LeadingNumber(FormatOneDecimal(-0.04f)))), "0");
 }
 
 TEST(IsNumberText, AcceptsOnlyHalfWidthDigitsAndPoints) {

@@ -240,6 +240,8 @@ TEST(Viewer, ClearanceBandEdges) {
                  {"10.0", "OK", colours::Green, colours::Black},
                  {"5.0", "OK", colours::Yellow, colours::Black},
                  {"0.0", "OK", colours::Yellow, colours::Black},
+                 {"-0.0", "NG", colours::Pink, colours::AlarmRed},
+                 {" -0", "NG", colours::Pink, colours::AlarmRed},
                  {"-0.1", "NG", colours::Pink, colours::AlarmRed}};
     for (const auto& c : cases) {
         const ResultSheet s = Stored("1", "1", "1", "1", c.clearance);
@@ -261,6 +263,51 @@ TEST(Viewer, NotANumberLeavesTheJudgementEmptyAndVerdictNG) {
     EXPECT_EQ(s[Field::TD_FA_JGCOM_LBL].text, "");
     EXPECT_EQ(s[Field::RESULT_TXT].text, "N G");
     EXPECT_EQ(s[Field::RESULT_TXT].background, colours::Pink);
+}
+
+// A diameter or clearance that reads as infinite is not a number, and neither is an error
+// that overflows; none of them is "same size" or "OK".
+TEST(Viewer, InfiniteValuesAreNotNumbers) {
+    const QByteArray huge = "1" + QByteArray(400, '0');
+    const QByteArray tiny = "0." + QByteArray(320, '0') + "1";
+    const struct {
+        const char* what;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {{"infinite after", "631.9", huge},
+                 {"infinite before and after", huge, huge},
+                 {"infinite error", tiny, "631.9"}};
+    for (const auto& c : cases) {
+        const ResultSheet s = Stored(c.before.constData(), c.after.constData(), "631.9", "631.9");
+        EXPECT_EQ(s[Field::TD_FA_JG_TXT], FieldValue{}) << c.what;
+        EXPECT_EQ(s[Field::TD_FA_JGCOM_LBL].text, "") << c.what;
+        EXPECT_EQ(s[Field::TD_RA_JG_TXT].text, "OK") << c.what;
+        EXPECT_EQ(s[Field::RESULT_TXT].text, "N G") << c.what;
+    }
+    const ResultSheet s = Stored("1", "1", "1", "1", huge.constData());
+    EXPECT_EQ(s[Field::FC_FL_Hikikomi_JG_TXT], FieldValue{});
+    EXPECT_EQ(s[Field::RESULT_TXT].text, "N G");
+}
+
+// A tyre 0.04 mm outside the body: the sheet writes "-0.0" beside its "NG", and the viewer
+// judges the saved file "NG" too.
+TEST(Viewer, TyreJustOutsideTheBodyStaysNG) {
+    InputSet set = CompleteSet();
+    set.beforeFront.offsetMm = ".04";
+    set.afterFront = set.beforeFront;
+    set.afterFront.offsetMm = "0";
+    set.clearanceMm[kFL] = "0";
+    const ResultSheet analysed = *RunAnalysis(set).sheet;
+    EXPECT_EQ(analysed[Field::FC_FL_Hikikomi_New_TXT].text, "-0.0");
+    EXPECT_EQ(analysed[Field::FC_FL_Hikikomi_JG_TXT].text, "NG");
+    EXPECT_EQ(analysed[Field::FC_FL_ZOUKA_New_TXT].text, "-0.0");
+    EXPECT_EQ(analysed[Field::RESULT_TXT].text, "N G");
+    const ResultSheet viewed = View(ResultFileBytesOf(analysed).bytes);
+    EXPECT_EQ(viewed[Field::FC_FL_Hikikomi_JG_TXT].text, "NG");
+    EXPECT_EQ(viewed[Field::FC_FL_Hikikomi_JG_TXT].background, colours::Pink);
+    EXPECT_EQ(viewed[Field::FC_FL_Hikikomi_JGCOM_LBL].text,
+              "タイヤが車体外側となっており、道交法違反の対象になります。");
+    EXPECT_EQ(viewed[Field::RESULT_TXT].text, "N G");
 }
 
 TEST(Viewer, NextFileTurnsTextsBackToBlack) {

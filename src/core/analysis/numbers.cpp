@@ -32,12 +32,6 @@ public:
     char& operator[](int i) { return data_[i]; }
     char operator[](int i) const { return data_[i]; }
     char Back() const { return data_[size_ - 1]; }
-    bool IsAllZero() const {
-        for (int i = 0; i < size_; ++i) {
-            if (data_[i] != '0') return false;
-        }
-        return true;
-    }
     QString ToQString() const { return QString::fromLatin1(data_, size_); }
 
 private:
@@ -168,7 +162,7 @@ QString OneDecimalText(double value, int significant) {
     }
     RoundToPlaces(d, 1);
     FixedText out;
-    if (d.negative && !d.digits.IsAllZero()) out.Append('-');
+    if (d.negative) out.Append('-');
     // After rounding the row holds pointPos + 1 digits: the integer part, then one.
     if (d.pointPos <= 0) {
         out.Append('0');

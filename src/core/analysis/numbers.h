@@ -18,7 +18,9 @@ QString ShortNumberText(double value);
 
 // The pattern "0.0": the value is first taken with the significant digits of its
 // precision, then rounded to one place, halves away from zero: 2.25 -> "2.3".
-// A value that rounds to zero is written "0.0", never "-0.0".
+// Every negative value keeps its "-", also one that rounds to zero: -0.04 -> "-0.0", so a
+// tyre just outside the body never reads "0.0" beside its "NG". Zero itself, negative
+// zero included, is "0.0".
 QString FormatOneDecimal(float value);
 QString FormatOneDecimal(double value);
 

@@ -147,6 +147,7 @@ int ListIndexForNumber(const QStringList& items, double value) {
     return static_cast<int>(items.indexOf(ShortNumberText(value)));
 }
 
+// The four characters of a box limit typing only: a text the program puts in stays whole.
 QString BoxTextForNumber(double value) { return ShortNumberText(value); }
 
 int DirectionIndexForText(const QString& text) {

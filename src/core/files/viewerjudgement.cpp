@@ -1,6 +1,7 @@
 #include "core/files/viewerjudgement.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "core/analysis/clearance.h"
@@ -12,10 +13,19 @@ namespace tarvelo {
 
 namespace {
 
+// A stored text counts as a number only when it is a plain decimal of a finite value: a
+// text of 400 digits reads as infinite and is no more a diameter than "abc" is.
 std::optional<double> StoredNumber(const QString& text) {
     if (!IsDecimalNumberText(text)) return std::nullopt;
     const double value = LeadingNumber(text);
     if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// The sheet writes a new clearance with the sign of the value it computed, so "-0.0" is a
+// tyre up to 0.05 mm outside the body, judged like any other clearance below zero.
+double SignedClearance(const QString& text, double value) {
+    if (value == 0 && text.trimmed().startsWith(u'-')) return -std::numeric_limits<double>::min();
     return value;
 }
 
@@ -32,7 +42,14 @@ void WorkOutMeterError(ResultSheet& sheet, const AxleFields& axle, bool rear) {
         SetUnjudged(sheet, axle.judgement, axle.comment);
         return;
     }
-    const QString errorText = FormatOneDecimal((*after / *before - 1) * 100);
+    // Finite diameters can still give an infinite error (a tiny diameter before the
+    // change); such an error is not a number either.
+    const double error = (*after / *before - 1) * 100;
+    if (!std::isfinite(error)) {
+        SetUnjudged(sheet, axle.judgement, axle.comment);
+        return;
+    }
+    const QString errorText = FormatOneDecimal(error);
     const int band = MeterErrorBand(LeadingNumber(errorText));
     const bool ng = band >= 4;
     FieldValue& judgement = sheet[axle.judgement];
@@ -51,7 +68,7 @@ void WorkOutClearance(ResultSheet& sheet, const CornerFields& corner) {
         SetUnjudged(sheet, corner.judgement, corner.comment);
         return;
     }
-    const Judgement j = JudgeClearance(*clearance);
+    const Judgement j = JudgeClearance(SignedClearance(sheet[corner.after].text, *clearance));
     const Rgb textColour = j.alarm ? colours::AlarmRed : colours::Black;
     sheet[corner.judgement] = FieldValue{j.text, j.background, textColour};
     sheet[corner.comment].text = j.comment;

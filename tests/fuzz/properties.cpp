@@ -1,0 +1,205 @@
+#include "properties.h"
+
+#include <QHashFunctions>
+#include <array>
+#include <optional>
+
+#include "core/files/inputfile.h"
+#include "core/files/resultfile.h"
+#include "core/files/viewerjudgement.h"
+
+namespace tarvelo::fuzz {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A form the user has filled in completely before opening a file: lists that the file
+// does not match keep these items.
+InputSet FilledForm() {
+    InputSet set;
+    set.beforeFront = {"16", "6.5", kOffsetPlus, "45", "205", "55"};
+    set.beforeRear = {"16", "7", kOffsetMinus, "12", "215", "50"};
+    set.afterFront = {"17", "7", kOffsetPlus, "48", "215", "45"};
+    set.afterRear = {"18", "8", kOffsetZero, "0", "225", "40"};
+    set.clearanceMm = {"10", "12.5", "20", "007"};
+    return set;
+}
+
+// Fresh and filled forms, each with the four combinations of the same-as-front flags.
+const std::array<InputSet, 8>& StartingForms() {
+    static const std::array<InputSet, 8> forms = [] {
+        std::array<InputSet, 8> all;
+        for (size_t i = 0; i < all.size(); ++i) {
+            InputSet& form = all[i];
+            if (i >= 4) form = FilledForm();
+            form.rearSameAsFrontBefore = (i & 1) != 0;
+            form.rearSameAsFrontAfter = (i & 2) != 0;
+        }
+        return all;
+    }();
+    return forms;
+}
+
+QString Describe(const InputSet& start) {
+    return QStringLiteral("%1 form, same-as-front %2/%3")
+        .arg(start.beforeFront.rimDiameterInch.isEmpty() ? u"fresh" : u"filled")
+        .arg(start.rearSameAsFrontBefore)
+        .arg(start.rearSameAsFrontAfter);
+}
+
+bool IsNumberBox(const QString& control) {
+    for (const FileLineTarget& target : FileLinesIntoForm()) {
+        if (control == QLatin1StringView(target.control))
+            return target.kind == ControlKind::NumberBox;
+    }
+    return false;
+}
+
+ResultSheet WorkedOut(const ResultFileContent& content) {
+    ResultSheet sheet = ResultSheet::Blank();
+    PutIntoSheet(content, sheet);
+    WorkOutStoredResults(sheet);
+    return sheet;
+}
+
+// Working a sheet out is a function of its 36 texts alone: again from the file, and again
+// on top of its own results, it gives the same sheet.
+void CheckWorkedOutTwice(const ResultFileContent& content, const ResultSheet& viewed,
+                         const QString& where, QStringList& problems) {
+    if (WorkedOut(content) != viewed) problems << where + u": working out again differs"_s;
+    ResultSheet again = viewed;
+    WorkOutStoredResults(again);
+    if (again != viewed) problems << where + u": working out on top of the results differs"_s;
+}
+
+void CheckOutput(const OutputCheck& output, const Printed& printed, const QString& where,
+                 QStringList& problems) {
+    if (!output) return;
+    for (const QString& problem : output(printed)) problems << where + u": "_s + problem;
+}
+
+// The result file of a sheet, read back and worked out by the viewer.
+void CheckResultFileOf(const ResultSheet& sheet, const QString& where, const OutputCheck& output,
+                       QStringList& problems) {
+    const ResultFileBytes file = ResultFileBytesOf(sheet);
+    if (!file.error.isEmpty()) {
+        problems << where + u": the sheet cannot be saved: "_s + file.error;
+        return;
+    }
+    const ResultFileContent content = ParseResultFile(file.bytes);
+    if (content.valueCount != kResultFileValues || !content.undecodableValues.isEmpty())
+        problems << where + u": the result file does not read back as 36 texts"_s;
+    if (!IsResultFile(content)) problems << where + u": the result file is not told for one"_s;
+    for (int i = 0; i < kResultFileValues; ++i) {
+        const Field field = ResultFileFields()[static_cast<size_t>(i)];
+        if (content.texts[static_cast<size_t>(i)] != sheet[field].text)
+            problems << where + QStringLiteral(": value %1 reads back as \"%2\", not \"%3\"")
+                                    .arg(i + 1)
+                                    .arg(content.texts[static_cast<size_t>(i)], sheet[field].text);
+    }
+    const ResultSheet viewed = WorkedOut(content);
+    if (viewed[Field::RESULT_TXT].text != sheet[Field::RESULT_TXT].text)
+        problems << where +
+                        QStringLiteral(": the viewer's verdict \"%1\" is not the sheet's \"%2\"")
+                            .arg(viewed[Field::RESULT_TXT].text, sheet[Field::RESULT_TXT].text);
+    CheckWorkedOutTwice(content, viewed, where + u" (viewer)"_s, problems);
+    CheckOutput(output, Printed{.viewed = &viewed}, where + u" (viewer)"_s, problems);
+}
+
+// The file stores an empty number box as 0, which reads back as "0": a set that lacked
+// only such boxes may become complete. Everything else analyses as before.
+void CheckSavedAndReadBack(const AnalysisRun& run, const AnalysisRun& rerun, const QString& where,
+                           QStringList& problems) {
+    if (run.sheet) {
+        if (rerun.sheet != run.sheet)
+            problems << where + u": the set saved and read back analyses differently"_s;
+        return;
+    }
+    for (const QString& entry : rerun.missing) {
+        if (!run.missing.contains(entry))
+            problems << where + u": saved and read back, the set lacks "_s + entry;
+    }
+    for (const QString& entry : run.missing) {
+        if (!rerun.missing.contains(entry) && !IsNumberBox(entry))
+            problems << where + u": saved and read back, the set gains "_s + entry;
+    }
+}
+
+}  // namespace
+
+bool SeenSets::Insert(const InputSet& set) {
+    size_t seed = qHash(set.rearSameAsFrontBefore) * 2 + qHash(set.rearSameAsFrontAfter);
+    for (const WheelTyreSpec* spec :
+         {&set.beforeFront, &set.beforeRear, &set.afterFront, &set.afterRear}) {
+        seed = qHashMulti(seed, spec->rimDiameterInch, spec->rimWidthInch, spec->offsetDirection,
+                          spec->offsetMm, spec->tyreWidthMm, spec->aspectRatioPct);
+    }
+    for (const QString& clearance : set.clearanceMm) seed = qHashMulti(seed, clearance);
+    if (hashes_.size() >= kMaxSets) hashes_.clear();
+    return hashes_.insert(seed).second;
+}
+
+QStringList CheckInputFile(QByteArrayView bytes, const OutputCheck& output, SeenSets* seen) {
+    QStringList problems;
+    const InputFileContent content = ParseInputFile(bytes);
+    // The flags change nothing of what a file puts into the form, only the analysis.
+    const std::array<InputSet, 2> read{ApplyInputFile(content, StartingForms()[0]),
+                                       ApplyInputFile(content, StartingForms()[4])};
+    std::array<std::optional<InputSet>, 2> reread;
+    for (size_t i = 0; i < StartingForms().size(); ++i) {
+        const InputSet& start = StartingForms()[i];
+        const size_t form = i < 4 ? 0 : 1;
+        InputSet set = read[form];
+        set.rearSameAsFrontBefore = start.rearSameAsFrontBefore;
+        set.rearSameAsFrontAfter = start.rearSameAsFrontAfter;
+        if (seen && !seen->Insert(set)) continue;
+        if (!reread[form])
+            reread[form] = ApplyInputFile(ParseInputFile(InputFileBytes(set)), start);
+        reread[form]->rearSameAsFrontBefore = start.rearSameAsFrontBefore;
+        reread[form]->rearSameAsFrontAfter = start.rearSameAsFrontAfter;
+
+        const AnalysisRun run = RunAnalysis(set);
+        const QString where = Describe(start);
+        const AnalysisRun twice = RunAnalysis(set);
+        if (twice.missing != run.missing || twice.sheet != run.sheet)
+            problems << where + u": analysing twice differs"_s;
+        CheckSavedAndReadBack(run, RunAnalysis(*reread[form]), where, problems);
+        CheckOutput(output, Printed{.analysis = &run, .set = &set}, where, problems);
+        if (run.sheet) CheckResultFileOf(*run.sheet, where, output, problems);
+    }
+    return problems;
+}
+
+QStringList CheckResultFile(QByteArrayView bytes, const OutputCheck& output) {
+    QStringList problems;
+    const ResultFileContent content = ParseResultFile(bytes);
+    const ResultSheet viewed = WorkedOut(content);
+    CheckWorkedOutTwice(content, viewed, QStringLiteral("viewer"), problems);
+    CheckOutput(output, Printed{.viewed = &viewed}, QStringLiteral("viewer"), problems);
+
+    const ResultFileBytes saved = ResultFileBytesOf(viewed);
+    if (!saved.error.isEmpty()) {
+        problems << u"the viewer's texts cannot be saved again: "_s + saved.error;
+        return problems;
+    }
+    const ResultFileContent reread = ParseResultFile(saved.bytes);
+    if (reread.valueCount != kResultFileValues || !reread.undecodableValues.isEmpty())
+        problems << QStringLiteral("saved again, the file does not read back as 36 texts");
+    // The writer turns a double quote into a full-width one so that the text reads back.
+    ResultSheet expected = viewed;
+    for (Field field : ResultFileFields()) expected[field].text.replace(u'"', u'＂');
+    for (int i = 0; i < kResultFileValues; ++i) {
+        const Field field = ResultFileFields()[static_cast<size_t>(i)];
+        if (reread.texts[static_cast<size_t>(i)] != expected[field].text)
+            problems << QStringLiteral("saved again, value %1 reads back as \"%2\", not \"%3\"")
+                            .arg(i + 1)
+                            .arg(reread.texts[static_cast<size_t>(i)], expected[field].text);
+    }
+    WorkOutStoredResults(expected);
+    if (WorkedOut(reread) != expected)
+        problems << QStringLiteral("saved again, the file is worked out differently");
+    return problems;
+}
+
+}  // namespace tarvelo::fuzz
