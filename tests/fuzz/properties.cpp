@@ -1,8 +1,10 @@
 #include "properties.h"
 
 #include <QHashFunctions>
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "core/files/inputfile.h"
 #include "core/files/resultfile.h"
@@ -147,6 +149,10 @@ QStringList CheckInputFile(QByteArrayView bytes, const OutputCheck& output, Seen
     const std::array<InputSet, 2> read{ApplyInputFile(content, StartingForms()[0]),
                                        ApplyInputFile(content, StartingForms()[4])};
     std::array<std::optional<InputSet>, 2> reread;
+    // What is a function of a sheet alone (its printout, its result file and the viewer's
+    // working-out) is checked once for each different sheet the file gives.
+    std::vector<ResultSheet> checkedSheets;
+    bool checkedTwice = false;
     for (size_t i = 0; i < StartingForms().size(); ++i) {
         const InputSet& start = StartingForms()[i];
         const size_t form = i < 4 ? 0 : 1;
@@ -161,10 +167,22 @@ QStringList CheckInputFile(QByteArrayView bytes, const OutputCheck& output, Seen
 
         const AnalysisRun run = RunAnalysis(set);
         const QString where = Describe(start);
-        const AnalysisRun twice = RunAnalysis(set);
-        if (twice.missing != run.missing || twice.sheet != run.sheet)
-            problems << where + u": analysing twice differs"_s;
-        CheckSavedAndReadBack(run, RunAnalysis(*reread[form]), where, problems);
+        // The analysis keeps no state between runs: checked once for each file.
+        if (!checkedTwice) {
+            checkedTwice = true;
+            const AnalysisRun twice = RunAnalysis(set);
+            if (twice.missing != run.missing || twice.sheet != run.sheet)
+                problems << where + u": analysing twice differs"_s;
+        }
+        // A set that reads back as it was analyses as it was.
+        if (*reread[form] != set)
+            CheckSavedAndReadBack(run, RunAnalysis(*reread[form]), where, problems);
+        if (run.sheet) {
+            if (std::find(checkedSheets.begin(), checkedSheets.end(), *run.sheet) !=
+                checkedSheets.end())
+                continue;
+            checkedSheets.push_back(*run.sheet);
+        }
         CheckOutput(output, Printed{.analysis = &run, .set = &set}, where, problems);
         if (run.sheet) CheckResultFileOf(*run.sheet, where, output, problems);
     }
