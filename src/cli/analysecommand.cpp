@@ -4,6 +4,7 @@
 
 #include "cli/batch.h"
 #include "cli/fileargument.h"
+#include "cli/inputargument.h"
 #include "cli/jsonreport.h"
 #include "cli/tablereport.h"
 #include "core/analysis/entrylabels.h"
@@ -47,45 +48,13 @@ QString SaveProblem(const Options& options) {
     return QString();
 }
 
-// Reports the lines of a file that were not code page 932 (they were read as empty).
-bool ReportUndecodable(FileReport& report, const QString& file, const QList<int>& lines) {
-    for (int line : lines) {
-        report.complaints << QStringLiteral("%1: line %2 is not code page 932 text; read as empty")
-                                 .arg(file, QString::number(line));
-    }
-    return lines.isEmpty();
-}
-
 void AnalyseFile(const Options& options, const FileArgument& file, FileReport& report) {
-    const FileBytes bytes = ReadFileArgument(file);
-    const InputFileContent content =
-        bytes.error.isEmpty() ? ParseInputFile(bytes.bytes) : InputFileContent();
-    // A file of which no value can be read (empty, random bytes, another encoding) is
-    // refused as the input form refuses it, not analysed as an empty set.
-    const QString error = !bytes.error.isEmpty()        ? bytes.error
-                          : !HasReadableValue(content) ? kNoReadableValueReason
-                                                       : QString();
-    if (!error.isEmpty()) {
-        report.complaints << QStringLiteral("%1: cannot read the file: %2").arg(file.shown, error);
-        if (options.json) {
-            JsonWriter json(report.out);
-            WriteErrorObject(json, file.shown, error);
-        }
-        report.status = kTrouble;
-        return;
-    }
-    if (!ReportUndecodable(report, file.shown, content.undecodableLines)) report.status = kTrouble;
     InputSet fresh;
     fresh.rearSameAsFrontBefore = options.rearSameBefore;
     fresh.rearSameAsFrontAfter = options.rearSameAfter;
-    QStringList refused;
-    const InputSet set = ApplyInputFile(content, fresh, &refused);
-    for (const QString& box : refused) {
-        report.complaints << QStringLiteral(
-                                 "%1: %2 (%3) holds characters other than half-width "
-                                 "digits and points; the box is left empty")
-                                 .arg(file.shown, box, EntryLabel(box));
-    }
+    const std::optional<InputSet> read = ReadInputArgument(file, fresh, options.json, report);
+    if (!read) return;
+    const InputSet& set = *read;
 
     const AnalysisRun run = RunAnalysis(set);
     if (!run.sheet) {

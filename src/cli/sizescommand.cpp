@@ -7,6 +7,7 @@
 
 #include "cli/batch.h"
 #include "cli/fileargument.h"
+#include "cli/inputargument.h"
 #include "cli/jsonreport.h"
 #include "cli/terminaltext.h"
 #include "core/analysis/entrylabels.h"
@@ -253,37 +254,11 @@ QString SizesTable(const QString& file, const SizeSearch& search, const Options&
 // --- One file ---
 
 void SearchFile(const Options& options, const FileArgument& file, FileReport& report) {
-    const FileBytes bytes = ReadFileArgument(file);
-    const InputFileContent content =
-        bytes.error.isEmpty() ? ParseInputFile(bytes.bytes) : InputFileContent();
-    const QString error = !bytes.error.isEmpty()        ? bytes.error
-                          : !HasReadableValue(content) ? kNoReadableValueReason
-                                                       : QString();
-    if (!error.isEmpty()) {
-        report.complaints << QStringLiteral("%1: cannot read the file: %2").arg(file.shown, error);
-        if (options.json) {
-            JsonWriter json(report.out);
-            WriteErrorObject(json, file.shown, error);
-        }
-        report.status = kTrouble;
-        return;
-    }
-    for (int line : content.undecodableLines) {
-        report.complaints << QStringLiteral("%1: line %2 is not code page 932 text; read as empty")
-                                 .arg(file.shown, QString::number(line));
-        report.status = kTrouble;
-    }
     InputSet fresh;
     fresh.rearSameAsFrontBefore = options.rearSameBefore;
-    QStringList refused;
-    const InputSet set = ApplyInputFile(content, fresh, &refused);
-    for (const QString& box : refused) {
-        report.complaints << QStringLiteral(
-                                 "%1: %2 (%3) holds characters other than half-width "
-                                 "digits and points; the box is left empty")
-                                 .arg(file.shown, box, EntryLabel(box));
-    }
-    const SizeSearch search = FindSizes(set, options.limits);
+    const std::optional<InputSet> set = ReadInputArgument(file, fresh, options.json, report);
+    if (!set) return;
+    const SizeSearch search = FindSizes(*set, options.limits);
     if (!search.missing.isEmpty()) report.status = std::max<int>(report.status, kIncomplete);
     if (options.json) {
         JsonWriter json(report.out);

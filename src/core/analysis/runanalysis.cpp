@@ -112,17 +112,23 @@ void SetVerdict(ResultSheet& sheet) {
     verdict.background = allOk ? colours::Blue : colours::Pink;
 }
 
+SetSpecs ReadSpecs(const InputSet& set) {
+    return {ReadSpec(set.beforeFront),
+            ReadRearSpec(set.beforeRear, set.beforeFront, set.rearSameAsFrontBefore),
+            ReadSpec(set.afterFront),
+            ReadRearSpec(set.afterRear, set.afterFront, set.rearSameAsFrontAfter)};
+}
+
 AnalysisRun RunAnalysis(const InputSet& set) {
     AnalysisRun run;
     run.missing = MissingEntries(set);
     if (!run.missing.isEmpty()) return run;
 
-    const SpecValues beforeFront = ReadSpec(set.beforeFront);
-    const SpecValues beforeRear =
-        ReadRearSpec(set.beforeRear, set.beforeFront, set.rearSameAsFrontBefore);
-    const SpecValues afterFront = ReadSpec(set.afterFront);
-    const SpecValues afterRear =
-        ReadRearSpec(set.afterRear, set.afterFront, set.rearSameAsFrontAfter);
+    const SetSpecs specs = ReadSpecs(set);
+    const SpecValues& beforeFront = specs.beforeFront;
+    const SpecValues& beforeRear = specs.beforeRear;
+    const SpecValues& afterFront = specs.afterFront;
+    const SpecValues& afterRear = specs.afterRear;
     std::array<double, 4> clearance{};
     for (Corner c : kCorners) clearance[c] = LeadingNumber(set.clearanceMm[c]);
     auto before = [&](Corner c) -> const SpecValues& {

@@ -45,6 +45,16 @@ SpecValues ReadSpec(const WheelTyreSpec& spec);
 SpecValues ReadRearSpec(const WheelTyreSpec& rear, const WheelTyreSpec& front,
                         bool sameAsFront);
 
+// The numbers of the four specs of a set, each rear wheel taken from the front where its
+// flag says so.
+struct SetSpecs {
+    SpecValues beforeFront;
+    SpecValues beforeRear;
+    SpecValues afterFront;
+    SpecValues afterRear;
+};
+SetSpecs ReadSpecs(const InputSet& set);
+
 // "ﾎｲｰﾙ：7.5×17 +45  ﾀｲﾔ：215/45-17"
 QString CombinationText(const SpecValues& spec);
 

@@ -61,12 +61,7 @@ void SetSpeedAt40Kmh(AxleSummary& axle, double diameterBefore, double diameterAf
 }
 
 ResultSummary SummariseAnalysis(const InputSet& set, const ResultSheet& sheet) {
-    const SpecValues beforeFront = ReadSpec(set.beforeFront);
-    const SpecValues beforeRear =
-        ReadRearSpec(set.beforeRear, set.beforeFront, set.rearSameAsFrontBefore);
-    const SpecValues afterFront = ReadSpec(set.afterFront);
-    const SpecValues afterRear =
-        ReadRearSpec(set.afterRear, set.afterFront, set.rearSameAsFrontAfter);
+    const auto [beforeFront, beforeRear, afterFront, afterRear] = ReadSpecs(set);
 
     ResultSummary summary;
     summary.axles[0] = SummariseAxle(sheet, kFrontAxle, beforeFront, afterFront);

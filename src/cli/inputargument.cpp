@@ -1,0 +1,42 @@
+#include "cli/inputargument.h"
+
+#include "cli/jsonreport.h"
+#include "core/analysis/entrylabels.h"
+#include "core/files/inputfile.h"
+
+namespace tarvelo::cli {
+
+std::optional<InputSet> ReadInputArgument(const FileArgument& file, const InputSet& fresh,
+                                          bool json, FileReport& report) {
+    const FileBytes bytes = ReadFileArgument(file);
+    const InputFileContent content =
+        bytes.error.isEmpty() ? ParseInputFile(bytes.bytes) : InputFileContent();
+    const QString error = !bytes.error.isEmpty()        ? bytes.error
+                          : !HasReadableValue(content) ? kNoReadableValueReason
+                                                       : QString();
+    if (!error.isEmpty()) {
+        report.complaints << QStringLiteral("%1: cannot read the file: %2").arg(file.shown, error);
+        if (json) {
+            JsonWriter writer(report.out);
+            WriteErrorObject(writer, file.shown, error);
+        }
+        report.status = kTrouble;
+        return std::nullopt;
+    }
+    for (int line : content.undecodableLines) {
+        report.complaints << QStringLiteral("%1: line %2 is not code page 932 text; read as empty")
+                                 .arg(file.shown, QString::number(line));
+        report.status = kTrouble;
+    }
+    QStringList refused;
+    InputSet set = ApplyInputFile(content, fresh, &refused);
+    for (const QString& box : refused) {
+        report.complaints << QStringLiteral(
+                                 "%1: %2 (%3) holds characters other than half-width "
+                                 "digits and points; the box is left empty")
+                                 .arg(file.shown, box, EntryLabel(box));
+    }
+    return set;
+}
+
+}  // namespace tarvelo::cli
