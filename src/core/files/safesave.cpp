@@ -80,8 +80,10 @@ int CreateTemporary(const SaveSystemCalls& calls, const Target& target, QByteArr
 // file its old owner still gets the save, with the file as their own.
 void KeepOwnerAndPermissions(int fd, const Target& target) {
     if (!target.exists) return;
-    if (::fchown(fd, target.status.st_uid, target.status.st_gid) != 0)
-        (void)::fchown(fd, static_cast<uid_t>(-1), target.status.st_gid);
+    if (::fchown(fd, target.status.st_uid, target.status.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), target.status.st_gid) != 0) {
+        // Neither owner nor group may be kept: the new file is the user's own.
+    }
     (void)::fchmod(fd, target.status.st_mode & 07777);
 }
 
