@@ -11,7 +11,7 @@ std::optional<InputSet> ReadInputArgument(const FileArgument& file, const InputS
     const FileBytes bytes = ReadFileArgument(file);
     const InputFileContent content =
         bytes.error.isEmpty() ? ParseInputFile(bytes.bytes) : InputFileContent();
-    const QString error = !bytes.error.isEmpty()        ? bytes.error
+    const QString error = !bytes.error.isEmpty()       ? bytes.error
                           : !HasReadableValue(content) ? kNoReadableValueReason
                                                        : QString();
     if (!error.isEmpty()) {

@@ -208,10 +208,10 @@ QString TableAxle(const QString& caption, const AxleSizes& axle, int limit) {
                                     : std::min(axle.candidates.size(), static_cast<size_t>(limit));
     for (size_t i = 0; i < shown; ++i) {
         const SizeCandidate& c = axle.candidates[i];
-        out += Row({SizeText(c.tyreWidthMm, c.aspectRatioPct, c.rimDiameterInch),
-                    FormatOneDecimal(c.diameterMm) + QStringLiteral("mm"),
-                    MeterErrorText(c.meterErrorPct), SpeedText(c.speedAt40Kmh),
-                    OffsetWindowText(c)});
+        out +=
+            Row({SizeText(c.tyreWidthMm, c.aspectRatioPct, c.rimDiameterInch),
+                 FormatOneDecimal(c.diameterMm) + QStringLiteral("mm"),
+                 MeterErrorText(c.meterErrorPct), SpeedText(c.speedAt40Kmh), OffsetWindowText(c)});
     }
     if (shown < axle.candidates.size()) {
         out += QStringLiteral("  （ほか %1 サイズ。--limit で表示数を変えられます）\n")

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <cmath>
 
 #include "core/analysis/clearance.h"
@@ -18,8 +19,9 @@ SpecValues Spec(float rim, float tyre, float aspect, float offset = 0, float wid
 
 WheelTyreSpec Entry(const char* rim, const char* width, int direction, const char* offset,
                     const char* tyre, const char* aspect) {
-    return WheelTyreSpec{QString::fromUtf8(rim),    QString::fromUtf8(width), direction,
-                         QString::fromUtf8(offset), QString::fromUtf8(tyre),  QString::fromUtf8(aspect)};
+    return WheelTyreSpec{
+        QString::fromUtf8(rim),    QString::fromUtf8(width), direction,
+        QString::fromUtf8(offset), QString::fromUtf8(tyre),  QString::fromUtf8(aspect)};
 }
 
 // A complete set: 205/55 R16 on 6.5J +45 before, 215/45 R17 on 7J +48 after, both axles.
@@ -56,14 +58,16 @@ class MeterExampleTest : public testing::TestWithParam<MeterCase> {};
 
 // "205_55R16_to_215_45R17"
 std::string SizeChange(const MeterCase& c) {
-    const auto size = [](const float (&s)[3]) {
+    const auto size = [](const float(&s)[3]) {
         return std::to_string(int(s[1])) + "_" + std::to_string(int(s[2])) + "R" +
                std::to_string(int(s[0]));
     };
     return size(c.before) + "_to_" + size(c.after);
 }
 
-void PrintTo(const MeterCase& c, std::ostream* os) { *os << SizeChange(c); }
+void PrintTo(const MeterCase& c, std::ostream* os) {
+    *os << SizeChange(c);
+}
 
 TEST_P(MeterExampleTest, ErrorJudgementAndComment) {
     const MeterCase& c = GetParam();
@@ -80,18 +84,42 @@ TEST_P(MeterExampleTest, ErrorJudgementAndComment) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, MeterExampleTest,
-    testing::Values(
-        MeterCase{{16, 205, 55}, {17, 215, 45}, -1.0f, "OK", colours::Blue, false,
-                  "推奨値の±3%以内です。（誤差：-1 %）"},
-        MeterCase{{14, 185, 65}, {16, 205, 60}, 9.4f, "NG", colours::Yellow, false,
-                  "車検範囲内も推奨できません。（誤差：9.4 %）"},
-        MeterCase{{13, 165, 80}, {20, 295, 30}, 15.3f, "NG", colours::Pink, true,
-                  "誤差大につき、要再検討。（誤差：15.3 %）"},
-        MeterCase{{16, 205, 55}, {16, 205, 55}, 0.0f, "OK", colours::Blue, false,
-                  "変更前と同サイズです。（誤差：0 %）"},
-        // 634.5 mm before and 634.4 mm after: an error that rounds to zero, never "-0".
-        MeterCase{{15, 195, 65}, {16, 285, 40}, 0.0f, "OK", colours::Blue, false,
-                  "変更前と同サイズです。（誤差：0 %）"}),
+    testing::Values(MeterCase{{16, 205, 55},
+                              {17, 215, 45},
+                              -1.0f,
+                              "OK",
+                              colours::Blue,
+                              false,
+                              "推奨値の±3%以内です。（誤差：-1 %）"},
+                    MeterCase{{14, 185, 65},
+                              {16, 205, 60},
+                              9.4f,
+                              "NG",
+                              colours::Yellow,
+                              false,
+                              "車検範囲内も推奨できません。（誤差：9.4 %）"},
+                    MeterCase{{13, 165, 80},
+                              {20, 295, 30},
+                              15.3f,
+                              "NG",
+                              colours::Pink,
+                              true,
+                              "誤差大につき、要再検討。（誤差：15.3 %）"},
+                    MeterCase{{16, 205, 55},
+                              {16, 205, 55},
+                              0.0f,
+                              "OK",
+                              colours::Blue,
+                              false,
+                              "変更前と同サイズです。（誤差：0 %）"},
+                    // 634.5 mm before and 634.4 mm after: an error that rounds to zero, never "-0".
+                    MeterCase{{15, 195, 65},
+                              {16, 285, 40},
+                              0.0f,
+                              "OK",
+                              colours::Blue,
+                              false,
+                              "変更前と同サイズです。（誤差：0 %）"}),
     [](const testing::TestParamInfo<MeterCase>& info) { return SizeChange(info.param); });
 
 TEST(MeterError, RoundsToOneDecimalBeforeJudging) {
@@ -115,10 +143,10 @@ TEST(MeterError, BandEdges) {
         float e;
         int band;
         const char* text;
-    } cases[] = {{0.0f, 1, "OK"},   {0.1f, 2, "OK"},   {3.0f, 2, "OK"},    {3.1f, 3, "OK"},
-                 {5.0f, 3, "OK"},   {5.1f, 4, "NG"},   {15.0f, 4, "NG"},   {15.1f, 5, "NG"},
-                 {-0.1f, 2, "OK"},  {-3.0f, 2, "OK"},  {-3.1f, 3, "OK"},   {-5.0f, 3, "OK"},
-                 {-5.1f, 4, "NG"},  {-10.0f, 4, "NG"}, {-10.1f, 5, "NG"}};
+    } cases[] = {{0.0f, 1, "OK"},  {0.1f, 2, "OK"},   {3.0f, 2, "OK"},  {3.1f, 3, "OK"},
+                 {5.0f, 3, "OK"},  {5.1f, 4, "NG"},   {15.0f, 4, "NG"}, {15.1f, 5, "NG"},
+                 {-0.1f, 2, "OK"}, {-3.0f, 2, "OK"},  {-3.1f, 3, "OK"}, {-5.0f, 3, "OK"},
+                 {-5.1f, 4, "NG"}, {-10.0f, 4, "NG"}, {-10.1f, 5, "NG"}};
     for (const auto& c : cases) {
         const Judgement j = JudgeMeterError(c.e);
         EXPECT_EQ(j.band, c.band) << c.e;
@@ -148,14 +176,14 @@ TEST(Clearance, WorkedExamples) {
 
     // 195 -> 205 mm with offset 50 -> 45: the wheel stays where its tyre was.
     EXPECT_EQ(NewClearanceMm(20, Spec(15, 195, 65, 50), Spec(16, 205, 55, 45)), 10.0f);
-    EXPECT_EQ(*InwardMovementText(InwardMovementMm(20, Spec(15, 195, 65, 50),
-                                                   Spec(16, 205, 55, 45))),
-              "±0.0");
+    EXPECT_EQ(
+        *InwardMovementText(InwardMovementMm(20, Spec(15, 195, 65, 50), Spec(16, 205, 55, 45))),
+        "±0.0");
     // An offset of "－" 10 counts negative: the wheel moves 20 mm inward.
     EXPECT_EQ(NewClearanceMm(3, Spec(16, 205, 55, -10), Spec(16, 205, 55, 10)), 23.0f);
-    EXPECT_EQ(*InwardMovementText(InwardMovementMm(3, Spec(16, 205, 55, -10),
-                                                   Spec(16, 205, 55, 10))),
-              "+20.0");
+    EXPECT_EQ(
+        *InwardMovementText(InwardMovementMm(3, Spec(16, 205, 55, -10), Spec(16, 205, 55, 10))),
+        "+20.0");
 }
 
 TEST(Clearance, BandEdgesOnTheUnroundedValue) {
@@ -164,10 +192,10 @@ TEST(Clearance, BandEdgesOnTheUnroundedValue) {
         int band;
         const char* text;
         Rgb background;
-    } cases[] = {{15.0f, 1, "OK", colours::Blue},    {14.96f, 2, "OK", colours::Green},
-                 {10.0f, 2, "OK", colours::Green},   {9.99f, 3, "OK", colours::Yellow},
-                 {5.0f, 3, "OK", colours::Yellow},   {4.9f, 4, "OK", colours::Yellow},
-                 {0.0f, 4, "OK", colours::Yellow},   {-0.001f, 5, "NG", colours::Pink}};
+    } cases[] = {{15.0f, 1, "OK", colours::Blue},  {14.96f, 2, "OK", colours::Green},
+                 {10.0f, 2, "OK", colours::Green}, {9.99f, 3, "OK", colours::Yellow},
+                 {5.0f, 3, "OK", colours::Yellow}, {4.9f, 4, "OK", colours::Yellow},
+                 {0.0f, 4, "OK", colours::Yellow}, {-0.001f, 5, "NG", colours::Pink}};
     for (const auto& c : cases) {
         const Judgement j = JudgeClearance(c.n);
         EXPECT_EQ(j.band, c.band) << c.n;
@@ -191,8 +219,10 @@ TEST(Clearance, MovementTexts) {
 }
 
 TEST(CombinationText, SignOfTheOffset) {
-    EXPECT_EQ(CombinationText(SpecValues{17, 7.5f, 215, 45, 45}), "ﾎｲｰﾙ：7.5×17 +45  ﾀｲﾔ：215/45-17");
-    EXPECT_EQ(CombinationText(SpecValues{17, 7.5f, 215, 45, -12}), "ﾎｲｰﾙ：7.5×17 -12  ﾀｲﾔ：215/45-17");
+    EXPECT_EQ(CombinationText(SpecValues{17, 7.5f, 215, 45, 45}),
+              "ﾎｲｰﾙ：7.5×17 +45  ﾀｲﾔ：215/45-17");
+    EXPECT_EQ(CombinationText(SpecValues{17, 7.5f, 215, 45, -12}),
+              "ﾎｲｰﾙ：7.5×17 -12  ﾀｲﾔ：215/45-17");
     EXPECT_EQ(CombinationText(SpecValues{17, 7.5f, 215, 45, 0}), "ﾎｲｰﾙ：7.5×17 ±0  ﾀｲﾔ：215/45-17");
     // "－" with an amount of 0 is still zero offset.
     EXPECT_EQ(CombinationText(ReadSpec(Entry("17", "7.5", kOffsetMinus, "0", "215", "45"))),
@@ -211,14 +241,19 @@ TEST(RunAnalysis, FillsEveryFieldOfAFreshSheet) {
         Rgb background;
         Rgb foreground;
     } expected[] = {
-        {Field::WTF_Kumiawase_Old_TXT, "ﾎｲｰﾙ：6.5×16 +45  ﾀｲﾔ：205/55-16", colours::White, colours::Black},
-        {Field::WTF_Kumiawase_New_TXT, "ﾎｲｰﾙ：7×17 +48  ﾀｲﾔ：215/45-17", colours::White, colours::Black},
-        {Field::WTR_Kumiawase_Old_TXT, "ﾎｲｰﾙ：6.5×16 +45  ﾀｲﾔ：205/55-16", colours::White, colours::Black},
-        {Field::WTR_Kumiawase_New_TXT, "ﾎｲｰﾙ：7×17 +48  ﾀｲﾔ：215/45-17", colours::White, colours::Black},
+        {Field::WTF_Kumiawase_Old_TXT, "ﾎｲｰﾙ：6.5×16 +45  ﾀｲﾔ：205/55-16", colours::White,
+         colours::Black},
+        {Field::WTF_Kumiawase_New_TXT, "ﾎｲｰﾙ：7×17 +48  ﾀｲﾔ：215/45-17", colours::White,
+         colours::Black},
+        {Field::WTR_Kumiawase_Old_TXT, "ﾎｲｰﾙ：6.5×16 +45  ﾀｲﾔ：205/55-16", colours::White,
+         colours::Black},
+        {Field::WTR_Kumiawase_New_TXT, "ﾎｲｰﾙ：7×17 +48  ﾀｲﾔ：215/45-17", colours::White,
+         colours::Black},
         {Field::TD_FA_Old_TXT, "631.9", colours::White, colours::Black},
         {Field::TD_FA_New_TXT, "625.3", colours::White, colours::Black},
         {Field::TD_FA_JG_TXT, "OK", colours::Blue, colours::Black},
-        {Field::TD_FA_JGCOM_LBL, "推奨値の±3%以内です。（誤差：-1 %）", colours::White, colours::Black},
+        {Field::TD_FA_JGCOM_LBL, "推奨値の±3%以内です。（誤差：-1 %）", colours::White,
+         colours::Black},
         {Field::TD_RA_JG_TXT, "OK", colours::Blue, colours::Black},
         {Field::FC_FL_Hikikomi_Old_TXT, "10.0", colours::White, colours::Black},
         {Field::FC_FL_Hikikomi_New_TXT, "8.0", colours::White, colours::Black},
@@ -274,13 +309,34 @@ TEST(RunAnalysis, NoTextForAMovementBelowOneMillimetre) {
 
 TEST(RunAnalysis, CompletenessDependsOnTheFlags) {
     InputSet empty;
-    const QStringList all{
-        "Combo11", "Combo12", "Combo1",  "Text13",  "Combo14", "Combo15",
-        "F2_FC_FL_Hikikomi_Old_TXT",     "F2_FC_FR_Hikikomi_Old_TXT",
-        "Combo16", "Combo17", "Combo2",  "Text18",  "Combo19", "Combo20",
-        "F2_FC_RL_Hikikomi_Old_TXT",     "F2_FC_RR_Hikikomi_Old_TXT",
-        "Combo21", "Combo22", "Combo3",  "Text23",  "Combo24", "Combo25",
-        "Combo26", "Combo27", "Combo4",  "Text28",  "Combo29", "Combo30"};
+    const QStringList all{"Combo11",
+                          "Combo12",
+                          "Combo1",
+                          "Text13",
+                          "Combo14",
+                          "Combo15",
+                          "F2_FC_FL_Hikikomi_Old_TXT",
+                          "F2_FC_FR_Hikikomi_Old_TXT",
+                          "Combo16",
+                          "Combo17",
+                          "Combo2",
+                          "Text18",
+                          "Combo19",
+                          "Combo20",
+                          "F2_FC_RL_Hikikomi_Old_TXT",
+                          "F2_FC_RR_Hikikomi_Old_TXT",
+                          "Combo21",
+                          "Combo22",
+                          "Combo3",
+                          "Text23",
+                          "Combo24",
+                          "Combo25",
+                          "Combo26",
+                          "Combo27",
+                          "Combo4",
+                          "Text28",
+                          "Combo29",
+                          "Combo30"};
     EXPECT_EQ(MissingEntries(empty), all);
 
     const struct {
@@ -291,7 +347,9 @@ TEST(RunAnalysis, CompletenessDependsOnTheFlags) {
         {false, false, {}},
         {true, false, {"Combo16", "Combo17", "Combo2", "Text18"}},
         {false, true, {"Combo26", "Combo27", "Combo4", "Text28"}},
-        {true, true, {"Combo16", "Combo17", "Combo2", "Text18", "Combo26", "Combo27", "Combo4", "Text28"}},
+        {true,
+         true,
+         {"Combo16", "Combo17", "Combo2", "Text18", "Combo26", "Combo27", "Combo4", "Text28"}},
     };
     for (const auto& c : cases) {
         empty.rearSameAsFrontBefore = c.before;
@@ -377,7 +435,9 @@ std::string SpeedCaseName(const testing::TestParamInfo<SpeedCase>& info) {
     return info.param.name;
 }
 
-void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SpeedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 TEST_P(SpeedAt40Test, ReadingAndRule) {
     const SpeedCase& c = GetParam();

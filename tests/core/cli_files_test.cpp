@@ -114,7 +114,11 @@ TEST(CliFiles, InputFileWithNothingReadableIsRefused) {
     QFile(QFile::decodeName(empty)).open(QIODevice::WriteOnly);
     QFile file(QFile::decodeName(utf16));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("\xff\xfe" "1\0" "6\0\r\0\n\0", 10));
+    file.write(
+        QByteArray("\xff\xfe"
+                   "1\0"
+                   "6\0\r\0\n\0",
+                   10));
     file.close();
     const QByteArray reason = "入力データとして読み取れる値が1つもありません。";
     CliCall call;

@@ -17,7 +17,9 @@ namespace {
 
 const QString kCliData = QStringLiteral(TARVELO_TEST_DATA "/");
 
-CliRun RunCli(const QStringList& arguments) { return tarvelo::testing::Cli(arguments); }
+CliRun RunCli(const QStringList& arguments) {
+    return tarvelo::testing::Cli(arguments);
+}
 
 const QStringList kCandidateKeys{
     "rimDiameterInch", "tyreWidthMm",   "aspectRatioPct", "size",

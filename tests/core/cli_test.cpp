@@ -140,9 +140,9 @@ TEST(Cli, UndecodableValuesAreReported) {
     file.close();
     const CliRun run = Cli({"view", "--json", file.fileName()});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(QString::fromUtf8(run.err),
-              "tarvelo-cli: " + file.fileName() +
-                  ": value 1 is not code page 932 text; read as empty\n");
+    EXPECT_EQ(
+        QString::fromUtf8(run.err),
+        "tarvelo-cli: " + file.fileName() + ": value 1 is not code page 932 text; read as empty\n");
     EXPECT_EQ(FieldOf(JsonLines(run.out).value(0), "F7_WTF_Kumiawase_New_TXT")["text"].toString(),
               "631.9");
 }

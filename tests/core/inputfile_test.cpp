@@ -1,15 +1,16 @@
+#include "core/files/inputfile.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <cerrno>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 
+#include "core/analysis/valuelists.h"
 #include "core/files/datafile.h"
 #include "core/files/fileerror.h"
-#include "core/files/inputfile.h"
-#include "core/analysis/valuelists.h"
 #include "printers.h"
 
 using namespace tarvelo;
@@ -69,7 +70,7 @@ TEST(InputFileWriter, SaveReplacesOnlyWithACompleteFile) {
 TEST(DataFile, FailedWriteIsReported) {
     // A device that takes only a few bytes, like a full disk.
     class ShortDevice : public QBuffer {
-    protected:
+      protected:
         qint64 writeData(const char* data, qint64 len) override {
             const qint64 room = 10 - size();
             if (room <= 0) {
@@ -95,7 +96,7 @@ TEST(InputFileReader, ReadsBackWhatTheWriterWrote) {
     EXPECT_EQ(content.Text(33), "");
     InputSet expected = ExampleSet();
     expected.clearanceMm = {"12.5", "10", "0.5", "7"};  // stored as the numbers they stand for
-    expected.afterRear.offsetMm = "0";                   // a box always gets a number
+    expected.afterRear.offsetMm = "0";                  // a box always gets a number
     EXPECT_EQ(ApplyInputFile(content, InputSet{}), expected);
 }
 
@@ -179,7 +180,7 @@ TEST(ApplyInputFile, AsIntoTheForm) {
     EXPECT_EQ(set.beforeRear.rimDiameterInch, "18");  // 11 matches no item
     EXPECT_EQ(set.beforeRear.rimWidthInch, "");       // 0 matches no item
     EXPECT_EQ(set.beforeRear.offsetDirection, kNoDirection);
-    EXPECT_EQ(set.beforeRear.offsetMm, "");           // -5 is refused
+    EXPECT_EQ(set.beforeRear.offsetMm, "");  // -5 is refused
     EXPECT_EQ(refused, QStringList{"Text18"});
     EXPECT_TRUE(set.rearSameAsFrontBefore);
     EXPECT_EQ(set.afterFront.offsetDirection, kOffsetZero);
@@ -223,7 +224,11 @@ TEST(HasReadableValue, AnyNumberOrSign) {
         {"empty lines", "\r\n\r\n\r\n", false},
         {"empty texts", "\"\"\r\n\"\"\r\n", false},
         {"words", "front,rear\r\nleft,right\r\n", false},
-        {"UTF-16 with its byte order mark", QByteArray("\xff\xfe" "1\0\r\0\n\0", 8), false},
+        {"UTF-16 with its byte order mark",
+         QByteArray("\xff\xfe"
+                    "1\0\r\0\n\0",
+                    8),
+         false},
         {"Japanese in UTF-8", QStringLiteral("前輪：15インチ\r\n").toUtf8(), false},
     };
     for (const Case& c : cases)
@@ -237,7 +242,7 @@ TEST(ApplyInputFile, TypedBoxTextsComeBackWhole) {
         const char* typed;
         const char* reopened;
     } cases[] = {{".999", "0.999"}, {".125", "0.125"}, {"0.05", "0.05"}, {".5", "0.5"},
-                 {"99.9", "99.9"},   {"9999", "9999"},   {"12.", "12"},    {"", "0"}};
+                 {"99.9", "99.9"},  {"9999", "9999"},  {"12.", "12"},    {"", "0"}};
     for (const auto& c : cases) {
         InputSet typed = ExampleSet();
         typed.beforeFront.offsetMm = c.typed;

@@ -1,6 +1,7 @@
+#include "core/analysis/numbers.h"
+
 #include <gtest/gtest.h>
 
-#include "core/analysis/numbers.h"
 #include "printers.h"
 
 using namespace tarvelo;
@@ -10,7 +11,9 @@ struct LeadingCase {
     double value;
 };
 
-void PrintTo(const LeadingCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const LeadingCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class LeadingNumberTest : public testing::TestWithParam<LeadingCase> {};
 

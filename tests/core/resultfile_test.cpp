@@ -1,12 +1,13 @@
+#include "core/files/resultfile.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "core/analysis/runanalysis.h"
-#include "printers.h"
-#include "core/files/resultfile.h"
 #include "core/files/viewerjudgement.h"
+#include "printers.h"
 
 using namespace tarvelo;
 
@@ -65,7 +66,9 @@ TEST(ResultFileWriter, QuoteInsideATextBecomesFullWidth) {
     ResultSheet sheet = ResultSheet::Fresh();
     sheet[Field::WTF_Kumiawase_Old_TXT].text = QStringLiteral("a\"b,c");
     const ResultFileBytes file = ResultFileBytesOf(sheet);
-    EXPECT_TRUE(file.bytes.startsWith("\"a\xfa\x57" "b,c\"\r\n"));
+    EXPECT_TRUE(
+        file.bytes.startsWith("\"a\xfa\x57"
+                              "b,c\"\r\n"));
     EXPECT_EQ(ParseResultFile(file.bytes).texts[0], QStringLiteral("a＂b,c"));
 }
 
@@ -77,7 +80,9 @@ TEST(ResultFileWriter, TextOutsideCodePage932WritesNothing) {
     ResultSheet sheet = ResultSheet::Fresh();
     sheet[Field::WTR_Kumiawase_New_TXT].text = QStringLiteral("ﾀｲﾔ €");
     const QString error = SaveResultFile(path, sheet);
-    EXPECT_EQ(error, QStringLiteral("「後輪の変更後の組み合わせ」の欄の文字「€」は、ファイルに保存できません。"));
+    EXPECT_EQ(error,
+              QStringLiteral(
+                  "「後輪の変更後の組み合わせ」の欄の文字「€」は、ファイルに保存できません。"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), Fixture("analysed.rdw"));
@@ -204,10 +209,14 @@ TEST(Viewer, MeterErrorBandsAndComments) {
         {"97.0", "OK", colours::Blue, colours::Black, "推奨値の±3%以内です。（誤差：-3.0%）"},
         {"105.0", "OK", colours::Green, colours::Black, "可能ならば±3%以内を推奨。（誤差：5.0%）"},
         {"95.0", "OK", colours::Green, colours::Black, "可能ならば±3%以内を推奨。（誤差：-5.0%）"},
-        {"115.0", "NG", colours::Yellow, colours::AlarmRed, "車検範囲内も推奨できません。（誤差：15.0%）"},
-        {"90.0", "NG", colours::Yellow, colours::AlarmRed, "車検範囲内も推奨できません。（誤差：-10.0%）"},
-        {"115.1", "NG", colours::Pink, colours::AlarmRed, "誤差大につき、要再検討。（誤差：15.1%）"},
-        {"89.9", "NG", colours::Pink, colours::AlarmRed, "誤差大につき、要再検討。（誤差：-10.1%）"},
+        {"115.0", "NG", colours::Yellow, colours::AlarmRed,
+         "車検範囲内も推奨できません。（誤差：15.0%）"},
+        {"90.0", "NG", colours::Yellow, colours::AlarmRed,
+         "車検範囲内も推奨できません。（誤差：-10.0%）"},
+        {"115.1", "NG", colours::Pink, colours::AlarmRed,
+         "誤差大につき、要再検討。（誤差：15.1%）"},
+        {"89.9", "NG", colours::Pink, colours::AlarmRed,
+         "誤差大につき、要再検討。（誤差：-10.1%）"},
     };
     for (const auto& c : cases) {
         const ResultSheet s = Stored("100.0", c.after, "100.0", c.after);
@@ -219,9 +228,9 @@ TEST(Viewer, MeterErrorBandsAndComments) {
             QString comment = QString::fromUtf8(c.frontComment);
             if (rear && c.background == colours::Pink) comment.replace("%）", " %）");
             EXPECT_EQ(s[axle.comment].text, comment) << c.after << rear;
-            const Rgb commentColour =
-                c.text == colours::Black ? colours::Black
-                                         : (rear ? colours::ViewerRearRed : colours::AlarmRed);
+            const Rgb commentColour = c.text == colours::Black
+                                          ? colours::Black
+                                          : (rear ? colours::ViewerRearRed : colours::AlarmRed);
             EXPECT_EQ(s[axle.comment].foreground, commentColour) << c.after << rear;
         }
     }

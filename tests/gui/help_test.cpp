@@ -164,9 +164,11 @@ class HelpTest : public QObject {
         };
         const QString bin = root.filePath(QStringLiteral("usr/bin"));
         QVERIFY(QDir().mkpath(bin));
-        QCOMPARE(tarvelo::HelpFileFor(bin), bin + QStringLiteral("/help/index.html"));  // neither: reported missing
+        QCOMPARE(tarvelo::HelpFileFor(bin),
+                 bin + QStringLiteral("/help/index.html"));  // neither: reported missing
         page(QStringLiteral("usr/share/tarvelo/help"));
-        QCOMPARE(tarvelo::HelpFileFor(bin), root.filePath(QStringLiteral("usr/share/tarvelo/help/index.html")));
+        QCOMPARE(tarvelo::HelpFileFor(bin),
+                 root.filePath(QStringLiteral("usr/share/tarvelo/help/index.html")));
         page(QStringLiteral("usr/bin/help"));
         QCOMPARE(tarvelo::HelpFileFor(bin), bin + QStringLiteral("/help/index.html"));
     }

@@ -30,7 +30,7 @@ QString Poppler(const QString& tool, const QStringList& arguments) {
 
 QMenu* FileMenu(QWidget* window) {
     return window->findChild<QMenu*>(window->objectName() == u"Form7" ? QStringLiteral("mnufile")
-                                                                       : QStringLiteral("mnuFile"));
+                                                                      : QStringLiteral("mnuFile"));
 }
 
 }  // namespace
@@ -91,17 +91,24 @@ class PdfTest : public QObject {
         QVERIFY(QFile::exists(path));
 
         const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)"))),
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
                  qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Tarvelo 2005 Standard Edition - 解析結果モード \\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d\\n"))),
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral(
+                     "Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)"))),
+                 qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(
+                     QStringLiteral("Title:\\s+Tarvelo 2005 Standard Edition - 解析結果モード "
+                                    "\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d\\n"))),
                  qPrintable(info));
 
-        const QString text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        const QString text = Poppler(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-layout"), path, QStringLiteral("-")});
         // The verdict "N G" follows its caption; a text extractor may close up its one blank.
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("総合判定 +N ?G\\s"))),
                  qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("ﾎｲｰﾙ：7.5×17 -12 +ﾀｲﾔ：215/45-17"))), qPrintable(text));
+        QVERIFY2(
+            text.contains(QRegularExpression(QStringLiteral("ﾎｲｰﾙ：7.5×17 -12 +ﾀｲﾔ：215/45-17"))),
+            qPrintable(text));
         // The hidden placeholders are no part of the page.
         QVERIFY(!text.contains(QStringLiteral("未解析")));
     }
@@ -116,7 +123,8 @@ class PdfTest : public QObject {
         const Platform::Message& m = platform_->messages()[0];
         QCOMPARE(m.icon, Platform::Icon::Exclamation);
         QCOMPARE(m.title, QStringLiteral("Tarvelo 2005 Viewer"));
-        QVERIFY2(m.text.startsWith(QStringLiteral("PDFファイルを保存できませんでした。")), qPrintable(m.text));
+        QVERIFY2(m.text.startsWith(QStringLiteral("PDFファイルを保存できませんでした。")),
+                 qPrintable(m.text));
         QVERIFY2(m.text.contains(QStringLiteral("見つかりません")), qPrintable(m.text));
     }
 

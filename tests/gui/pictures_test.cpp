@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QtTest>
-
 #include <memory>
 
 #include "gui/kit/picturearea.h"
@@ -21,16 +20,16 @@ struct PictureRow {
 
 // Every embedded picture: its number, size in pixels and file format.
 constexpr PictureRow kPictures[] = {
-    {159, 139, 25, "jpeg"},  {117, 449, 52, "jpeg"},  {137, 143, 17, "jpeg"},
-    {160, 312, 36, "gif"},   {101, 139, 25, "gif"},   {130, 110, 15, "gif"},
-    {172, 337, 123, "gif"},  {143, 202, 12, "gif"},   {144, 241, 12, "gif"},
-    {157, 312, 36, "gif"},   {120, 68, 13, "gif"},    {121, 68, 13, "gif"},
-    {122, 125, 15, "gif"},   {123, 125, 15, "gif"},   {124, 36, 14, "gif"},
-    {119, 150, 35, "jpeg"},  {162, 155, 26, "jpeg"},  {163, 152, 142, "jpeg"},
-    {164, 152, 154, "jpeg"}, {102, 95, 17, "gif"},    {125, 62, 15, "gif"},
-    {126, 55, 13, "gif"},    {171, 285, 36, "jpeg"},  {112, 50, 225, "jpeg"},
-    {106, 330, 38, "gif"},   {131, 140, 14, "gif"},   {132, 290, 24, "gif"},
-    {111, 50, 225, "jpeg"},  {135, 290, 24, "gif"},   {110, 296, 38, "gif"},
+    {159, 139, 25, "jpeg"},  {117, 449, 52, "jpeg"}, {137, 143, 17, "jpeg"},
+    {160, 312, 36, "gif"},   {101, 139, 25, "gif"},  {130, 110, 15, "gif"},
+    {172, 337, 123, "gif"},  {143, 202, 12, "gif"},  {144, 241, 12, "gif"},
+    {157, 312, 36, "gif"},   {120, 68, 13, "gif"},   {121, 68, 13, "gif"},
+    {122, 125, 15, "gif"},   {123, 125, 15, "gif"},  {124, 36, 14, "gif"},
+    {119, 150, 35, "jpeg"},  {162, 155, 26, "jpeg"}, {163, 152, 142, "jpeg"},
+    {164, 152, 154, "jpeg"}, {102, 95, 17, "gif"},   {125, 62, 15, "gif"},
+    {126, 55, 13, "gif"},    {171, 285, 36, "jpeg"}, {112, 50, 225, "jpeg"},
+    {106, 330, 38, "gif"},   {131, 140, 14, "gif"},  {132, 290, 24, "gif"},
+    {111, 50, 225, "jpeg"},  {135, 290, 24, "gif"},  {110, 296, 38, "gif"},
 };
 
 // The marker of the first frame of a JPEG file: 0xC0 for a baseline picture, 0xC2 for a
@@ -39,8 +38,8 @@ int JpegFrameMarker(const QByteArray& bytes) {
     qsizetype i = 2;
     while (i + 3 < bytes.size() && static_cast<unsigned char>(bytes[i]) == 0xFF) {
         const int marker = static_cast<unsigned char>(bytes[i + 1]);
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
-                           marker != 0xC8 && marker != 0xCC;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) return marker;
         const int length = (static_cast<unsigned char>(bytes[i + 2]) << 8) |
                            static_cast<unsigned char>(bytes[i + 3]);
@@ -64,8 +63,8 @@ class PicturesTest : public QObject {
         QTest::addColumn<int>("height");
         QTest::addColumn<QByteArray>("format");
         for (const PictureRow& row : kPictures)
-            QTest::addRow("%d", row.id) << row.id << row.width << row.height
-                                        << QByteArray(row.format);
+            QTest::addRow("%d", row.id)
+                << row.id << row.width << row.height << QByteArray(row.format);
     }
 
     void everyPictureHasItsSizeAndFormat() {

@@ -1,3 +1,5 @@
+#include "gui/kit/printing.h"
+
 #include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
@@ -5,12 +7,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "gui/kit/printing.h"
-#include "gui/kit/qtplatform.h"
 #include "gui/input/form2.h"
+#include "gui/kit/qtplatform.h"
+#include "gui/kit/screenprint.h"
 #include "gui/results/form4.h"
 #include "gui/results/form7.h"
-#include "gui/kit/screenprint.h"
 #include "scriptedplatform.h"
 #include "sheets.h"
 #include "windows.h"
@@ -76,8 +77,7 @@ class PrintingTest : public QObject {
         const int found = tarvelo::PaperSizeCode(QPageSize(QPageSize::PageSizeId(pageSize)));
         QCOMPARE(found, code);
         QCOMPARE(tarvelo::PaperSizeName(found), name);
-        QCOMPARE(tarvelo::PaperSizeCode(QPageSize(QSizeF(100, 150), QPageSize::Millimeter)),
-                 256);
+        QCOMPARE(tarvelo::PaperSizeCode(QPageSize(QSizeF(100, 150), QPageSize::Millimeter)), 256);
         QCOMPARE(tarvelo::PaperSizeName(256), QStringLiteral("ユーザー定義のサイズ"));
     }
 
@@ -105,8 +105,8 @@ class PrintingTest : public QObject {
     void unknownPaperSizeAndLandscape() {
         auto* form = new tarvelo::Form2();
         form->show();
-        platform_->SetPrinter(Platform::PrinterSettings{QStringLiteral("Test Printer"), 0,
-                                                        QPageLayout::Landscape});
+        platform_->SetPrinter(
+            Platform::PrinterSettings{QStringLiteral("Test Printer"), 0, QPageLayout::Landscape});
         tarvelo::PrintScreen(form);
         QCOMPARE(platform_->messages().at(0).text, ExpectedSettings("不明なサイズ", "横"));
         QCOMPARE(platform_->printouts().at(0).first.width(), 788);
@@ -129,10 +129,14 @@ class PrintingTest : public QObject {
         QTest::addColumn<QString>("text");
         const QString noPrinter = QStringLiteral("\r\n印刷できるプリンタが見つかりません。　　");
         const QString toPdf = QStringLiteral(
-            "\r\n\r\nファイルメニューの「PDF に保存」で、この画面をPDFファイルとして保存できます。");
-        QTest::newRow("result sheet") << "Form4" << "Tarvelo 2005" << noPrinter + toPdf;
-        QTest::newRow("viewer") << "Form7" << "Tarvelo 2005 Viewer" << noPrinter + toPdf;
-        QTest::newRow("input mode") << "Form2" << "Tarvelo 2005" << noPrinter;
+            "\r\n\r\nファイルメニューの「PDF "
+            "に保存」で、この画面をPDFファイルとして保存できます。");
+        QTest::newRow("result sheet") << "Form4"
+                                      << "Tarvelo 2005" << noPrinter + toPdf;
+        QTest::newRow("viewer") << "Form7"
+                                << "Tarvelo 2005 Viewer" << noPrinter + toPdf;
+        QTest::newRow("input mode") << "Form2"
+                                    << "Tarvelo 2005" << noPrinter;
     }
     void noPrinterSaysSo() {
         QFETCH(QString, window);

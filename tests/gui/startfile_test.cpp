@@ -1,3 +1,5 @@
+#include "gui/shell/startfile.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -5,7 +7,6 @@
 #include <QtTest>
 
 #include "gui/shell/form1.h"
-#include "gui/shell/startfile.h"
 #include "scriptedplatform.h"
 #include "windows.h"
 
@@ -17,7 +18,9 @@ using tarvelo::testing::Windows;
 
 namespace {
 
-QString Data(const char* name) { return QStringLiteral(TARVELO_TEST_DATA "/") + QLatin1StringView(name); }
+QString Data(const char* name) {
+    return QStringLiteral(TARVELO_TEST_DATA "/") + QLatin1StringView(name);
+}
 
 }  // namespace
 
@@ -42,7 +45,8 @@ class StartFileTest : public QObject {
         QCOMPARE(Control<QComboBox>(form, "Combo1")->currentText(), QStringLiteral("＋"));
         QCOMPARE(Control<QLineEdit>(form, "Text13")->text(), QStringLiteral("45"));
         QCOMPARE(Control<QComboBox>(form, "Combo24")->currentText(), QStringLiteral("215"));
-        QCOMPARE(Control<QLineEdit>(form, "F2_FC_FL_Hikikomi_Old_TXT")->text(), QStringLiteral("10"));
+        QCOMPARE(Control<QLineEdit>(form, "F2_FC_FL_Hikikomi_Old_TXT")->text(),
+                 QStringLiteral("10"));
         QCOMPARE(form->focusWidget(), Control<QPushButton>(form, "Command1"));
         QVERIFY(platform_->messages().empty());
     }

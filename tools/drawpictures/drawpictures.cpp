@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
-
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -58,10 +57,11 @@ QImage WithClearGround(const QImage& image) {
 void Save(const QImage& drawn, int number, Kind kind) {
     const QImage image = kind == Kind::ClearGif ? WithClearGround(drawn) : drawn;
     // draw.sh turns <number>.gif.png into GIF89a and <number>.jpg.png into baseline JPEG
-    const QString path = QStringLiteral("%1/%2.%3.png")
-                             .arg(g_out)
-                             .arg(number)
-                             .arg(kind == Kind::Jpeg ? QStringLiteral("jpg") : QStringLiteral("gif"));
+    const QString path =
+        QStringLiteral("%1/%2.%3.png")
+            .arg(g_out)
+            .arg(number)
+            .arg(kind == Kind::Jpeg ? QStringLiteral("jpg") : QStringLiteral("gif"));
     QImageWriter writer(path);
     if (!writer.write(image)) {
         std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path),
@@ -157,8 +157,9 @@ void DrawIcon(const QString& path, int size) {
 void DrawIcons(const QString& folder) {
     DrawIcon(folder + QStringLiteral("/tarvelo.png"), 32);
     for (int size : {16, 32, 48, 64, 128, 256}) {
-        DrawIcon(QStringLiteral("%1/hicolor/%2x%2/apps/jp.tarvelo.Tarvelo.png").arg(folder).arg(size),
-                 size);
+        DrawIcon(
+            QStringLiteral("%1/hicolor/%2x%2/apps/jp.tarvelo.Tarvelo.png").arg(folder).arg(size),
+            size);
     }
 }
 
@@ -183,8 +184,7 @@ void Heading(int number, int w, int h, const QString& text, int px) {
 }
 
 // "Tarvelo 2005" followed by the edition word in its colour, as large as fits.
-void Banner(int number, int w, int h, const QString& edition, const QColor& editionInk,
-            Kind kind) {
+void Banner(int number, int w, int h, const QString& edition, const QColor& editionInk, Kind kind) {
     QImage image = Canvas(w, h, kWindow);
     QPainter p(&image);
     Smooth(p);
@@ -408,10 +408,12 @@ void UsageNotes() {
          {QStringLiteral(" はホイール変更の基本項目を確認します。ボルト穴数・リム形状・P.C.Dは"
                          "変更前後で同じものとしています。"),
           kInk}},
-        {{QStringLiteral("変更後のクリアランスはフェンダー端とタイヤ側面の実測距離から算出します。"
-                         "他の測り方（例：フェンダー端～リム）では、結果が多少異なる場合があります。"),
+        {{QStringLiteral(
+              "変更後のクリアランスはフェンダー端とタイヤ側面の実測距離から算出します。"
+              "他の測り方（例：フェンダー端～リム）では、結果が多少異なる場合があります。"),
           kInk}},
-        {{QStringLiteral("結果は入力値による計算値であり、実際の装着状態とは多少異なる場合があります。"),
+        {{QStringLiteral(
+              "結果は入力値による計算値であり、実際の装着状態とは多少異なる場合があります。"),
           kInk}},
     };
     int y = 17;
@@ -520,9 +522,9 @@ void WheelSizeFigure() {
         int mark;  // 0: no mark
     };
     const std::vector<Part> parts = {
-        {QStringLiteral("18"), 1},   {QStringLiteral("×"), 0}, {QStringLiteral("7"), 2},
-        {QStringLiteral("J"), 3},    {QStringLiteral("+35"), 4}, {QStringLiteral("5"), 5},
-        {QStringLiteral("-"), 0},    {QStringLiteral("114.3"), 6},
+        {QStringLiteral("18"), 1}, {QStringLiteral("×"), 0},     {QStringLiteral("7"), 2},
+        {QStringLiteral("J"), 3},  {QStringLiteral("+35"), 4},   {QStringLiteral("5"), 5},
+        {QStringLiteral("-"), 0},  {QStringLiteral("114.3"), 6},
     };
     const int gap = 4;
     // a part narrower than its mark gets the mark's width, so that marks never touch
@@ -597,9 +599,9 @@ void FigureA() {
     Smooth(p);
     const QFont small = Gothic(10);
     const QFont letters = Latin(10, true, false, false);
-    const double left = 38, right = 106;    // bead seats: W between the flanges
-    const double top = 36, bottom = 106;    // rim diameter H between the seats
-    const double axle = (top + bottom) / 2;  // 71
+    const double left = 38, right = 106;       // bead seats: W between the flanges
+    const double top = 36, bottom = 106;       // rim diameter H between the seats
+    const double axle = (top + bottom) / 2;    // 71
     const double centre = (left + right) / 2;  // rim centre line, 72
     const double face = 83;                    // mounting face, outside of the centre
     const QColor metal(120, 125, 135);

@@ -25,7 +25,9 @@ int ClearanceBand(double n) {
     return 5;
 }
 
-double D(float v) { return static_cast<double>(v); }
+double D(float v) {
+    return static_cast<double>(v);
+}
 
 }  // namespace
 
@@ -46,12 +48,13 @@ float InwardMovementMm(double c, const SpecValues& before, const SpecValues& aft
     return static_cast<float>(a - b);
 }
 
-const QString& ClearanceComment(int band) { return kComments[static_cast<size_t>(band)]; }
+const QString& ClearanceComment(int band) {
+    return kComments[static_cast<size_t>(band)];
+}
 
 Judgement JudgeClearance(double newClearance) {
-    static const std::array<Rgb, 6> kBackgrounds{colours::White,  colours::Blue,
-                                                 colours::Green,  colours::Yellow,
-                                                 colours::Yellow, colours::Pink};
+    static const std::array<Rgb, 6> kBackgrounds{colours::White,  colours::Blue,   colours::Green,
+                                                 colours::Yellow, colours::Yellow, colours::Pink};
     Judgement j;
     j.band = ClearanceBand(newClearance);
     j.text = j.band <= 4 ? kOkText : kNgText;

@@ -8,10 +8,10 @@ namespace tarvelo {
 
 // One judgement of a meter error or of a new fender clearance.
 struct Judgement {
-    int band = 0;       // 1 (best) to 5
-    QString text;       // "OK" or "NG"
-    Rgb background;     // one of the judgement colours
-    bool alarm = false; // judgement text and comment in red
+    int band = 0;        // 1 (best) to 5
+    QString text;        // "OK" or "NG"
+    Rgb background;      // one of the judgement colours
+    bool alarm = false;  // judgement text and comment in red
     QString comment;
     friend bool operator==(const Judgement&, const Judgement&) = default;
 };

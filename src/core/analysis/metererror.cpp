@@ -18,7 +18,7 @@ const std::array<QString, 6> kOpenings{
 };
 
 const std::array<Rgb, 6> kBackgrounds{colours::White, colours::Blue,   colours::Blue,
-                                       colours::Green, colours::Yellow, colours::Pink};
+                                      colours::Green, colours::Yellow, colours::Pink};
 
 }  // namespace
 
@@ -30,8 +30,12 @@ int MeterErrorBand(double e) {
     return 5;
 }
 
-const QString& MeterBandText(int band) { return band <= 3 ? kOkText : kNgText; }
-Rgb MeterBandBackground(int band) { return kBackgrounds[static_cast<size_t>(band)]; }
+const QString& MeterBandText(int band) {
+    return band <= 3 ? kOkText : kNgText;
+}
+Rgb MeterBandBackground(int band) {
+    return kBackgrounds[static_cast<size_t>(band)];
+}
 
 float OuterDiameterMm(const SpecValues& spec) {
     double sidewalls = static_cast<double>(spec.tyreWidthMm) *
@@ -45,7 +49,9 @@ float MeterErrorPct(float diameterBefore, float diameterAfter) {
     return static_cast<float>(LeadingNumber(FormatOneDecimal(e0)));
 }
 
-const QString& MeterCommentOpening(int band) { return kOpenings[static_cast<size_t>(band)]; }
+const QString& MeterCommentOpening(int band) {
+    return kOpenings[static_cast<size_t>(band)];
+}
 
 Judgement JudgeMeterError(float error) {
     Judgement j;
@@ -53,8 +59,8 @@ Judgement JudgeMeterError(float error) {
     j.text = MeterBandText(j.band);
     j.background = MeterBandBackground(j.band);
     j.alarm = j.band == 5;
-    j.comment = kOpenings[static_cast<size_t>(j.band)] + ShortNumberText(error) +
-                QStringLiteral(" %）");
+    j.comment =
+        kOpenings[static_cast<size_t>(j.band)] + ShortNumberText(error) + QStringLiteral(" %）");
     return j;
 }
 

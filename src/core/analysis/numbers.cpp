@@ -13,7 +13,7 @@ namespace {
 // A short text on the stack: the number helpers run for every field of every sheet, and
 // heap strings would cost more than the arithmetic. 400 characters hold any double.
 class FixedText {
-public:
+  public:
     void Append(char c) { data_[size_++] = c; }
     void Append(int count, char c) {
         for (int i = 0; i < count; ++i) Append(c);
@@ -34,7 +34,7 @@ public:
     char Back() const { return data_[size_ - 1]; }
     QString ToQString() const { return QString::fromLatin1(data_, size_); }
 
-private:
+  private:
     char data_[400];
     int size_ = 0;
 };
@@ -174,7 +174,9 @@ QString OneDecimalText(double value, int significant) {
     return out.ToQString();
 }
 
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 }  // namespace
 
@@ -223,10 +225,18 @@ double LeadingNumber(QStringView text) {
     return value;
 }
 
-QString ShortNumberText(float value) { return ShortText(static_cast<double>(value), 7); }
-QString ShortNumberText(double value) { return ShortText(value, 15); }
-QString FormatOneDecimal(float value) { return OneDecimalText(static_cast<double>(value), 7); }
-QString FormatOneDecimal(double value) { return OneDecimalText(value, 15); }
+QString ShortNumberText(float value) {
+    return ShortText(static_cast<double>(value), 7);
+}
+QString ShortNumberText(double value) {
+    return ShortText(value, 15);
+}
+QString FormatOneDecimal(float value) {
+    return OneDecimalText(static_cast<double>(value), 7);
+}
+QString FormatOneDecimal(double value) {
+    return OneDecimalText(value, 15);
+}
 
 bool IsNumberText(QStringView text) {
     for (QChar c : text) {

@@ -11,17 +11,29 @@ constexpr std::array<const char*, kFieldCount> kNames{
 };
 
 constexpr std::array<CornerFields, 4> kCornerFields{{
-    {Field::FC_FL_Hikikomi_Old_TXT, Field::FC_FL_Hikikomi_New_TXT, Field::FC_FL_Hikikomi_JG_TXT,
-     Field::FC_FL_Hikikomi_JGCOM_LBL, Field::FC_FL_ZOUKA_New_TXT,
+    {Field::FC_FL_Hikikomi_Old_TXT,
+     Field::FC_FL_Hikikomi_New_TXT,
+     Field::FC_FL_Hikikomi_JG_TXT,
+     Field::FC_FL_Hikikomi_JGCOM_LBL,
+     Field::FC_FL_ZOUKA_New_TXT,
      {Field::UV1, Field::UV2, Field::UV3, Field::UV4}},
-    {Field::FC_FR_Hikikomi_Old_TXT, Field::FC_FR_Hikikomi_New_TXT, Field::FC_FR_Hikikomi_JG_TXT,
-     Field::FC_FR_Hikikomi_JGCOM_LBL, Field::FC_FR_ZOUKA_New_TXT,
+    {Field::FC_FR_Hikikomi_Old_TXT,
+     Field::FC_FR_Hikikomi_New_TXT,
+     Field::FC_FR_Hikikomi_JG_TXT,
+     Field::FC_FR_Hikikomi_JGCOM_LBL,
+     Field::FC_FR_ZOUKA_New_TXT,
      {Field::UV5, Field::UV6, Field::UV7, Field::UV8}},
-    {Field::FC_RL_Hikikomi_Old_TXT, Field::FC_RL_Hikikomi_New_TXT, Field::FC_RL_Hikikomi_JG_TXT,
-     Field::FC_RL_Hikikomi_JGCOM_LBL, Field::FC_RL_ZOUKA_New_TXT,
+    {Field::FC_RL_Hikikomi_Old_TXT,
+     Field::FC_RL_Hikikomi_New_TXT,
+     Field::FC_RL_Hikikomi_JG_TXT,
+     Field::FC_RL_Hikikomi_JGCOM_LBL,
+     Field::FC_RL_ZOUKA_New_TXT,
      {Field::UV9, Field::UV10, Field::UV11, Field::UV12}},
-    {Field::FC_RR_Hikikomi_Old_TXT, Field::FC_RR_Hikikomi_New_TXT, Field::FC_RR_Hikikomi_JG_TXT,
-     Field::FC_RR_Hikikomi_JGCOM_LBL, Field::FC_RR_ZOUKA_New_TXT,
+    {Field::FC_RR_Hikikomi_Old_TXT,
+     Field::FC_RR_Hikikomi_New_TXT,
+     Field::FC_RR_Hikikomi_JG_TXT,
+     Field::FC_RR_Hikikomi_JGCOM_LBL,
+     Field::FC_RR_ZOUKA_New_TXT,
      {Field::UV13, Field::UV14, Field::UV15, Field::UV16}},
 }};
 
@@ -60,9 +72,13 @@ std::optional<Field> FieldFromName(QStringView name, QStringView prefix) {
     return std::nullopt;
 }
 
-const std::array<Field, kFieldCount>& AllFields() { return kAllFields; }
+const std::array<Field, kFieldCount>& AllFields() {
+    return kAllFields;
+}
 
-const CornerFields& FieldsOf(Corner corner) { return kCornerFields[static_cast<size_t>(corner)]; }
+const CornerFields& FieldsOf(Corner corner) {
+    return kCornerFields[static_cast<size_t>(corner)];
+}
 
 ResultSheet ResultSheet::Fresh() {
     static const ResultSheet fresh = [] {
@@ -75,6 +91,8 @@ ResultSheet ResultSheet::Fresh() {
     return fresh;
 }
 
-ResultSheet ResultSheet::Blank() { return ResultSheet(); }
+ResultSheet ResultSheet::Blank() {
+    return ResultSheet();
+}
 
 }  // namespace tarvelo

@@ -25,7 +25,9 @@ void NeedSpec(const WheelTyreSpec& spec, const SpecControls& names, bool wheelFr
     need(spec.aspectRatioPct.isEmpty(), names.aspectRatio);
 }
 
-float Number(const QString& text) { return static_cast<float>(LeadingNumber(text)); }
+float Number(const QString& text) {
+    return static_cast<float>(LeadingNumber(text));
+}
 
 void WriteMeterJudgement(ResultSheet& sheet, const AxleFields& axle, float error) {
     const Judgement j = JudgeMeterError(error);
@@ -78,8 +80,7 @@ SpecValues ReadSpec(const WheelTyreSpec& spec) {
     return v;
 }
 
-SpecValues ReadRearSpec(const WheelTyreSpec& rear, const WheelTyreSpec& front,
-                        bool sameAsFront) {
+SpecValues ReadRearSpec(const WheelTyreSpec& rear, const WheelTyreSpec& front, bool sameAsFront) {
     SpecValues values = ReadSpec(rear);
     if (sameAsFront) {
         const SpecValues wheel = ReadSpec(front);

@@ -42,8 +42,7 @@ QStringList MissingEntries(const InputSet& set);
 SpecValues ReadSpec(const WheelTyreSpec& spec);
 // The numbers of a rear spec; with its same-as-front flag set, the wheel (rim diameter, rim
 // width and signed offset) comes from the front spec and only the tyre is its own.
-SpecValues ReadRearSpec(const WheelTyreSpec& rear, const WheelTyreSpec& front,
-                        bool sameAsFront);
+SpecValues ReadRearSpec(const WheelTyreSpec& rear, const WheelTyreSpec& front, bool sameAsFront);
 
 // The numbers of the four specs of a set, each rear wheel taken from the front where its
 // flag says so.
@@ -63,8 +62,8 @@ QString CombinationText(const SpecValues& spec);
 void SetVerdict(ResultSheet& sheet);
 
 struct AnalysisRun {
-    QStringList missing;                // empty when the set was complete
-    std::optional<ResultSheet> sheet;   // present when the set was complete
+    QStringList missing;               // empty when the set was complete
+    std::optional<ResultSheet> sheet;  // present when the set was complete
 };
 
 // Analyses one input set into a fresh result sheet. Shows nothing: for an incomplete set

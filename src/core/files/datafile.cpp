@@ -21,13 +21,13 @@ constexpr const char* kCp932 = "windows-31j";
 // Qt's converters count invalid characters for their whole life; reading that count
 // before and after a call tells whether this call met one, so one converter serves all.
 class Cp932Decoder : public QStringDecoder {
-public:
+  public:
     Cp932Decoder() : QStringDecoder(kCp932, QStringConverter::Flag::Stateless) {}
     qsizetype InvalidCount() const { return state.invalidChars; }
 };
 
 class Cp932Encoder : public QStringEncoder {
-public:
+  public:
     Cp932Encoder() : QStringEncoder(kCp932, QStringConverter::Flag::Stateless) {}
     qsizetype InvalidCount() const { return state.invalidChars; }
 };
@@ -47,8 +47,12 @@ bool IsPlainAscii(const QString& text) {
     return true;
 }
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 FileValue Decoded(QByteArrayView raw) {
     FileValue value;
@@ -161,7 +165,9 @@ FileBytes ReadDataStream(int descriptor) {
     return ReadUpTo(descriptor, kMaxDataFileBytes);
 }
 
-bool Cp932Available() { return QStringEncoder(kCp932).isValid() && QStringDecoder(kCp932).isValid(); }
+bool Cp932Available() {
+    return QStringEncoder(kCp932).isValid() && QStringDecoder(kCp932).isValid();
+}
 
 std::optional<QByteArray> EncodeCp932(const QString& text) {
     if (IsPlainAscii(text)) return text.toLatin1();

@@ -2,8 +2,8 @@
 
 #include "core/analysis/numbers.h"
 #include "core/analysis/runanalysis.h"
-#include "core/files/datafile.h"
 #include "core/analysis/valuelists.h"
+#include "core/files/datafile.h"
 
 namespace tarvelo {
 
@@ -113,7 +113,9 @@ QString SaveInputFile(const QString& path, const InputSet& set) {
     return SaveDataFile(path, InputFileBytes(set));
 }
 
-double InputFileContent::Number(int line) const { return LeadingNumber(Text(line)); }
+double InputFileContent::Number(int line) const {
+    return LeadingNumber(Text(line));
+}
 
 InputFileContent ParseInputFile(QByteArrayView bytes) {
     InputFileContent content;
@@ -148,13 +150,17 @@ int ListIndexForNumber(const QStringList& items, double value) {
 }
 
 // The four characters of a box limit typing only: a text the program puts in stays whole.
-QString BoxTextForNumber(double value) { return ShortNumberText(value); }
+QString BoxTextForNumber(double value) {
+    return ShortNumberText(value);
+}
 
 int DirectionIndexForText(const QString& text) {
     return static_cast<int>(OffsetDirectionItems().indexOf(text));
 }
 
-const std::array<FileLineTarget, 28>& FileLinesIntoForm() { return kLinesIntoForm; }
+const std::array<FileLineTarget, 28>& FileLinesIntoForm() {
+    return kLinesIntoForm;
+}
 
 InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current,
                         QStringList* refusedBoxes) {

@@ -59,8 +59,8 @@ int DirectionIndexForText(const QString& text);
 // One control of the form that a line of the file sets.
 enum class ControlKind { NumberList, DirectionList, NumberBox };
 struct FileLineTarget {
-    int line;              // 1-based line of the file
-    const char* control;   // the control's name on the input form
+    int line;             // 1-based line of the file
+    const char* control;  // the control's name on the input form
     ControlKind kind;
 };
 // The 28 lines that are put into the form, in the order they are put.

@@ -10,18 +10,42 @@ namespace tarvelo {
 namespace {
 
 constexpr std::array<Field, kResultFileValues> kFileOrder{
-    Field::WTF_Kumiawase_Old_TXT,  Field::WTF_Kumiawase_New_TXT,  Field::WTR_Kumiawase_Old_TXT,
-    Field::WTR_Kumiawase_New_TXT,  Field::TD_FA_Old_TXT,          Field::TD_FA_New_TXT,
-    Field::TD_RA_Old_TXT,          Field::TD_RA_New_TXT,          Field::FC_FL_Hikikomi_Old_TXT,
-    Field::FC_FL_Hikikomi_New_TXT, Field::UV1,                    Field::UV2,
-    Field::UV3,                    Field::UV4,                    Field::FC_FR_Hikikomi_Old_TXT,
-    Field::FC_FR_Hikikomi_New_TXT, Field::UV5,                    Field::UV6,
-    Field::UV7,                    Field::UV8,                    Field::FC_RL_Hikikomi_Old_TXT,
-    Field::FC_RL_Hikikomi_New_TXT, Field::UV9,                    Field::UV10,
-    Field::UV11,                   Field::UV12,                   Field::FC_RR_Hikikomi_Old_TXT,
-    Field::FC_RR_Hikikomi_New_TXT, Field::UV13,                   Field::UV14,
-    Field::UV15,                   Field::UV16,                   Field::FC_FL_ZOUKA_New_TXT,
-    Field::FC_FR_ZOUKA_New_TXT,    Field::FC_RL_ZOUKA_New_TXT,    Field::FC_RR_ZOUKA_New_TXT,
+    Field::WTF_Kumiawase_Old_TXT,
+    Field::WTF_Kumiawase_New_TXT,
+    Field::WTR_Kumiawase_Old_TXT,
+    Field::WTR_Kumiawase_New_TXT,
+    Field::TD_FA_Old_TXT,
+    Field::TD_FA_New_TXT,
+    Field::TD_RA_Old_TXT,
+    Field::TD_RA_New_TXT,
+    Field::FC_FL_Hikikomi_Old_TXT,
+    Field::FC_FL_Hikikomi_New_TXT,
+    Field::UV1,
+    Field::UV2,
+    Field::UV3,
+    Field::UV4,
+    Field::FC_FR_Hikikomi_Old_TXT,
+    Field::FC_FR_Hikikomi_New_TXT,
+    Field::UV5,
+    Field::UV6,
+    Field::UV7,
+    Field::UV8,
+    Field::FC_RL_Hikikomi_Old_TXT,
+    Field::FC_RL_Hikikomi_New_TXT,
+    Field::UV9,
+    Field::UV10,
+    Field::UV11,
+    Field::UV12,
+    Field::FC_RR_Hikikomi_Old_TXT,
+    Field::FC_RR_Hikikomi_New_TXT,
+    Field::UV13,
+    Field::UV14,
+    Field::UV15,
+    Field::UV16,
+    Field::FC_FL_ZOUKA_New_TXT,
+    Field::FC_FR_ZOUKA_New_TXT,
+    Field::FC_RL_ZOUKA_New_TXT,
+    Field::FC_RR_ZOUKA_New_TXT,
 };
 
 // Each field of the file as the user knows it from the sheet, in file order.
@@ -75,7 +99,9 @@ QString FirstUnwritable(const QString& text) {
 
 }  // namespace
 
-const std::array<Field, kResultFileValues>& ResultFileFields() { return kFileOrder; }
+const std::array<Field, kResultFileValues>& ResultFileFields() {
+    return kFileOrder;
+}
 
 ResultFileBytes ResultFileBytesOf(const ResultSheet& sheet) {
     ResultFileBytes out;

@@ -33,7 +33,7 @@ QString SaveResultFile(const QString& path, const ResultSheet& sheet);
 struct ResultFileContent {
     std::array<QString, kResultFileValues> texts;  // empty when missing or unreadable
     int valueCount = 0;
-    QList<int> undecodableValues;                  // 1-based
+    QList<int> undecodableValues;  // 1-based
     bool firstValueQuoted = false;
 };
 ResultFileContent ParseResultFile(QByteArrayView bytes);
@@ -44,7 +44,8 @@ ResultFileContent ParseResultFile(QByteArrayView bytes);
 // empty file) or none of whose twelve reads as a number is something else.
 bool IsResultFile(const ResultFileContent& content);
 // The reason given for such a file.
-inline const QString kNotResultFileReason = QStringLiteral("解析結果データのファイルではありません。");
+inline const QString kNotResultFileReason =
+    QStringLiteral("解析結果データのファイルではありません。");
 
 struct ResultFileRead {
     ResultFileContent content;

@@ -11,6 +11,10 @@
 #include <QVBoxLayout>
 
 #include "core/analysis/runanalysis.h"
+#include "gui/input/form2_guidance.h"
+#include "gui/input/form2_numberbox.h"
+#include "gui/input/form2_validation.h"
+#include "gui/input/frmsizefinder.h"
 #include "gui/kit/enterkey.h"
 #include "gui/kit/fixedwindow.h"
 #include "gui/kit/fonts.h"
@@ -20,13 +24,9 @@
 #include "gui/kit/navigation.h"
 #include "gui/kit/picturearea.h"
 #include "gui/kit/platform.h"
-#include "gui/kit/twips.h"
 #include "gui/kit/screenprint.h"
+#include "gui/kit/twips.h"
 #include "gui/kit/windowpictures.h"
-#include "gui/input/form2_guidance.h"
-#include "gui/input/form2_numberbox.h"
-#include "gui/input/form2_validation.h"
-#include "gui/input/frmsizefinder.h"
 
 namespace tarvelo {
 
@@ -47,9 +47,8 @@ constexpr ClearanceFrameLayout kClearanceFrames[] = {
 };
 
 constexpr PictureLoad kInputPictures[] = {
-    {157, "Image4"},           {101, "Image2"}, {120, "Image5", "Image6"},
-    {121, "Image7", "Image8"}, {122, "Image9"}, {123, "Image10"},
-    {124, "Image11"},
+    {157, "Image4"}, {101, "Image2"},  {120, "Image5", "Image6"}, {121, "Image7", "Image8"},
+    {122, "Image9"}, {123, "Image10"}, {124, "Image11"},
 };
 
 constexpr const char* kTabOrder[] = {

@@ -3,11 +3,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "gui/kit/platform.h"
+#include "core/files/inputfile.h"
 #include "gui/input/form2.h"
 #include "gui/input/form2_numberbox.h"
+#include "gui/kit/platform.h"
 #include "gui/kit/warning.h"
-#include "core/files/inputfile.h"
 
 namespace tarvelo {
 

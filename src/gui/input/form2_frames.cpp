@@ -9,10 +9,10 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
+#include "core/analysis/valuelists.h"
+#include "gui/input/form2_numberbox.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/picturearea.h"
-#include "gui/input/form2_numberbox.h"
-#include "core/analysis/valuelists.h"
 
 namespace tarvelo {
 

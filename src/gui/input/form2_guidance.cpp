@@ -5,16 +5,15 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStringList>
-
 #include <vector>
 
 #include "core/analysis/runanalysis.h"
+#include "gui/input/form2_frames.h"
+#include "gui/input/form2_guidancelayout.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/picturearea.h"
 #include "gui/kit/pictures.h"
 #include "gui/kit/twips.h"
-#include "gui/input/form2_frames.h"
-#include "gui/input/form2_guidancelayout.h"
 
 namespace tarvelo {
 
@@ -68,16 +67,20 @@ const std::vector<Guide>& Guides() {
             const SpecControls& c = *w.controls;
             const QString wheel = QString::fromUtf8(w.wheel);
             const std::pair<const char*, Group> entries[] = {
-                {c.rimDiameter, Group::RimDiameter},   {c.rimWidth, Group::RimWidth},
+                {c.rimDiameter, Group::RimDiameter},
+                {c.rimWidth, Group::RimWidth},
                 {c.offsetDirection, Group::OffsetDirection},
-                {c.offsetAmount, Group::OffsetAmount}, {c.tyreWidth, Group::TyreWidth},
+                {c.offsetAmount, Group::OffsetAmount},
+                {c.tyreWidth, Group::TyreWidth},
                 {c.aspectRatio, Group::AspectRatio},
             };
             for (const auto& [name, group] : entries)
                 all.push_back({QString::fromLatin1(name), group, wheel, {}, {}});
         }
         for (size_t i = 0; i < kClearanceControls.size(); ++i) {
-            all.push_back({QString::fromLatin1(kClearanceControls[i]), Group::Clearance, {},
+            all.push_back({QString::fromLatin1(kClearanceControls[i]),
+                           Group::Clearance,
+                           {},
                            QString::fromUtf8(kClearanceWords[i][0]),
                            QString::fromUtf8(kClearanceWords[i][1])});
         }
@@ -123,79 +126,80 @@ QStringList OffsetNotes() {
 // The group's lines; {wheel}, {axle} and {side} stand for the control's own words.
 QStringList GroupLines(Group group) {
     switch (group) {
-    case Group::RimDiameter:
-        return WheelText(
-            QStringLiteral("【ホイールリム径(inch)】"),
-            QStringLiteral("{wheel}ホイールリム径をドロップダウンリストから選択して下さい。"),
-            QStringLiteral("下図はホイールサイズ表記の代表的な例を示していて、"
-                           "下図①および図A「H」寸法に該当します。"),
-            RimNotes());
-    case Group::RimWidth:
-        return WheelText(
-            QStringLiteral("【ホイールリム幅(inch)】"),
-            QStringLiteral("{wheel}ホイールリム幅をドロップダウンリストから選択して下さい。"),
-            QStringLiteral("下図はホイールサイズ表記の代表的な例を示していて、"
-                           "下図②および図A「W」寸法に該当します。"),
-            RimNotes());
-    case Group::OffsetDirection:
-        return WheelText(
-            QStringLiteral("【ホイールオフセット(mm)】"),
-            QStringLiteral(
-                "{wheel}ホイールオフセット方向をドロップダウンリストから選択して下さい。"),
-            QStringLiteral("下図はホイールサイズ表記の代表的な例を示していて、下図④および図A"
-                           "「Wa」方向に該当します。（図Aの場合は取付座面が中心より外側に"
-                           "あることから＋ｵﾌｾｯﾄとなります）"),
-            OffsetNotes());
-    case Group::OffsetAmount:
-        return WheelText(
-            QStringLiteral("【ホイールオフセット(mm)】"),
-            QStringLiteral("{wheel}ホイールオフセット量を直接入力して下さい。"),
-            QStringLiteral("下図はホイールサイズ表記の代表的な例を示していて、下図④および図A"
-                           "「Wa」寸法に該当します。（図Aの場合は取付座面が中心より外側に"
-                           "あることから＋ｵﾌｾｯﾄとなります）"),
-            OffsetNotes());
-    case Group::TyreWidth:
-        return {QStringLiteral("【タイヤ断面幅サイズ(mm)】"),
-                QStringLiteral("タイヤ断面幅サイズをドロップダウンリストから選択して下さい。"),
-                QString(),
-                QStringLiteral("下図は代表的なタイヤサイズ表記の例を示していて、"
-                               "図中①の表記部分に該当します。"),
-                QString(),
-                QStringLiteral("【補足事項】"),
-                QStringLiteral("断面幅とは、サイドウォールの文字や模様を含まないタイヤ幅のことです。")};
-    case Group::AspectRatio:
-        return {QStringLiteral("【タイヤ扁平率(%)】"),
-                QStringLiteral("タイヤ扁平率をドロップダウンリストから選択して下さい。"),
-                QString(),
-                QStringLiteral("下図は代表的なタイヤサイズ表記の例を示していて、"
-                               "図中②の表記部分に該当します。"),
-                QString(),
-                QStringLiteral("【補足事項】"),
-                QStringLiteral("扁平率とは、タイヤ断面幅に対するタイヤの高さ"
-                               "（タイヤ断面の一番高い部分）比率のことです。"),
-                QStringLiteral("単位はパーセント(%)であることから、実際のタイヤ断面高さ(mm)を"
-                               "知るには下記の計算が必要となります。"),
-                QString(),
-                QStringLiteral("タイヤ断面高さ(mm)＝"),
-                QStringLiteral("タイヤ断面幅(mm)×扁平率(%) / 100")};
-    case Group::Clearance:
-        return QStringList{
-                   QStringLiteral("【{axle}フェンダークリアランス】"),
-                   QStringLiteral("変更前の{axle}{side}側のﾌｪﾝﾀﾞｰ"),
-                   QStringLiteral("ｸﾘｱﾗﾝｽ引込量(mm)を直接入力して下さい。"),
-                   QString(),
-                   QStringLiteral("図B「L1」寸法に該当します。"),
-                   QStringLiteral("本寸法は車両を実際に計測した値を入力して下さい。"),
-                   QString(),
-                   QStringLiteral("【補足事項】"),
-                   QStringLiteral("計測にあたっては、車両を水平な場所に駐車した上で"
-                                  "できるだけ正確に計測して下さい。"),
-                   QStringLiteral("なお、ホイールの取付具合や車両個体差などがあるため、"
-                                  "前後輪の左右4箇所各毎に計測する必要があります。"),
-                   QStringLiteral("（入力欄も各毎に入力するようになっています）")} +
-               EmptyLines(13) + QStringList{QStringLiteral(" 【図B-ｸﾘｱﾗﾝｽ寸法について】")};
-    case Group::SameAsFront:
-        return {QStringLiteral("【前輪ホイールと同じ】"),
+        case Group::RimDiameter:
+            return WheelText(
+                QStringLiteral("【ホイールリム径(inch)】"),
+                QStringLiteral("{wheel}ホイールリム径をドロップダウンリストから選択して下さい。"),
+                QStringLiteral("下図はホイールサイズ表記の代表的な例を示していて、"
+                               "下図①および図A「H」寸法に該当します。"),
+                RimNotes());
+        case Group::RimWidth:
+            return WheelText(
+                QStringLiteral("【ホイールリム幅(inch)】"),
+                QStringLiteral("{wheel}ホイールリム幅をドロップダウンリストから選択して下さい。"),
+                QStringLiteral("下図はホイールサイズ表記の代表的な例を示していて、"
+                               "下図②および図A「W」寸法に該当します。"),
+                RimNotes());
+        case Group::OffsetDirection:
+            return WheelText(
+                QStringLiteral("【ホイールオフセット(mm)】"),
+                QStringLiteral(
+                    "{wheel}ホイールオフセット方向をドロップダウンリストから選択して下さい。"),
+                QStringLiteral("下図はホイールサイズ表記の代表的な例を示していて、下図④および図A"
+                               "「Wa」方向に該当します。（図Aの場合は取付座面が中心より外側に"
+                               "あることから＋ｵﾌｾｯﾄとなります）"),
+                OffsetNotes());
+        case Group::OffsetAmount:
+            return WheelText(
+                QStringLiteral("【ホイールオフセット(mm)】"),
+                QStringLiteral("{wheel}ホイールオフセット量を直接入力して下さい。"),
+                QStringLiteral("下図はホイールサイズ表記の代表的な例を示していて、下図④および図A"
+                               "「Wa」寸法に該当します。（図Aの場合は取付座面が中心より外側に"
+                               "あることから＋ｵﾌｾｯﾄとなります）"),
+                OffsetNotes());
+        case Group::TyreWidth:
+            return {QStringLiteral("【タイヤ断面幅サイズ(mm)】"),
+                    QStringLiteral("タイヤ断面幅サイズをドロップダウンリストから選択して下さい。"),
+                    QString(),
+                    QStringLiteral("下図は代表的なタイヤサイズ表記の例を示していて、"
+                                   "図中①の表記部分に該当します。"),
+                    QString(),
+                    QStringLiteral("【補足事項】"),
+                    QStringLiteral(
+                        "断面幅とは、サイドウォールの文字や模様を含まないタイヤ幅のことです。")};
+        case Group::AspectRatio:
+            return {QStringLiteral("【タイヤ扁平率(%)】"),
+                    QStringLiteral("タイヤ扁平率をドロップダウンリストから選択して下さい。"),
+                    QString(),
+                    QStringLiteral("下図は代表的なタイヤサイズ表記の例を示していて、"
+                                   "図中②の表記部分に該当します。"),
+                    QString(),
+                    QStringLiteral("【補足事項】"),
+                    QStringLiteral("扁平率とは、タイヤ断面幅に対するタイヤの高さ"
+                                   "（タイヤ断面の一番高い部分）比率のことです。"),
+                    QStringLiteral("単位はパーセント(%)であることから、実際のタイヤ断面高さ(mm)を"
+                                   "知るには下記の計算が必要となります。"),
+                    QString(),
+                    QStringLiteral("タイヤ断面高さ(mm)＝"),
+                    QStringLiteral("タイヤ断面幅(mm)×扁平率(%) / 100")};
+        case Group::Clearance:
+            return QStringList{QStringLiteral("【{axle}フェンダークリアランス】"),
+                               QStringLiteral("変更前の{axle}{side}側のﾌｪﾝﾀﾞｰ"),
+                               QStringLiteral("ｸﾘｱﾗﾝｽ引込量(mm)を直接入力して下さい。"),
+                               QString(),
+                               QStringLiteral("図B「L1」寸法に該当します。"),
+                               QStringLiteral("本寸法は車両を実際に計測した値を入力して下さい。"),
+                               QString(),
+                               QStringLiteral("【補足事項】"),
+                               QStringLiteral("計測にあたっては、車両を水平な場所に駐車した上で"
+                                              "できるだけ正確に計測して下さい。"),
+                               QStringLiteral("なお、ホイールの取付具合や車両個体差などがあるため、"
+                                              "前後輪の左右4箇所各毎に計測する必要があります。"),
+                               QStringLiteral("（入力欄も各毎に入力するようになっています）")} +
+                   EmptyLines(13) + QStringList{QStringLiteral(" 【図B-ｸﾘｱﾗﾝｽ寸法について】")};
+        case Group::SameAsFront:
+            return {
+                QStringLiteral("【前輪ホイールと同じ】"),
                 QStringLiteral("後輪に装着するホイールが前輪と全く同じ場合はチェックして下さい。 "
                                "入力が省略でき便利です。")};
     }
@@ -227,30 +231,30 @@ struct PlacedFigure {
 // the text decides how far down each one stands.
 std::vector<PlacedFigure> ShowFigures(Group group, const FigureAreas& a) {
     switch (group) {
-    case Group::RimDiameter:
-    case Group::RimWidth:
-    case Group::OffsetDirection:
-    case Group::OffsetAmount:
-        ClearPictureArea(a.tyreSize);
-        LoadResourcePicture(kWheelSizeFigure, {a.wheelSize});
-        LoadResourcePicture(kFigureA, {a.large});
-        return {{a.wheelSize, 107}, {a.large, 130}};
-    case Group::TyreWidth:
-    case Group::AspectRatio:
-        ClearPictureArea(a.wheelSize);
-        ClearPictureArea(a.large);
-        LoadResourcePicture(kTyreSizeFigure, {a.tyreSize});
-        return {{a.tyreSize, 130}};
-    case Group::Clearance:
-        ClearPictureArea(a.tyreSize);
-        ClearPictureArea(a.wheelSize);
-        LoadResourcePicture(kFigureB, {a.large});
-        return {{a.large, 130}};
-    case Group::SameAsFront:
-        ClearPictureArea(a.tyreSize);
-        ClearPictureArea(a.wheelSize);
-        ClearPictureArea(a.large);
-        return {};
+        case Group::RimDiameter:
+        case Group::RimWidth:
+        case Group::OffsetDirection:
+        case Group::OffsetAmount:
+            ClearPictureArea(a.tyreSize);
+            LoadResourcePicture(kWheelSizeFigure, {a.wheelSize});
+            LoadResourcePicture(kFigureA, {a.large});
+            return {{a.wheelSize, 107}, {a.large, 130}};
+        case Group::TyreWidth:
+        case Group::AspectRatio:
+            ClearPictureArea(a.wheelSize);
+            ClearPictureArea(a.large);
+            LoadResourcePicture(kTyreSizeFigure, {a.tyreSize});
+            return {{a.tyreSize, 130}};
+        case Group::Clearance:
+            ClearPictureArea(a.tyreSize);
+            ClearPictureArea(a.wheelSize);
+            LoadResourcePicture(kFigureB, {a.large});
+            return {{a.large, 130}};
+        case Group::SameAsFront:
+            ClearPictureArea(a.tyreSize);
+            ClearPictureArea(a.wheelSize);
+            ClearPictureArea(a.large);
+            return {};
     }
     return {};
 }
@@ -312,9 +316,9 @@ QGroupBox* BuildGuidancePanel(QWidget* parent) {
     // The text ends where the logo begins.
     text->setGeometry(TwipsRect(105, 360, 2340, 6675));
     text->setAutoFillBackground(false);
-    text->Show(
-        QStringLiteral("項目の選択またはクリックすることによって、ここに解説が自動的に表示されます。"),
-        {});
+    text->Show(QStringLiteral(
+                   "項目の選択またはクリックすることによって、ここに解説が自動的に表示されます。"),
+               {});
 
     PlaceArea("Image2", TwipsRect(210, 7050, 2085, 375), panel);
     text->raise();
@@ -329,8 +333,8 @@ QString GuidanceText(const QString& control) {
 FieldGuidance::FieldGuidance(QWidget* form)
     : QObject(form),
       form_(form),
-      text_(dynamic_cast<GuidanceLabel*>(
-          form->findChild<QLabel*>(QStringLiteral("Label_Kaisetsu")))),
+      text_(
+          dynamic_cast<GuidanceLabel*>(form->findChild<QLabel*>(QStringLiteral("Label_Kaisetsu")))),
       wheelSize_(form->findChild<QLabel*>(QStringLiteral("Image12"))),
       large_(form->findChild<QLabel*>(QStringLiteral("Image13"))),
       tyreSize_(form->findChild<QLabel*>(QStringLiteral("Image3"))) {

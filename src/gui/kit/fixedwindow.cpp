@@ -79,9 +79,8 @@ void MakeFixedMainWindow(QMainWindow* window, QSize clientSize) {
 
 QPoint CentredFramePosition(const QRect& available, QSize clientSize, const QMargins& frame) {
     const QSize framed = clientSize.grownBy(frame);
-    return available.topLeft() +
-           QPoint((available.width() - framed.width()) / 2,
-                  (available.height() - framed.height()) / 2);
+    return available.topLeft() + QPoint((available.width() - framed.width()) / 2,
+                                        (available.height() - framed.height()) / 2);
 }
 
 void ShowCentred(QWidget* window) {

@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "core/version.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/legalnotice.h"
 #include "gui/kit/picturearea.h"
 #include "gui/kit/platform.h"
 #include "gui/kit/twips.h"
-#include "core/version.h"
 #include "gui/kit/windowpictures.h"
 
 namespace tarvelo {
@@ -27,12 +27,20 @@ struct Dressing {
     int versionTop;
 };
 
-constexpr Dressing kStandard{"frmAbout",   "Tarvelo 2005 Standard Edition ﾊﾞｰｼﾞｮﾝ情報",
-                             "cmdOK",      "cmdSysInfo",
-                             "Tarvelo 2005 Standard", 6200, 950};
-constexpr Dressing kViewer{"frmAbout1",  "Tarvelo 2005 Viewer ﾊﾞｰｼﾞｮﾝ情報",
-                           "VcmdOK",     "VcmdSysInfo",
-                           "Tarvelo 2005 Viewer", 5945, 860};
+constexpr Dressing kStandard{"frmAbout",
+                             "Tarvelo 2005 Standard Edition ﾊﾞｰｼﾞｮﾝ情報",
+                             "cmdOK",
+                             "cmdSysInfo",
+                             "Tarvelo 2005 Standard",
+                             6200,
+                             950};
+constexpr Dressing kViewer{"frmAbout1",
+                           "Tarvelo 2005 Viewer ﾊﾞｰｼﾞｮﾝ情報",
+                           "VcmdOK",
+                           "VcmdSysInfo",
+                           "Tarvelo 2005 Viewer",
+                           5945,
+                           860};
 
 constexpr PictureLoad kStandardPictures[] = {
     {112, "Image3"}, {106, "Image4"}, {101, "Image2"}, {131, "Image5"}, {132, "Image6"},
@@ -59,10 +67,10 @@ QString VersionDialogText() {
 }
 
 const QStringList& SystemInfoPrograms() {
-    static const QStringList programs{
-        QStringLiteral("hardinfo2"), QStringLiteral("hardinfo"),
-        QStringLiteral("gnome-system-monitor"), QStringLiteral("kinfocenter"),
-        QStringLiteral("xfce4-taskmanager")};
+    static const QStringList programs{QStringLiteral("hardinfo2"), QStringLiteral("hardinfo"),
+                                      QStringLiteral("gnome-system-monitor"),
+                                      QStringLiteral("kinfocenter"),
+                                      QStringLiteral("xfce4-taskmanager")};
     return programs;
 }
 

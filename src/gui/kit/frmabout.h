@@ -7,7 +7,7 @@ namespace tarvelo {
 // The version dialog in its two dressings: frmAbout for the standard edition (input mode
 // and the result sheet), frmAbout1 for the viewer.
 class frmAbout final : public QDialog {
-public:
+  public:
     enum class Edition { Standard, Viewer };
 
     frmAbout(Edition edition, QWidget* owner);
@@ -15,7 +15,7 @@ public:
     // Starts the desktop's system-information program, or says that there is none.
     void StartSysInfo();
 
-private:
+  private:
     Edition edition_;
 };
 

@@ -1,8 +1,8 @@
 #include "gui/kit/helpmenu.h"
 
 #include <QAction>
-#include <functional>
 #include <QWidget>
+#include <functional>
 
 #include "gui/kit/helpwindow.h"
 #include "gui/kit/platform.h"
@@ -19,9 +19,13 @@ void OnAction(QWidget* window, const char* name, const std::function<void()>& ha
 
 }  // namespace
 
-void OpenHelpFile(QWidget* window) { CurrentPlatform().OpenHelp(window, DefaultHelpFile()); }
+void OpenHelpFile(QWidget* window) {
+    CurrentPlatform().OpenHelp(window, DefaultHelpFile());
+}
 
-void CloseHelpViewer(QWidget*) { CurrentPlatform().CloseAllHelp(); }
+void CloseHelpViewer(QWidget*) {
+    CurrentPlatform().CloseAllHelp();
+}
 
 void ConnectHelpMenu(QWidget* window, frmAbout::Edition edition) {
     OnAction(window, "mnuHelpContents", [window] { OpenHelpFile(window); });

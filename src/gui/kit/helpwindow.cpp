@@ -84,12 +84,14 @@ QString HelpFileFor(const QString& programFolder) {
     // <prefix>/bin and its pages in <prefix>/share/tarvelo/help.
     const QString beside = folder.filePath(QStringLiteral("help/index.html"));
     if (QFileInfo::exists(beside)) return beside;
-    const QString installed = QDir::cleanPath(
-        folder.filePath(QStringLiteral("../share/tarvelo/help/index.html")));
+    const QString installed =
+        QDir::cleanPath(folder.filePath(QStringLiteral("../share/tarvelo/help/index.html")));
     return QFileInfo::exists(installed) ? installed : beside;
 }
 
-QString DefaultHelpFile() { return HelpFileFor(QCoreApplication::applicationDirPath()); }
+QString DefaultHelpFile() {
+    return HelpFileFor(QCoreApplication::applicationDirPath());
+}
 
 void OpenHelpWindow(QWidget* owner, const QString& helpFile) {
     QPointer<QTextBrowser>& browser = TheHelpWindow();

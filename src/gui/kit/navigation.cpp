@@ -16,7 +16,9 @@ Navigation& CurrentNavigation() {
     return *g_navigation;
 }
 
-void SetCurrentNavigation(Navigation* navigation) { g_navigation = navigation; }
+void SetCurrentNavigation(Navigation* navigation) {
+    g_navigation = navigation;
+}
 
 bool ConfirmMove(QWidget* parent, const QString& text, const QString& title) {
     Platform::Message message;

@@ -27,9 +27,15 @@ class Navigation {
 Navigation& CurrentNavigation();
 void SetCurrentNavigation(Navigation* navigation);
 
-inline void ShowTopMenu() { CurrentNavigation().ShowTopMenu(); }
-inline void ShowInputMode() { CurrentNavigation().ShowInputMode(); }
-inline void ShowViewer() { CurrentNavigation().ShowViewer(); }
+inline void ShowTopMenu() {
+    CurrentNavigation().ShowTopMenu();
+}
+inline void ShowInputMode() {
+    CurrentNavigation().ShowInputMode();
+}
+inline void ShowViewer() {
+    CurrentNavigation().ShowViewer();
+}
 
 // Asks with the warning icon, OK and Cancel, Cancel preselected; true only for OK.
 bool ConfirmMove(QWidget* parent, const QString& text, const QString& title);

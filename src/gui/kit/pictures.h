@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QList>
-
 #include <initializer_list>
 
 namespace tarvelo {

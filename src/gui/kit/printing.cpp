@@ -6,13 +6,20 @@ namespace tarvelo {
 
 int PaperSizeCode(const QPageSize& size) {
     switch (size.id()) {
-        case QPageSize::A3: return 8;
-        case QPageSize::A4: return 9;
-        case QPageSize::A5: return 11;
-        case QPageSize::JisB4: return 12;
-        case QPageSize::JisB5: return 13;
-        case QPageSize::Custom: return 256;
-        default: return 0;
+        case QPageSize::A3:
+            return 8;
+        case QPageSize::A4:
+            return 9;
+        case QPageSize::A5:
+            return 11;
+        case QPageSize::JisB4:
+            return 12;
+        case QPageSize::JisB5:
+            return 13;
+        case QPageSize::Custom:
+            return 256;
+        default:
+            return 0;
     }
 }
 

@@ -130,7 +130,9 @@ std::optional<QString> QtPlatform::ChooseSaveFile(QWidget* parent, const FileDia
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
-void QtPlatform::SetPrinter(std::unique_ptr<QPrinter> printer) { printer_ = std::move(printer); }
+void QtPlatform::SetPrinter(std::unique_ptr<QPrinter> printer) {
+    printer_ = std::move(printer);
+}
 
 QPrinter* QtPlatform::Printer() {
     if (!printer_) {
@@ -184,7 +186,9 @@ void QtPlatform::OpenHelp(QWidget* owner, const QString& helpFile) {
     OpenHelpWindow(owner, helpFile);
 }
 
-void QtPlatform::CloseAllHelp() { CloseHelpWindows(); }
+void QtPlatform::CloseAllHelp() {
+    CloseHelpWindows();
+}
 
 bool QtPlatform::StartProgram(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);

@@ -42,7 +42,8 @@ void SaveScreenPdf(QMainWindow* window, const QString& title) {
     dialog.confirmOverwrite = true;
     const std::optional<QString> path = CurrentPlatform().ChooseSaveFile(window, dialog);
     if (!path || path->isEmpty()) return;
-    const QString reason = SaveDataFile(*path, WindowContentPdf(window, QDateTime::currentDateTime()));
+    const QString reason =
+        SaveDataFile(*path, WindowContentPdf(window, QDateTime::currentDateTime()));
     if (reason.isEmpty()) return;
     WarnFileFailed(window, title, QStringLiteral("PDFファイルを保存できませんでした。"), reason);
 }

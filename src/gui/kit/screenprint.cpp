@@ -11,13 +11,20 @@ namespace tarvelo {
 
 QString PaperSizeName(int code) {
     switch (code) {
-        case 8: return QStringLiteral("A3 (297mm x 420mm)");
-        case 9: return QStringLiteral("A4 (210mm x 297mm)");
-        case 11: return QStringLiteral("A5 (148mm x 210mm)");
-        case 12: return QStringLiteral("B4 (250mm x 354mm)");
-        case 13: return QStringLiteral("B5 (182mm x 257mm)");
-        case 256: return QStringLiteral("ユーザー定義のサイズ");
-        default: return QStringLiteral("不明なサイズ");
+        case 8:
+            return QStringLiteral("A3 (297mm x 420mm)");
+        case 9:
+            return QStringLiteral("A4 (210mm x 297mm)");
+        case 11:
+            return QStringLiteral("A5 (148mm x 210mm)");
+        case 12:
+            return QStringLiteral("B4 (250mm x 354mm)");
+        case 13:
+            return QStringLiteral("B5 (182mm x 257mm)");
+        case 256:
+            return QStringLiteral("ユーザー定義のサイズ");
+        default:
+            return QStringLiteral("不明なサイズ");
     }
 }
 
@@ -52,7 +59,8 @@ QString NoPrinterText(bool windowSavesPdf) {
     QString text = QStringLiteral("\r\n印刷できるプリンタが見つかりません。　　");
     if (windowSavesPdf) {
         text += QStringLiteral(
-            "\r\n\r\nファイルメニューの「PDF に保存」で、この画面をPDFファイルとして保存できます。");
+            "\r\n\r\nファイルメニューの「PDF "
+            "に保存」で、この画面をPDFファイルとして保存できます。");
     }
     return text;
 }
@@ -63,8 +71,7 @@ void PrintScreen(QMainWindow* window, const QString& title) {
     Platform& platform = CurrentPlatform();
     const std::optional<Platform::PrinterSettings> settings = platform.CurrentPrinter();
     if (!settings) {
-        const bool savesPdf =
-            window->findChild<QAction*>(QStringLiteral("mnuFilePdf")) != nullptr;
+        const bool savesPdf = window->findChild<QAction*>(QStringLiteral("mnuFilePdf")) != nullptr;
         ShowWarning(window, NoPrinterText(savesPdf), title);
         return;
     }

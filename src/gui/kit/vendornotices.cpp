@@ -36,15 +36,16 @@ void ShowNotice(QWidget* owner, const char* name, const QString& title, const QS
 }  // namespace
 
 void ShowShopNotice(QWidget* owner) {
-    ShowNotice(owner, "frmCustomizing", QStringLiteral("ショップにてご利用のユーザー様へ"),
-               QStringLiteral(
-                   "Tarvelo 2005 をタイヤ・ホイール販売店の店頭でご利用いただき、"
-                   "ありがとうございます。\n\n"
-                   "お客様にご説明する際は、解析結果モードの画面を印刷してお渡しいただくと、"
-                   "変更前と変更後の違いが一目で伝わります。\n"
-                   "判定は入力した値にもとづく計算結果です。装着の前には、必ず実車で"
-                   "クリアランスをご確認下さい。\n\n"
-                   "店名の表示など店頭向けの調整については、このプログラムの配布元にご相談下さい。"));
+    ShowNotice(
+        owner, "frmCustomizing", QStringLiteral("ショップにてご利用のユーザー様へ"),
+        QStringLiteral(
+            "Tarvelo 2005 をタイヤ・ホイール販売店の店頭でご利用いただき、"
+            "ありがとうございます。\n\n"
+            "お客様にご説明する際は、解析結果モードの画面を印刷してお渡しいただくと、"
+            "変更前と変更後の違いが一目で伝わります。\n"
+            "判定は入力した値にもとづく計算結果です。装着の前には、必ず実車で"
+            "クリアランスをご確認下さい。\n\n"
+            "店名の表示など店頭向けの調整については、このプログラムの配布元にご相談下さい。"));
 }
 
 void ShowProductNotice(QWidget* owner) {

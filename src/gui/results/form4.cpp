@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QPushButton>
 
+#include "core/files/resultfile.h"
 #include "gui/kit/navigation.h"
 #include "gui/kit/platform.h"
-#include "gui/kit/windowpictures.h"
 #include "gui/kit/warning.h"
-#include "core/files/resultfile.h"
+#include "gui/kit/windowpictures.h"
 #include "gui/results/resultpanel.h"
 
 namespace tarvelo {

@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QPushButton>
 
-#include "gui/kit/platform.h"
-#include "gui/kit/windowpictures.h"
-#include "gui/kit/warning.h"
 #include "core/files/resultfile.h"
-#include "gui/results/resultpanel.h"
 #include "core/files/viewerjudgement.h"
+#include "gui/kit/platform.h"
+#include "gui/kit/warning.h"
+#include "gui/kit/windowpictures.h"
+#include "gui/results/resultpanel.h"
 
 namespace tarvelo {
 

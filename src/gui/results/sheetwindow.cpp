@@ -17,10 +17,10 @@
 #include "gui/kit/modestatusbar.h"
 #include "gui/kit/navigation.h"
 #include "gui/kit/picturearea.h"
-#include "gui/kit/twips.h"
-#include "gui/results/resultpanel.h"
 #include "gui/kit/screenpdf.h"
 #include "gui/kit/screenprint.h"
+#include "gui/kit/twips.h"
+#include "gui/results/resultpanel.h"
 #include "gui/results/sheetparts.h"
 
 namespace tarvelo {

@@ -3,11 +3,11 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "core/version.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/legalnotice.h"
 #include "gui/kit/picturearea.h"
 #include "gui/kit/twips.h"
-#include "core/version.h"
 #include "gui/kit/windowpictures.h"
 
 namespace tarvelo {

@@ -29,9 +29,10 @@ void Configure(QCommandLineParser& parser) {
     parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QStringLiteral("入力データ（*.ipw）を入力モードで、解析結果データ（*.rdw）をビューワで開きます。\n"
-                       "An input data file (*.ipw) opens in input mode, a result data file "
-                       "(*.rdw) in the viewer."),
+        QStringLiteral(
+            "入力データ（*.ipw）を入力モードで、解析結果データ（*.rdw）をビューワで開きます。\n"
+            "An input data file (*.ipw) opens in input mode, a result data file "
+            "(*.rdw) in the viewer."),
         QStringLiteral("[FILE]"));
 }
 
@@ -70,9 +71,10 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (!HasDisplay(argc, argv)) {
-        std::fputs("tarvelo: 表示できる画面がないため起動できません。"
-                   " No display to show the program on (DISPLAY is not set).\n",
-                   stderr);
+        std::fputs(
+            "tarvelo: 表示できる画面がないため起動できません。"
+            " No display to show the program on (DISPLAY is not set).\n",
+            stderr);
         return 1;
     }
 

@@ -8,11 +8,17 @@
 
 namespace tarvelo {
 
-void ShellNavigation::ShowTopMenu() { (new Form1())->ShowLoaded(); }
+void ShellNavigation::ShowTopMenu() {
+    (new Form1())->ShowLoaded();
+}
 
-void ShellNavigation::ShowInputMode() { ShowCentred(new Form2()); }
+void ShellNavigation::ShowInputMode() {
+    ShowCentred(new Form2());
+}
 
-void ShellNavigation::ShowViewer() { ShowCentred(new Form7()); }
+void ShellNavigation::ShowViewer() {
+    ShowCentred(new Form7());
+}
 
 void ShellNavigation::ShowResultSheet(const ResultSheet& sheet) {
     auto* window = new Form4();

@@ -50,8 +50,9 @@ void OpenStartFile(Form1* topMenu, const QString& path) {
         OpenInWindow<Form7>(topMenu, QStringLiteral("解析結果データを読み込めませんでした。"),
                             reason, [&](Form7* viewer) { viewer->OpenResultFile(path); });
     } else {
-        StayOnTopMenu(topMenu, QStringLiteral("このファイルは開けません。"),
-                      QStringLiteral("開けるのは入力データ（*.ipw）と解析結果データ（*.rdw）です。"));
+        StayOnTopMenu(
+            topMenu, QStringLiteral("このファイルは開けません。"),
+            QStringLiteral("開けるのは入力データ（*.ipw）と解析結果データ（*.rdw）です。"));
     }
 }
 
