@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
@@ -121,22 +120,6 @@ INSTANTIATE_TEST_SUITE_P(Targets, NotRegularFileTest,
                          [](const testing::TestParamInfo<SpecialFile>& info) {
                              return std::string(info.param.name);
                          });
-
-// The command line's --save-result goes through the same writer: a FIFO named as the
-// result file is neither opened (which would wait for a reader) nor replaced.
-TEST(SafeSave, CommandLineRefusesAFifoAsResultFile) {
-    QTemporaryDir dir;
-    const QString fifo = dir.filePath("result.rdw");
-    ASSERT_TRUE(MakeFifo(QFile::encodeName(fifo)));
-    QProcess cli;
-    cli.start(QStringLiteral(TARVELO_CLI), {"analyse", "--save-result", fifo,
-                                            QStringLiteral(TARVELO_TEST_DATA "/complete.ipw")});
-    ASSERT_TRUE(cli.waitForFinished(20000));
-    EXPECT_EQ(cli.exitCode(), 2);
-    EXPECT_TRUE(QString::fromUtf8(cli.readAllStandardError()).contains(kNotRegularFileReason));
-    EXPECT_TRUE(S_ISFIFO(LinkStatus(fifo).st_mode));
-    EXPECT_EQ(Entries(dir), QStringList{"result.rdw"});
-}
 
 TEST(SafeSave, ReplacesAWholeFileAndKeepsItsPermissions) {
     QTemporaryDir dir;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "cli_runner.h"
+#include "core/files/fileerror.h"
 #include "printers.h"
 
 using tarvelo::testing::Cli;
@@ -290,4 +291,23 @@ TEST(CliFiles, LargeBatchKeepsTheOrderOfItsFiles) {
         EXPECT_EQ(lines[i].contains("error"), i % 3 == 2) << i;
         EXPECT_EQ(lines[i]["complete"].toBool(), i % 3 == 0) << i;
     }
+}
+
+// --save-result goes through the program's one writer: a FIFO named as the result file is
+// neither opened (which would wait for a reader) nor replaced.
+TEST(CliFiles, SaveResultRefusesAFifo) {
+    QTemporaryDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.filePath("result.rdw"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    CliCall call;
+    call.arguments = {"analyse", "--save-result", fifo, kComplete};
+    const CliRun run = RunCli(call);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(QString::fromUtf8(run.err).contains(tarvelo::kNotRegularFileReason));
+    struct stat status {};
+    ASSERT_EQ(::lstat(fifo.constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                         QDir::NoDotAndDotDot),
+              QStringList{"result.rdw"});
 }
