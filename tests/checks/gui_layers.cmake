@@ -1,0 +1,28 @@
+# Fails when a folder of src/gui/ includes a header of a folder that is not below it:
+#   shell -> input, results -> fitment -> kit
+# The link checks of the build catch a call that goes the wrong way; this catches what a
+# header alone brings (an inline function, a class used only through its header).
+cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
+set(allowed_kit kit)
+set(allowed_fitment kit fitment)
+set(allowed_input kit fitment input)
+set(allowed_results kit fitment results)
+set(allowed_shell kit fitment input results shell)
+set(bad "")
+foreach(folder kit fitment input results shell)
+  file(GLOB files ${GUI_DIR}/${folder}/*.h ${GUI_DIR}/${folder}/*.cpp)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"gui/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE ".*\"gui/([a-z]+)/.*" "\\1" used "${line}")
+      if(NOT used IN_LIST allowed_${folder})
+        file(RELATIVE_PATH name ${GUI_DIR} ${file})
+        string(APPEND bad "  ${name}: ${line}\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "these files include a folder above their own:\n${bad}")
+endif()
+message(STATUS "every folder of src/gui/ includes only its own and the folders below it")
