@@ -12,23 +12,27 @@ namespace tarvelo {
 
 // The fields of a result sheet, named as on the sheet without its prefix ("F4_" on the
 // result sheet, "F7_" in the viewer), in the order the sheet lists them.
-#define TARVELO_SHEET_FIELDS(X)                                                                    \
-    X(WTF_Kumiawase_Old_TXT)                                                                       \
-    X(WTF_Kumiawase_New_TXT) X(WTR_Kumiawase_Old_TXT) X(WTR_Kumiawase_New_TXT) X(TD_FA_Old_TXT)    \
-        X(TD_FA_New_TXT) X(TD_FA_JG_TXT) X(TD_FA_JGCOM_LBL) X(TD_RA_Old_TXT) X(TD_RA_New_TXT)      \
-            X(TD_RA_JG_TXT) X(TD_RA_JGCOM_LBL) X(FC_FL_Hikikomi_Old_TXT) X(FC_FL_Hikikomi_New_TXT) \
-                X(FC_FL_Hikikomi_JG_TXT) X(FC_FL_Hikikomi_JGCOM_LBL) X(FC_FL_ZOUKA_New_TXT) X(UV1) \
-                    X(UV2) X(UV3) X(UV4) X(FC_FR_Hikikomi_Old_TXT) X(FC_FR_Hikikomi_New_TXT)       \
-                        X(FC_FR_Hikikomi_JG_TXT) X(FC_FR_Hikikomi_JGCOM_LBL)                       \
-                            X(FC_FR_ZOUKA_New_TXT) X(UV5) X(UV6) X(UV7) X(UV8)                     \
-                                X(FC_RL_Hikikomi_Old_TXT) X(FC_RL_Hikikomi_New_TXT)                \
-                                    X(FC_RL_Hikikomi_JG_TXT) X(FC_RL_Hikikomi_JGCOM_LBL)           \
-                                        X(FC_RL_ZOUKA_New_TXT) X(UV9) X(UV10) X(UV11) X(UV12)      \
-                                            X(FC_RR_Hikikomi_Old_TXT) X(FC_RR_Hikikomi_New_TXT)    \
-                                                X(FC_RR_Hikikomi_JG_TXT)                           \
-                                                    X(FC_RR_Hikikomi_JGCOM_LBL)                    \
-                                                        X(FC_RR_ZOUKA_New_TXT) X(UV13) X(UV14)     \
-                                                            X(UV15) X(UV16) X(RESULT_TXT)
+// One line per group of fields, as the sheet shows them.
+// clang-format off
+#define TARVELO_SHEET_FIELDS(X)                                                        \
+    X(WTF_Kumiawase_Old_TXT) X(WTF_Kumiawase_New_TXT) X(WTR_Kumiawase_Old_TXT)         \
+    X(WTR_Kumiawase_New_TXT)                                                           \
+    X(TD_FA_Old_TXT) X(TD_FA_New_TXT) X(TD_FA_JG_TXT) X(TD_FA_JGCOM_LBL)               \
+    X(TD_RA_Old_TXT) X(TD_RA_New_TXT) X(TD_RA_JG_TXT) X(TD_RA_JGCOM_LBL)               \
+    X(FC_FL_Hikikomi_Old_TXT) X(FC_FL_Hikikomi_New_TXT) X(FC_FL_Hikikomi_JG_TXT)       \
+    X(FC_FL_Hikikomi_JGCOM_LBL) X(FC_FL_ZOUKA_New_TXT)                                 \
+    X(UV1) X(UV2) X(UV3) X(UV4)                                                        \
+    X(FC_FR_Hikikomi_Old_TXT) X(FC_FR_Hikikomi_New_TXT) X(FC_FR_Hikikomi_JG_TXT)       \
+    X(FC_FR_Hikikomi_JGCOM_LBL) X(FC_FR_ZOUKA_New_TXT)                                 \
+    X(UV5) X(UV6) X(UV7) X(UV8)                                                        \
+    X(FC_RL_Hikikomi_Old_TXT) X(FC_RL_Hikikomi_New_TXT) X(FC_RL_Hikikomi_JG_TXT)       \
+    X(FC_RL_Hikikomi_JGCOM_LBL) X(FC_RL_ZOUKA_New_TXT)                                 \
+    X(UV9) X(UV10) X(UV11) X(UV12)                                                     \
+    X(FC_RR_Hikikomi_Old_TXT) X(FC_RR_Hikikomi_New_TXT) X(FC_RR_Hikikomi_JG_TXT)       \
+    X(FC_RR_Hikikomi_JGCOM_LBL) X(FC_RR_ZOUKA_New_TXT)                                 \
+    X(UV13) X(UV14) X(UV15) X(UV16)                                                    \
+    X(RESULT_TXT)
+// clang-format on
 
 enum class Field : int {
 #define TARVELO_ENUM_ENTRY(name) name,
