@@ -72,7 +72,7 @@ TEST(Cli, IncompleteTableShowsTheWarningAndExitsOne) {
     EXPECT_EQ(QString::fromUtf8(run.out),
               "== " + kData +
                   "example.ipw ==\n"
-                  "項目に未選択または未入力の項目があります。　　\n"
+                  "項目に未選択または未入力の項目があります。\n"
                   "未入力: 変更後 後輪 ホイールリム径、変更後 後輪 ホイールリム幅、"
                   "変更後 後輪 ホイールオフセット方向、変更後 後輪 タイヤ断面幅サイズ、"
                   "変更後 後輪 タイヤ扁平率\n");

@@ -367,7 +367,7 @@ TEST(RunAnalysis, IncompleteSetGivesNoSheet) {
     AnalysisRun run = RunAnalysis(set);
     EXPECT_EQ(run.missing, QStringList{"Combo16"});
     EXPECT_FALSE(run.sheet.has_value());
-    EXPECT_EQ(kIncompleteWarning, "項目に未選択または未入力の項目があります。　　");
+    EXPECT_EQ(kIncompleteWarning, "項目に未選択または未入力の項目があります。");
 
     // With the flag set the rear wheel before the change is the front wheel.
     set.rearSameAsFrontBefore = true;

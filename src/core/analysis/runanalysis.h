@@ -10,9 +10,10 @@
 
 namespace tarvelo {
 
-// The warning the input form shows when entries are missing.
+// What the input form and the command line say when entries are missing. The form's box
+// widens it with two ideographic spaces (ShowIncompleteWarning).
 inline const QString kIncompleteWarning =
-    QStringLiteral("項目に未選択または未入力の項目があります。　　");
+    QStringLiteral("項目に未選択または未入力の項目があります。");
 
 // The input form's control of each entry, as the completeness check names them.
 struct SpecControls {

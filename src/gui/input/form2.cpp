@@ -26,6 +26,7 @@
 #include "gui/kit/platform.h"
 #include "gui/kit/screenprint.h"
 #include "gui/kit/twips.h"
+#include "gui/kit/warning.h"
 #include "gui/kit/windowpictures.h"
 
 namespace tarvelo {
@@ -285,13 +286,7 @@ void Form2::OffsetDirection_Change(Wheel wheel) {
 void Form2::Command1_Click() {
     const AnalysisRun run = RunAnalysis(CurrentInput());
     if (!run.sheet) {
-        Platform::Message warning;
-        warning.icon = Platform::Icon::Exclamation;
-        warning.buttons = Platform::Buttons::Ok;
-        warning.defaultButton = Platform::Answer::Ok;
-        warning.title = kProgramTitle;
-        warning.text = kIncompleteWarning;
-        CurrentPlatform().ShowMessage(this, warning);
+        ShowIncompleteWarning(this);
         return;
     }
     // The sheet is created before this form closes, so the program never runs out of windows.

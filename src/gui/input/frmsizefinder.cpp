@@ -307,7 +307,7 @@ void frmSizeFinder::keyPressEvent(QKeyEvent* event) {
 
 void OpenSizeFinder(Form2* form) {
     if (!MissingForSizes(form->CurrentInput()).isEmpty()) {
-        ShowWarning(form, kIncompleteWarning);
+        ShowIncompleteWarning(form);
         return;
     }
     auto* window = new frmSizeFinder(form);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/analysis/runanalysis.h"
 #include "core/files/fileerror.h"
 #include "gui/kit/platform.h"
 
@@ -25,6 +26,10 @@ void ShowWarning(QWidget* parent, const QString& text, const QString& title) {
     warning.title = title;
     warning.text = text;
     CurrentPlatform().ShowMessage(parent, warning);
+}
+
+void ShowIncompleteWarning(QWidget* parent) {
+    ShowWarning(parent, kIncompleteWarning + QStringLiteral("　　"));
 }
 
 QString ReasonForUser(const QString& reason) {
