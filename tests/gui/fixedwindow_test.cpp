@@ -5,8 +5,9 @@
 
 #include "gui/input/form2.h"
 #include "gui/shell/form1.h"
-#include "scriptedplatform.h"
 #include "windows.h"
+
+using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -19,17 +20,10 @@ QMargins Gaps(const QRect& frame, const QRect& available) {
 }  // namespace
 
 // Windows stand in the middle of the screen with their frame, title bar included.
-class FixedWindowTest : public QObject {
+class FixedWindowTest : public WindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() { platform_ = std::make_unique<tarvelo::testing::ScriptedPlatform>(); }
-    void cleanup() {
-        tarvelo::testing::CloseAll();
-        platform_.reset();
-    }
-
     void centredFramePosition_data() {
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QSize>("client");
@@ -75,9 +69,6 @@ class FixedWindowTest : public QObject {
         QVERIFY2(qAbs(gaps.left() - gaps.right()) <= 1, qPrintable(QString::number(gaps.left())));
         QVERIFY2(qAbs(gaps.top() - gaps.bottom()) <= 1, qPrintable(QString::number(gaps.top())));
     }
-
-  private:
-    std::unique_ptr<tarvelo::testing::ScriptedPlatform> platform_;
 };
 
 QTEST_MAIN(FixedWindowTest)

@@ -9,27 +9,19 @@
 #include "gui/results/form4.h"
 #include "gui/shell/frmsplash.h"
 #include "gui/shell/module1.h"
-#include "scriptedplatform.h"
 #include "windows.h"
 
 using tarvelo::Form1;
 using tarvelo::testing::Control;
-using tarvelo::testing::ScriptedPlatform;
 using tarvelo::testing::ShowActive;
 using tarvelo::testing::ShownWindows;
 using tarvelo::testing::Windows;
+using tarvelo::testing::WindowTest;
 
-class Form1Test : public QObject {
+class Form1Test : public WindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() { platform_ = std::make_unique<ScriptedPlatform>(); }
-    void cleanup() {
-        tarvelo::testing::CloseAll();
-        platform_.reset();
-    }
-
     void opensOnInputMode() {
         auto* menu = new Form1();
         menu->ShowLoaded();
@@ -86,7 +78,7 @@ class Form1Test : public QObject {
         menu->ShowLoaded();
         QTest::mouseClick(Control<QPushButton>(menu, "Command2"), Qt::LeftButton);
         QCOMPARE(ShownWindows(), QStringList{});
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
     }
 
     void tabOrder() {
@@ -150,8 +142,6 @@ class Form1Test : public QObject {
             return QObject::eventFilter(watched, event);
         }
     };
-
-    std::unique_ptr<ScriptedPlatform> platform_;
 };
 
 QTEST_MAIN(Form1Test)

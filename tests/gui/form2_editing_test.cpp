@@ -9,7 +9,6 @@
 
 #include "form2_entries.h"
 #include "gui/input/form2.h"
-#include "scriptedplatform.h"
 #include "windows.h"
 
 using tarvelo::Form2;
@@ -20,8 +19,8 @@ using tarvelo::testing::kCompleteSet;
 using tarvelo::testing::kListNames;
 using tarvelo::testing::kNumberBoxNames;
 using tarvelo::testing::Pick;
-using tarvelo::testing::ScriptedPlatform;
 using tarvelo::testing::ShowActive;
+using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -49,20 +48,15 @@ QString Focused() {
 
 }  // namespace
 
-class Form2EditingTest : public QObject {
+class Form2EditingTest : public WindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() {
-        platform_ = std::make_unique<ScriptedPlatform>();
+        WindowTest::init();
         form_ = new Form2();
         QVERIFY(ShowActive(form_));
         normal_ = Background(Control<QWidget>(form_, "Combo16"));
-    }
-    void cleanup() {
-        tarvelo::testing::CloseAll();
-        platform_.reset();
     }
 
     // --- Keystroke filter ---
@@ -146,8 +140,8 @@ class Form2EditingTest : public QObject {
         QTest::keyClick(edit, key.at(0).toLatin1(), Qt::KeyboardModifiers(modifiers));
 
         QCOMPARE(edit->text(), start);
-        QCOMPARE(platform_->messages().size(), size_t{1});
-        const Platform::Message& message = platform_->messages().front();
+        QCOMPARE(platform().messages().size(), size_t{1});
+        const Platform::Message& message = platform().messages().front();
         QCOMPARE(message.text, kKeystrokeStart + line);
         QCOMPARE(message.title, QStringLiteral("Tarvelo 2005"));
         QVERIFY(message.icon == Platform::Icon::Exclamation);
@@ -161,11 +155,11 @@ class Form2EditingTest : public QObject {
         auto* edit = Control<QLineEdit>(form_, "Text13");
         QVERIFY(edit->isReadOnly());
         QTest::keyClick(edit, '5');
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
         QTest::keyClick(edit, 'k');
         QCOMPARE(edit->text(), QStringLiteral("0"));
-        QCOMPARE(platform_->messages().size(), size_t{1});
-        QCOMPARE(platform_->messages().front().text,
+        QCOMPARE(platform().messages().size(), size_t{1});
+        QCOMPARE(platform().messages().front().text,
                  kKeystrokeStart +
                      QStringLiteral("・ 変更前前輪ホイールのオフセット量を入力して下さい。　　"));
     }
@@ -193,12 +187,12 @@ class Form2EditingTest : public QObject {
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClick(edit, Qt::Key_Backspace);
         QCOMPARE(edit->text(), QString());
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
 
         // Enter passes the filter and presses "O K", which finds the form incomplete.
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(platform_->messages().size(), size_t{1});
-        QCOMPARE(platform_->messages().front().text,
+        QCOMPARE(platform().messages().size(), size_t{1});
+        QCOMPARE(platform().messages().front().text,
                  QStringLiteral("項目に未選択または未入力の項目があります。　　"));
     }
 
@@ -243,15 +237,15 @@ class Form2EditingTest : public QObject {
 
         QCOMPARE(edit->text(), after);
         if (after.isEmpty()) {
-            QCOMPARE(platform_->messages().size(), size_t{1});
-            const Platform::Message& message = platform_->messages().front();
+            QCOMPARE(platform().messages().size(), size_t{1});
+            const Platform::Message& message = platform().messages().front();
             QCOMPARE(message.text, kChangeMessage);
             QCOMPARE(message.title, QStringLiteral("Tarvelo 2005"));
             QVERIFY(message.icon == Platform::Icon::Exclamation);
             QVERIFY(message.buttons == Platform::Buttons::Ok);
             QCOMPARE(Focused(), box);
         } else {
-            QVERIFY(platform_->messages().empty());
+            QVERIFY(platform().messages().empty());
         }
     }
 
@@ -294,7 +288,7 @@ class Form2EditingTest : public QObject {
         QCOMPARE(edit->selectedText(), QString());
         QTest::keyClick(edit, Qt::Key_5);
         QCOMPARE(edit->text(), QStringLiteral("345"));
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
     }
 
     // "＋" still selects the amount, and that selection survives the focus arriving.
@@ -366,7 +360,7 @@ class Form2EditingTest : public QObject {
         rear.offsetDirection = tarvelo::kNoDirection;
         rear.offsetMm.clear();
         QVERIFY(form_->CurrentInput() == expected);
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
     }
 
     // The menu item's mark follows its own commands only; the command goes by the box.
@@ -464,7 +458,7 @@ class Form2EditingTest : public QObject {
                      QStringLiteral("0"));
         }
         QCOMPARE(Focused(), QStringLiteral("Combo11"));
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
     }
 
     // Emptying a front direction list unlocks its box; a rear box stays locked until a
@@ -512,11 +506,10 @@ class Form2EditingTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(Control<QComboBox>(form_, "Combo30")->currentIndex(), -1);
         QCOMPARE(Focused(), QStringLiteral("Combo11"));
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
     }
 
   private:
-    std::unique_ptr<ScriptedPlatform> platform_;
     Form2* form_ = nullptr;
     QColor normal_;
 };

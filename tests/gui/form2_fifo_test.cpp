@@ -9,7 +9,6 @@
 #include "core/files/fileerror.h"
 #include "form2_entries.h"
 #include "gui/input/form2.h"
-#include "scriptedplatform.h"
 #include "windows.h"
 
 using tarvelo::Form2;
@@ -17,33 +16,30 @@ using tarvelo::InputSet;
 using tarvelo::Platform;
 using tarvelo::testing::Control;
 using tarvelo::testing::Fill;
-using tarvelo::testing::ScriptedPlatform;
 using tarvelo::testing::ShowActive;
+using tarvelo::testing::WindowTest;
 
 // A FIFO chosen in the open dialog: read like a file it would hold the window until some
 // other program wrote into it. The form refuses it at once and says why.
-class Form2FifoTest : public QObject {
+class Form2FifoTest : public WindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-
     void fifoRefused() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString fifo = dir.filePath(QStringLiteral("car.ipw"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        ScriptedPlatform platform;
         auto* form = new Form2();
         QVERIFY(ShowActive(form));
         Fill(form, {{"Combo11", "15"}, {"Combo1", "±"}});
         const InputSet before = form->CurrentInput();
-        platform.ReturnNextFile(fifo);
+        platform().ReturnNextFile(fifo);
 
         Control<QAction>(form, "mnuFileOpen")->trigger();
 
-        QCOMPARE(platform.messages().size(), size_t{1});
-        const Platform::Message& message = platform.messages().front();
+        QCOMPARE(platform().messages().size(), size_t{1});
+        const Platform::Message& message = platform().messages().front();
         QCOMPARE(message.title, QStringLiteral("Tarvelo 2005"));
         QVERIFY(message.icon == Platform::Icon::Exclamation);
         QVERIFY(message.buttons == Platform::Buttons::Ok);
@@ -51,7 +47,6 @@ class Form2FifoTest : public QObject {
         QCOMPARE(message.text, QStringLiteral("入力データを読み込めませんでした。\r\n") +
                                    tarvelo::kNotRegularFileReason + QStringLiteral("　　"));
         QVERIFY(form->CurrentInput() == before);
-        tarvelo::testing::CloseAll();
     }
 };
 

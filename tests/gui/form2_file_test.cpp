@@ -12,7 +12,6 @@
 
 #include "form2_entries.h"
 #include "gui/input/form2.h"
-#include "scriptedplatform.h"
 #include "testfiles.h"
 #include "windows.h"
 
@@ -24,9 +23,9 @@ using tarvelo::testing::Fill;
 using tarvelo::testing::kCompleteSet;
 using tarvelo::testing::Pick;
 using tarvelo::testing::RandomBytes;
-using tarvelo::testing::ScriptedPlatform;
 using tarvelo::testing::ShowActive;
 using tarvelo::testing::Type;
+using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -109,20 +108,18 @@ class FileSizeLimit {
 
 }  // namespace
 
-class Form2FileTest : public QObject {
+class Form2FileTest : public WindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() {
         QVERIFY(dir_.isValid());
-        platform_ = std::make_unique<ScriptedPlatform>();
+        WindowTest::init();
         form_ = new Form2();
         QVERIFY(ShowActive(form_));
     }
     void cleanup() {
-        tarvelo::testing::CloseAll();
-        platform_.reset();
+        WindowTest::cleanup();
         QDir(dir_.path()).removeRecursively();
         QDir().mkpath(dir_.path());
     }
@@ -139,17 +136,17 @@ class Form2FileTest : public QObject {
         QFETCH(bool, save);
         Fill(form_, {{"Combo11", "15"}, {"Combo1", "±"}});
         const InputSet before = form_->CurrentInput();
-        platform_->ReturnNextFile(std::nullopt);
+        platform().ReturnNextFile(std::nullopt);
 
         Control<QAction>(form_, command)->trigger();
 
-        QCOMPARE(platform_->fileDialogs().size(), size_t{1});
-        const Platform::FileDialog& dialog = platform_->fileDialogs().front();
+        QCOMPARE(platform().fileDialogs().size(), size_t{1});
+        const Platform::FileDialog& dialog = platform().fileDialogs().front();
         QCOMPARE(dialog.title, QString());
         QCOMPARE(dialog.presetName, QStringLiteral("*.ipw"));
         QCOMPARE(dialog.filter, QStringLiteral("InputData(*.ipw)"));
         if (save) QVERIFY(dialog.confirmOverwrite);
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
         QVERIFY(form_->CurrentInput() == before);
         QCOMPARE(Focused(), QStringLiteral("Combo1"));
         QVERIFY(QDir(dir_.path()).isEmpty());
@@ -161,7 +158,7 @@ class Form2FileTest : public QObject {
         Fill(form_, kCompleteSet);
         const InputSet saved = form_->CurrentInput();
         const QString path = dir_.filePath(QStringLiteral("car"));
-        platform_->ReturnNextFile(path);
+        platform().ReturnNextFile(path);
         QTest::keyClick(Control<QWidget>(form_, "Text28"), Qt::Key_S, Qt::ControlModifier);
 
         QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{"car"});
@@ -175,7 +172,7 @@ class Form2FileTest : public QObject {
 
         auto* fresh = new Form2();
         QVERIFY(ShowActive(fresh));
-        platform_->ReturnNextFile(path);
+        platform().ReturnNextFile(path);
         QTest::keyClick(Control<QWidget>(fresh, "Combo11"), Qt::Key_O, Qt::ControlModifier);
 
         QVERIFY(fresh->CurrentInput() == saved);
@@ -183,8 +180,8 @@ class Form2FileTest : public QObject {
         QVERIFY(Control<QLineEdit>(fresh, "Text23")->isReadOnly());
         QVERIFY(!Control<QLineEdit>(fresh, "Text13")->isReadOnly());
         QCOMPARE(Focused(), QStringLiteral("Command1"));
-        QVERIFY(platform_->messages().empty());
-        QCOMPARE(platform_->fileDialogs().size(), size_t{2});
+        QVERIFY(platform().messages().empty());
+        QCOMPARE(platform().fileDialogs().size(), size_t{2});
     }
 
     // The box is not stored: a form with Check1 clear keeps its own before-rear wheel lists
@@ -193,7 +190,7 @@ class Form2FileTest : public QObject {
         Fill(form_, kCompleteSet);
         Control<QCheckBox>(form_, "Check1")->click();
         const QString path = dir_.filePath(QStringLiteral("same.ipw"));
-        platform_->ReturnNextFile(path);
+        platform().ReturnNextFile(path);
         Control<QAction>(form_, "mnuFileSave")->trigger();
         QVERIFY(Contents(path).contains("\r\n0\r\n0\r\n\"\"\r\n0\r\n205\r\n50\r\n"));
         tarvelo::testing::CloseAll();
@@ -201,7 +198,7 @@ class Form2FileTest : public QObject {
         auto* fresh = new Form2();
         QVERIFY(ShowActive(fresh));
         Fill(fresh, {{"Combo16", "18"}, {"Combo17", "8"}, {"Combo2", "－"}, {"Text18", "33"}});
-        platform_->ReturnNextFile(path);
+        platform().ReturnNextFile(path);
         Control<QAction>(fresh, "mnuFileOpen")->trigger();
 
         QCOMPARE(Control<QComboBox>(fresh, "Combo16")->currentText(), QStringLiteral("18"));
@@ -210,7 +207,7 @@ class Form2FileTest : public QObject {
         QCOMPARE(Control<QLineEdit>(fresh, "Text18")->text(), QStringLiteral("0"));
         QCOMPARE(Control<QComboBox>(fresh, "Combo19")->currentText(), QStringLiteral("205"));
         QVERIFY(!Control<QCheckBox>(fresh, "Check1")->isChecked());
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
     }
 
     // Files written by hand, opened into a form whose Combo11 holds 15.
@@ -250,7 +247,7 @@ class Form2FileTest : public QObject {
         Pick(form_, "Combo11", "15");
         const QString path = dir_.filePath(QStringLiteral("fixture.ipw"));
         QVERIFY(Write(path, bytes));
-        platform_->ReturnNextFile(path);
+        platform().ReturnNextFile(path);
 
         Control<QAction>(form_, "mnuFileOpen")->trigger();
 
@@ -262,7 +259,7 @@ class Form2FileTest : public QObject {
             QCOMPARE(box->isReadOnly(), locked);
         }
         QStringList shown;
-        for (const Platform::Message& m : platform_->messages()) shown << m.text;
+        for (const Platform::Message& m : platform().messages()) shown << m.text;
         QCOMPARE(shown, messages);
         QCOMPARE(Focused(), QStringLiteral("Command1"));
     }
@@ -293,21 +290,21 @@ class Form2FileTest : public QObject {
         const QStringList boxes{"Text23", "F2_FC_RL_Hikikomi_Old_TXT"};
         for (const QString& box : boxes) Type(form_, box, typed);
         const QString first = dir_.filePath(QStringLiteral("first.ipw"));
-        platform_->ReturnNextFile(first);
+        platform().ReturnNextFile(first);
         Control<QAction>(form_, "mnuFileSave")->trigger();
         tarvelo::testing::CloseAll();
 
         auto* fresh = new Form2();
         QVERIFY(ShowActive(fresh));
-        platform_->ReturnNextFile(first);
+        platform().ReturnNextFile(first);
         Control<QAction>(fresh, "mnuFileOpen")->trigger();
         for (const QString& box : boxes) QCOMPARE(Control<QLineEdit>(fresh, box)->text(), reopened);
         QCOMPARE(fresh->CurrentInput().afterFront.offsetMm, reopened);
         const QString second = dir_.filePath(QStringLiteral("second.ipw"));
-        platform_->ReturnNextFile(second);
+        platform().ReturnNextFile(second);
         Control<QAction>(fresh, "mnuFileSave")->trigger();
 
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
         const QByteArray bytes = Contents(first);
         QCOMPARE(bytes.split('\n').value(27), reopened.toLatin1() + '\r');  // line 28
         QCOMPARE(Contents(second), bytes);
@@ -318,7 +315,7 @@ class Form2FileTest : public QObject {
     void longTextFromAFileLimitsTyping() {
         const QString path = dir_.filePath(QStringLiteral("long.ipw"));
         QVERIFY(Write(path, FileWith({{4, "12345"}})));
-        platform_->ReturnNextFile(path);
+        platform().ReturnNextFile(path);
         Control<QAction>(form_, "mnuFileOpen")->trigger();
         auto* box = Control<QLineEdit>(form_, "Text13");
         box->setFocus(Qt::MouseFocusReason);
@@ -328,7 +325,7 @@ class Form2FileTest : public QObject {
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClick(box, Qt::Key_6);
         QCOMPARE(box->text(), QStringLiteral("1234"));
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
     }
 
     // The values a file puts into a group that is the front wheel show on its flat grey
@@ -337,7 +334,7 @@ class Form2FileTest : public QObject {
         Control<QCheckBox>(form_, "Check1")->click();
         const QString path = dir_.filePath(QStringLiteral("rear.ipw"));
         QVERIFY(Write(path, FileWith({{13, "16"}, {14, "7"}, {15, "\"\x81\x7b\""}, {16, "45"}})));
-        platform_->ReturnNextFile(path);
+        platform().ReturnNextFile(path);
         Control<QAction>(form_, "mnuFileOpen")->trigger();
 
         const QColor face(190, 190, 190);
@@ -383,15 +380,15 @@ class Form2FileTest : public QObject {
         const QByteArray earlier = FileWith({{1, "13"}, {2, "5"}});
         QVERIFY(Write(dir_.filePath(QStringLiteral("car.ipw")), earlier));
         Fill(form_, kCompleteSet);
-        platform_->ReturnNextFile(dir_.filePath(name));
+        platform().ReturnNextFile(dir_.filePath(name));
         {
             std::optional<FileSizeLimit> limit;
             if (diskFull) limit.emplace(16);
             Control<QAction>(form_, "mnuFileSave")->trigger();
         }
 
-        QCOMPARE(platform_->messages().size(), size_t{1});
-        VerifyWarning(platform_->messages().front(), kNotSaved);
+        QCOMPARE(platform().messages().size(), size_t{1});
+        VerifyWarning(platform().messages().front(), kNotSaved);
         QCOMPARE(Contents(dir_.filePath(QStringLiteral("car.ipw"))), earlier);
         QCOMPARE(
             QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -429,12 +426,12 @@ class Form2FileTest : public QObject {
         Type(form_, "F2_FC_FL_Hikikomi_Old_TXT", "3");
         Control<QWidget>(form_, "F2_FC_FL_Hikikomi_Old_TXT")->setFocus();
         const InputSet before = form_->CurrentInput();
-        platform_->ReturnNextFile(dir_.filePath(name));
+        platform().ReturnNextFile(dir_.filePath(name));
 
         Control<QAction>(form_, "mnuFileOpen")->trigger();
 
-        QCOMPARE(platform_->messages().size(), size_t{1});
-        const Platform::Message& warning = platform_->messages().front();
+        QCOMPARE(platform().messages().size(), size_t{1});
+        const Platform::Message& warning = platform().messages().front();
         VerifyWarning(warning, kNotRead);
         const QStringList lines = warning.text.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 2);
@@ -451,11 +448,11 @@ class Form2FileTest : public QObject {
     void undecodableValuesAreNamed() {
         const QString path = dir_.filePath(QStringLiteral("mixed.ipw"));
         QVERIFY(Write(path, FileWith({{1, "15"}, {7, "\xff"}, {15, "\"\x81\""}, {16, "12"}})));
-        platform_->ReturnNextFile(path);
+        platform().ReturnNextFile(path);
         Control<QAction>(form_, "mnuFileOpen")->trigger();
 
-        QCOMPARE(platform_->messages().size(), size_t{1});
-        QCOMPARE(platform_->messages().front().text,
+        QCOMPARE(platform().messages().size(), size_t{1});
+        QCOMPARE(platform().messages().front().text,
                  QStringLiteral("入力データの一部を読み込めませんでした。\r\n7、15 行目の値は"
                                 "読み取れない文字を含むため、値なしとして扱いました。　　"));
         QCOMPARE(Control<QComboBox>(form_, "Combo11")->currentText(), QStringLiteral("15"));
@@ -467,7 +464,6 @@ class Form2FileTest : public QObject {
 
   private:
     QTemporaryDir dir_;
-    std::unique_ptr<ScriptedPlatform> platform_;
     Form2* form_ = nullptr;
 };
 

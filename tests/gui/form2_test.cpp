@@ -11,15 +11,14 @@
 #include <QtTest>
 
 #include "gui/results/form4.h"
-#include "scriptedplatform.h"
 #include "windows.h"
 
 using tarvelo::Form2;
 using tarvelo::Platform;
 using tarvelo::testing::Control;
-using tarvelo::testing::ScriptedPlatform;
 using tarvelo::testing::ShowActive;
 using tarvelo::testing::Windows;
+using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -89,19 +88,14 @@ QColor Base(QWidget* w) {
 
 }  // namespace
 
-class Form2Test : public QObject {
+class Form2Test : public WindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() {
-        platform_ = std::make_unique<ScriptedPlatform>();
+        WindowTest::init();
         form_ = new Form2();
         QVERIFY(ShowActive(form_));
-    }
-    void cleanup() {
-        tarvelo::testing::CloseAll();
-        platform_.reset();
     }
 
     void startsEmpty() {
@@ -355,7 +349,7 @@ class Form2Test : public QObject {
         QTest::keyClick(control, Qt::Key_Return);
         QTest::keyClick(control, Qt::Key_Enter, Qt::KeypadModifier);
         // The empty form answers each "O K" with the warning.
-        QCOMPARE(platform_->messages().size(), size_t{2});
+        QCOMPARE(platform().messages().size(), size_t{2});
     }
 
     void enterWithListOpenPicksTheItem() {
@@ -365,7 +359,7 @@ class Form2Test : public QObject {
         QVERIFY(QApplication::activePopupWidget() != nullptr);
         QTest::keyClick(list->view(), Qt::Key_Down);
         QTest::keyClick(list->view(), Qt::Key_Return);
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
         QVERIFY(list->currentIndex() >= 0);
     }
 
@@ -378,8 +372,8 @@ class Form2Test : public QObject {
 
         QTest::keyClick(Control<QWidget>(form_, "Text23"), Qt::Key_Return);
 
-        QCOMPARE(platform_->messages().size(), size_t{1});
-        const Platform::Message& warning = platform_->messages().front();
+        QCOMPARE(platform().messages().size(), size_t{1});
+        const Platform::Message& warning = platform().messages().front();
         QCOMPARE(warning.text, QStringLiteral("項目に未選択または未入力の項目があります。　　"));
         QCOMPARE(warning.title, QStringLiteral("Tarvelo 2005"));
         QVERIFY(warning.icon == Platform::Icon::Exclamation);
@@ -401,7 +395,7 @@ class Form2Test : public QObject {
         QVERIFY(!set.rearSameAsFrontAfter);
 
         QTest::mouseClick(Control<QPushButton>(form_, "Command1"), Qt::LeftButton);
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
         QCOMPARE(Windows("Form4").size(), 1);
     }
 
@@ -414,11 +408,11 @@ class Form2Test : public QObject {
 
         QTest::keyClick(Control<QWidget>(form_, "Combo30"), Qt::Key_Return);
 
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
         QVERIFY(Windows("Form2").isEmpty());
         QVERIFY(form.isNull());
         // The move to the sheet leaves an open help viewer open.
-        QCOMPARE(platform_->helpClosings(), 0);
+        QCOMPARE(platform().helpClosings(), 0);
         const QList<QWidget*> sheets = Windows("Form4");
         QCOMPARE(sheets.size(), 1);
         QWidget* sheet = sheets.front();
@@ -505,7 +499,6 @@ class Form2Test : public QObject {
     }
 
   private:
-    std::unique_ptr<ScriptedPlatform> platform_;
     Form2* form_ = nullptr;
 };
 

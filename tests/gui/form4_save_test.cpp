@@ -7,13 +7,12 @@
 #include "core/analysis/runanalysis.h"
 #include "core/files/datafile.h"
 #include "gui/results/form4.h"
-#include "scriptedplatform.h"
 #include "windows.h"
 
 using tarvelo::Form4;
 using tarvelo::Platform;
 using tarvelo::testing::Control;
-using tarvelo::testing::ScriptedPlatform;
+using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -38,32 +37,31 @@ const QString kSaveFailed = QStringLiteral("解析結果を保存できません
 
 }  // namespace
 
-class Form4SaveTest : public QObject {
+class Form4SaveTest : public WindowTest {
     Q_OBJECT
 
   private slots:
     void initTestCase() {
-        QApplication::setQuitOnLastWindowClosed(false);
+        WindowTest::initTestCase();
         QVERIFY(tarvelo::Cp932Available());
     }
     void init() {
-        platform_ = std::make_unique<ScriptedPlatform>();
+        WindowTest::init();
         dir_ = std::make_unique<QTemporaryDir>();
         sheet_ = new Form4();
         sheet_->ShowResults(*tarvelo::RunAnalysis(AnalysedSet()).sheet);
         sheet_->show();
     }
     void cleanup() {
-        tarvelo::testing::CloseAll();
+        WindowTest::cleanup();
         dir_.reset();
-        platform_.reset();
     }
 
     void dialog() {
-        platform_->ReturnNextFile(std::nullopt);
+        platform().ReturnNextFile(std::nullopt);
         Save();
-        QCOMPARE(platform_->fileDialogs().size(), size_t{1});
-        const Platform::FileDialog& asked = platform_->fileDialogs().front();
+        QCOMPARE(platform().fileDialogs().size(), size_t{1});
+        const Platform::FileDialog& asked = platform().fileDialogs().front();
         QCOMPARE(asked.presetName, QStringLiteral("*.rdw"));
         QCOMPARE(asked.filter, QStringLiteral("ResultData(*.rdw)"));
         QVERIFY(asked.confirmOverwrite);
@@ -71,9 +69,9 @@ class Form4SaveTest : public QObject {
 
     void savedStraightAfterAnAnalysis() {
         const QString path = dir_->filePath("analysed.rdw");
-        platform_->ReturnNextFile(path);
+        platform().ReturnNextFile(path);
         Save();
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
         const QByteArray bytes = Bytes(path);
         QFile golden(QStringLiteral(TARVELO_TEST_DATA "/analysed.rdw"));
         QVERIFY(golden.open(QIODevice::ReadOnly));
@@ -99,16 +97,16 @@ class Form4SaveTest : public QObject {
         combination->selectAll();
         QTest::keyClicks(combination, "16x6.5J, 205/55");
         const QString path = dir_->filePath("result");
-        platform_->ReturnNextFile(path);
+        platform().ReturnNextFile(path);
         Save();
         QVERIFY(!QFile::exists(path + ".rdw"));
         QVERIFY(Bytes(path).startsWith("\"16x6.5J, 205/55\"\r\n\""));
     }
 
     void cancelWritesNothing() {
-        platform_->ReturnNextFile(std::nullopt);
+        platform().ReturnNextFile(std::nullopt);
         Save();
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
         QVERIFY(QDir(dir_->path()).isEmpty());
     }
 
@@ -136,11 +134,11 @@ class Form4SaveTest : public QObject {
         if (!typed.isEmpty()) {
             Control<QLineEdit>(sheet_, "F4_WTR_Kumiawase_New_TXT")->setText(typed);
         }
-        platform_->ReturnNextFile(path);
+        platform().ReturnNextFile(path);
         Save();
 
-        QCOMPARE(platform_->messages().size(), size_t{1});
-        const Platform::Message& warning = platform_->messages().front();
+        QCOMPARE(platform().messages().size(), size_t{1});
+        const Platform::Message& warning = platform().messages().front();
         QCOMPARE(warning.title, QStringLiteral("Tarvelo 2005"));
         QVERIFY(warning.icon == Platform::Icon::Exclamation);
         QVERIFY(warning.buttons == Platform::Buttons::Ok);
@@ -157,7 +155,6 @@ class Form4SaveTest : public QObject {
   private:
     void Save() { Control<QAction>(sheet_, "mnuFileSave")->trigger(); }
 
-    std::unique_ptr<ScriptedPlatform> platform_;
     std::unique_ptr<QTemporaryDir> dir_;
     Form4* sheet_ = nullptr;
 };

@@ -7,14 +7,13 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "scriptedplatform.h"
 #include "sheets.h"
 #include "windows.h"
 
 using tarvelo::Field;
 using tarvelo::Form4;
 using tarvelo::testing::Control;
-using tarvelo::testing::ScriptedPlatform;
+using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -28,19 +27,14 @@ QRect InWindow(QWidget* w) {
 
 }  // namespace
 
-class Form4Test : public QObject {
+class Form4Test : public WindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() {
-        platform_ = std::make_unique<ScriptedPlatform>();
+        WindowTest::init();
         sheet_ = new Form4();
         sheet_->show();
-    }
-    void cleanup() {
-        tarvelo::testing::CloseAll();
-        platform_.reset();
     }
 
     void window() {
@@ -275,7 +269,6 @@ class Form4Test : public QObject {
     }
 
   private:
-    std::unique_ptr<ScriptedPlatform> platform_;
     Form4* sheet_ = nullptr;
 };
 

@@ -15,7 +15,6 @@
 #include "core/files/resultfile.h"
 #include "gui/results/form4.h"
 #include "gui/shell/form1.h"
-#include "scriptedplatform.h"
 #include "sheets.h"
 #include "testfiles.h"
 #include "windows.h"
@@ -28,10 +27,10 @@ using tarvelo::Platform;
 using tarvelo::ResultSheet;
 using tarvelo::testing::Control;
 using tarvelo::testing::RandomBytes;
-using tarvelo::testing::ScriptedPlatform;
 using tarvelo::testing::ShowActive;
 using tarvelo::testing::ShownWindows;
 using tarvelo::testing::Windows;
+using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -106,24 +105,23 @@ QList<Shown> Picture(QWidget* window, QStringView prefix) {
 
 }  // namespace
 
-class Form7Test : public QObject {
+class Form7Test : public WindowTest {
     Q_OBJECT
 
   private slots:
     void initTestCase() {
-        QApplication::setQuitOnLastWindowClosed(false);
+        WindowTest::initTestCase();
         QVERIFY(tarvelo::Cp932Available());
     }
     void init() {
-        platform_ = std::make_unique<ScriptedPlatform>();
+        WindowTest::init();
         dir_ = std::make_unique<QTemporaryDir>();
         viewer_ = new Form7();
         QVERIFY(ShowActive(viewer_));
     }
     void cleanup() {
-        tarvelo::testing::CloseAll();
+        WindowTest::cleanup();
         dir_.reset();
-        platform_.reset();
     }
 
     void window() {
@@ -229,10 +227,10 @@ class Form7Test : public QObject {
     }
 
     void openDialog() {
-        platform_->ReturnNextFile(std::nullopt);
+        platform().ReturnNextFile(std::nullopt);
         Control<QAction>(viewer_, "mnuFileOpen")->trigger();
-        QCOMPARE(platform_->fileDialogs().size(), size_t{1});
-        const Platform::FileDialog& dialog = platform_->fileDialogs().front();
+        QCOMPARE(platform().fileDialogs().size(), size_t{1});
+        const Platform::FileDialog& dialog = platform().fileDialogs().front();
         QCOMPARE(dialog.presetName, QStringLiteral("*.rdw"));
         QCOMPARE(dialog.filter, QStringLiteral("ResultData(*.rdw)"));
     }
@@ -273,13 +271,13 @@ class Form7Test : public QObject {
         if (path && !path->isEmpty()) path = dir_->filePath(*path);
         if (!bytes.isNull()) WriteBytes(*path, bytes);
 
-        platform_->ReturnNextFile(path);
+        platform().ReturnNextFile(path);
         Control<QAction>(viewer_, "mnuFileOpen")->trigger();
 
         QCOMPARE(Picture(viewer_, u"F7_"), before);
-        QCOMPARE(platform_->messages().size(), size_t(reason.isEmpty() ? 0 : 1));
+        QCOMPARE(platform().messages().size(), size_t(reason.isEmpty() ? 0 : 1));
         if (reason.isEmpty()) return;
-        const Platform::Message& m = platform_->messages().front();
+        const Platform::Message& m = platform().messages().front();
         QCOMPARE(m.title, QStringLiteral("Tarvelo 2005 Viewer"));
         QVERIFY(m.icon == Platform::Icon::Exclamation);
         QVERIFY(m.buttons == Platform::Buttons::Ok);
@@ -296,8 +294,8 @@ class Form7Test : public QObject {
         const QList<Shown> before = Picture(viewer_, u"F7_");
         Open(QCoreApplication::applicationFilePath());
         QCOMPARE(Picture(viewer_, u"F7_"), before);
-        QCOMPARE(platform_->messages().size(), size_t{1});
-        QCOMPARE(platform_->messages().front().text,
+        QCOMPARE(platform().messages().size(), size_t{1});
+        QCOMPARE(platform().messages().front().text,
                  QStringLiteral("解析結果データを読み込めませんでした。\r\n"
                                 "解析結果データのファイルではありません。　　"));
     }
@@ -483,7 +481,7 @@ class Form7Test : public QObject {
         }
         // The red of the rear axle's comment is kept while its text is gone.
         QCOMPARE(ShownIn(viewer_, "F7_TD_RA_JG_TXT"), (Shown{QString(), kWhite, kAlarm}));
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
 
         Open(path);
         QCOMPARE(Picture(viewer_, u"F7_"), opened);
@@ -527,7 +525,7 @@ class Form7Test : public QObject {
         QCOMPARE(ShownIn(viewer_, "F7_TD_RA_JG_TXT"), (Shown{"OK", kBlue, kBlack}));
         QCOMPARE(ShownIn(viewer_, "F7_RESULT_TXT").text, QStringLiteral("N G"));
         QCOMPARE(ShownIn(viewer_, "F7_RESULT_TXT").background, kPink);
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
     }
 
     // A file that ends early fills the fields it has, in order, and leaves the rest empty.
@@ -564,9 +562,9 @@ class Form7Test : public QObject {
         combination->selectAll();
         QTest::keyClicks(combination, "215/45-17, 7.5J");
         const QString path = dir_->filePath("saved.rdw");
-        platform_->ReturnNextFile(path);
+        platform().ReturnNextFile(path);
         Control<QAction>(sheet, "mnuFileSave")->trigger();
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
 
         Open(path);
         QCOMPARE(ShownIn(viewer_, "F7_WTR_Kumiawase_New_TXT").text,
@@ -602,7 +600,7 @@ class Form7Test : public QObject {
 
     void print() {
         Control<QAction>(viewer_, "mnuFilePrint")->trigger();
-        QCOMPARE(platform_->printouts().size(), size_t{1});
+        QCOMPARE(platform().printouts().size(), size_t{1});
     }
 
     void leaving_data() {
@@ -631,19 +629,19 @@ class Form7Test : public QObject {
         QFETCH(bool, ok);
         QFETCH(QStringList, shownAfter);
         Open(Write("ok.rdw", StoredNumbers{}));
-        platform_->AnswerNextMessage(ok ? Platform::Answer::Ok : Platform::Answer::Cancel);
+        platform().AnswerNextMessage(ok ? Platform::Answer::Ok : Platform::Answer::Cancel);
 
         Control<QAction>(viewer_, item)->trigger();
 
-        QCOMPARE(platform_->messages().size(), size_t{1});
-        const Platform::Message& asked = platform_->messages().front();
+        QCOMPARE(platform().messages().size(), size_t{1});
+        const Platform::Message& asked = platform().messages().front();
         QCOMPARE(asked.text, question);
         QCOMPARE(asked.title, title);
         QVERIFY(asked.icon == Platform::Icon::Exclamation);
         QVERIFY(asked.buttons == Platform::Buttons::OkCancel);
         QVERIFY(asked.defaultButton == Platform::Answer::Cancel);
         QCOMPARE(ShownWindows(), shownAfter);
-        QCOMPARE(platform_->helpClosings(), ok ? 1 : 0);
+        QCOMPARE(platform().helpClosings(), ok ? 1 : 0);
         if (!ok) QCOMPARE(ShownIn(viewer_, "F7_RESULT_TXT").text, QStringLiteral("O K"));
     }
 
@@ -660,9 +658,9 @@ class Form7Test : public QObject {
         } else {
             QTest::mouseClick(Control<QPushButton>(viewer_, "F7_Command1"), Qt::LeftButton);
         }
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
         QCOMPARE(ShownWindows(), QStringList{"Form1"});
-        QCOMPARE(platform_->helpClosings(), 1);
+        QCOMPARE(platform().helpClosings(), 1);
     }
 
     // Top menu, viewer, a file saved from the sheet and its verdict, by the keyboard alone.
@@ -684,9 +682,9 @@ class Form7Test : public QObject {
 
         QWidget* viewer = Windows("Form7").front();
         QVERIFY(ShowActive(viewer));
-        platform_->ReturnNextFile(path);
+        platform().ReturnNextFile(path);
         QTest::keyClick(viewer, Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(platform_->fileDialogs().size(), size_t{1});
+        QCOMPARE(platform().fileDialogs().size(), size_t{1});
         QCOMPARE(Control<QLineEdit>(viewer, "F7_RESULT_TXT")->text(), verdict);
     }
 
@@ -702,11 +700,10 @@ class Form7Test : public QObject {
             qFatal("cannot write %s", qPrintable(path));
     }
     void Open(const QString& path) {
-        platform_->ReturnNextFile(path);
+        platform().ReturnNextFile(path);
         Control<QAction>(viewer_, "mnuFileOpen")->trigger();
     }
 
-    std::unique_ptr<ScriptedPlatform> platform_;
     std::unique_ptr<QTemporaryDir> dir_;
     Form7* viewer_ = nullptr;
 };

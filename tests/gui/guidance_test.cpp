@@ -10,12 +10,12 @@
 #include "gui/input/form2_guidancelayout.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/pictures.h"
-#include "scriptedplatform.h"
 #include "windows.h"
 
 using tarvelo::Form2;
 using tarvelo::testing::Control;
 using tarvelo::testing::ShowActive;
+using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -125,22 +125,19 @@ bool Holds(QLabel* area, int id) {
 
 }  // namespace
 
-class GuidanceTest : public QObject {
+class GuidanceTest : public WindowTest {
     Q_OBJECT
 
   private slots:
     void initTestCase() {
-        QApplication::setQuitOnLastWindowClosed(false);
+        WindowTest::initTestCase();
+        // The panel's line and figure positions are those of the program's fonts.
         tarvelo::InstallFontSubstitutions();
     }
     void init() {
-        platform_ = std::make_unique<tarvelo::testing::ScriptedPlatform>();
+        WindowTest::init();
         form_ = new Form2();
         QVERIFY(ShowActive(form_));
-    }
-    void cleanup() {
-        tarvelo::testing::CloseAll();
-        platform_.reset();
     }
 
     void openingExplainsTheFrontRimDiameter() {
@@ -297,7 +294,6 @@ class GuidanceTest : public QObject {
     }
 
   private:
-    std::unique_ptr<tarvelo::testing::ScriptedPlatform> platform_;
     Form2* form_ = nullptr;
 };
 

@@ -16,13 +16,12 @@
 #include "gui/kit/qtplatform.h"
 #include "gui/results/form4.h"
 #include "gui/results/form7.h"
-#include "scriptedplatform.h"
 #include "windows.h"
 
 using tarvelo::frmAbout;
 using tarvelo::Platform;
 using tarvelo::testing::Control;
-using tarvelo::testing::ScriptedPlatform;
+using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -45,16 +44,13 @@ void WithModalDialog(QAction* action, const std::function<void(QWidget*)>& look)
 
 }  // namespace
 
-class HelpTest : public QObject {
+class HelpTest : public WindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() { platform_ = std::make_unique<ScriptedPlatform>(); }
     void cleanup() {
         tarvelo::CloseHelpWindows();
-        tarvelo::testing::CloseAll();
-        platform_.reset();
+        WindowTest::cleanup();
     }
 
     void f1OpensHelpFromEachModeWindow() {
@@ -64,7 +60,7 @@ class HelpTest : public QObject {
         for (QWidget* window : windows) {
             QVERIFY(tarvelo::testing::ShowActive(window));
             QTest::keyClick(window, Qt::Key_F1);
-            QCOMPARE(platform_->helpOpenings(), ++openings);
+            QCOMPARE(platform().helpOpenings(), ++openings);
             window->close();
         }
     }
@@ -85,7 +81,7 @@ class HelpTest : public QObject {
         form->show();
         tarvelo::GoToTopMenu(form);
         QCOMPARE(tarvelo::OpenHelpWindowCount(), 0);
-        tarvelo::SetCurrentPlatform(platform_.get());
+        tarvelo::SetCurrentPlatform(&platform());
     }
 
     // F1 again brings the one help window back to the front at its default page, above
@@ -114,7 +110,7 @@ class HelpTest : public QObject {
         tarvelo::GoToTopMenu(form);
         QCOMPARE(tarvelo::OpenHelpWindowCount(), 0);
         QVERIFY(tarvelo::testing::Windows("HelpWindow").isEmpty());
-        tarvelo::SetCurrentPlatform(platform_.get());
+        tarvelo::SetCurrentPlatform(&platform());
     }
 
     // Beside the window on the side with more room; narrower where the room is less, and
@@ -238,8 +234,8 @@ class HelpTest : public QObject {
         frmAbout dialog(frmAbout::Edition::Standard, nullptr);
         dialog.show();
         Control<QPushButton>(&dialog, "cmdSysInfo")->click();
-        QCOMPARE(platform_->messages().size(), size_t(1));
-        const Platform::Message& m = platform_->messages()[0];
+        QCOMPARE(platform().messages().size(), size_t(1));
+        const Platform::Message& m = platform().messages()[0];
         QCOMPARE(m.text, QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません"));
         QCOMPARE(m.title, QStringLiteral("Tarvelo 2005 Standard Edition"));
         QCOMPARE(m.icon, Platform::Icon::None);
@@ -254,8 +250,8 @@ class HelpTest : public QObject {
         tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Control<QPushButton>(&dialog, "cmdSysInfo")->click();
         qputenv("PATH", path);
-        QCOMPARE(platform_->startedPrograms(), QStringList{dir.filePath("hardinfo")});
-        QCOMPARE(platform_->messages().size(), size_t(1));
+        QCOMPARE(platform().startedPrograms(), QStringList{dir.filePath("hardinfo")});
+        QCOMPARE(platform().messages().size(), size_t(1));
     }
 
     void vendorNotices_data() {
@@ -277,9 +273,6 @@ class HelpTest : public QObject {
             QVERIFY(!Control<QLabel>(shown, "lblNotice")->text().isEmpty());
         });
     }
-
-  private:
-    std::unique_ptr<ScriptedPlatform> platform_;
 };
 
 QTEST_MAIN(HelpTest)

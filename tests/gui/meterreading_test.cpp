@@ -9,11 +9,10 @@
 #include "core/files/resultfile.h"
 #include "gui/results/form4.h"
 #include "gui/results/form7.h"
-#include "scriptedplatform.h"
 #include "windows.h"
 
 using tarvelo::testing::Control;
-using tarvelo::testing::ScriptedPlatform;
+using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -42,17 +41,10 @@ QString Tip(QWidget* window, const char* field) {
 
 }  // namespace
 
-class MeterReadingTest : public QObject {
+class MeterReadingTest : public WindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() { platform_ = std::make_unique<ScriptedPlatform>(); }
-    void cleanup() {
-        tarvelo::testing::CloseAll();
-        platform_.reset();
-    }
-
     void tipFromTheDiameters_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
@@ -112,9 +104,6 @@ class MeterReadingTest : public QObject {
         QCOMPARE(Tip(viewer, "F7_TD_FA_JG_TXT"), QString());
         QCOMPARE(Tip(viewer, "F7_TD_RA_JG_TXT"), QString());
     }
-
-  private:
-    std::unique_ptr<ScriptedPlatform> platform_;
 };
 
 QTEST_MAIN(MeterReadingTest)

@@ -7,16 +7,15 @@
 
 #include "gui/input/form2.h"
 #include "gui/results/form4.h"
-#include "scriptedplatform.h"
 #include "sheets.h"
 #include "windows.h"
 
 using tarvelo::Platform;
 using tarvelo::testing::Control;
-using tarvelo::testing::ScriptedPlatform;
 using tarvelo::testing::ShowActive;
 using tarvelo::testing::ShownWindows;
 using tarvelo::testing::Windows;
+using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -50,17 +49,10 @@ const QString kQuit =
 
 }  // namespace
 
-class NavigationTest : public QObject {
+class NavigationTest : public WindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() { platform_ = std::make_unique<ScriptedPlatform>(); }
-    void cleanup() {
-        tarvelo::testing::CloseAll();
-        platform_.reset();
-    }
-
     void confirmations_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("item");
@@ -103,19 +95,19 @@ class NavigationTest : public QObject {
         QWidget* mode = OpenModeWindow(window);
         const QString contents = Contents(mode);
         QVERIFY(!contents.isEmpty());
-        platform_->AnswerNextMessage(ok ? Platform::Answer::Ok : Platform::Answer::Cancel);
+        platform().AnswerNextMessage(ok ? Platform::Answer::Ok : Platform::Answer::Cancel);
 
         Control<QAction>(mode, item)->trigger();
 
-        QCOMPARE(platform_->messages().size(), size_t{1});
-        const Platform::Message& asked = platform_->messages().front();
+        QCOMPARE(platform().messages().size(), size_t{1});
+        const Platform::Message& asked = platform().messages().front();
         QCOMPARE(asked.text, question);
         QCOMPARE(asked.title, QStringLiteral("Tarvelo 2005"));
         QVERIFY(asked.icon == Platform::Icon::Exclamation);
         QVERIFY(asked.buttons == Platform::Buttons::OkCancel);
         QVERIFY(asked.defaultButton == Platform::Answer::Cancel);
         QCOMPARE(ShownWindows(), shownAfter);
-        QCOMPARE(platform_->helpClosings(), ok ? 1 : 0);
+        QCOMPARE(platform().helpClosings(), ok ? 1 : 0);
         if (!ok) QCOMPARE(Contents(mode), contents);
     }
 
@@ -148,9 +140,9 @@ class NavigationTest : public QObject {
             QTest::mouseClick(Control<QPushButton>(mode, button), Qt::LeftButton);
         if (!item.isEmpty()) Control<QAction>(mode, item)->trigger();
 
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
         QCOMPARE(ShownWindows(), shownAfter);
-        QCOMPARE(platform_->helpClosings(), 1);
+        QCOMPARE(platform().helpClosings(), 1);
         // The window reached is new: an empty input form, a top menu on input mode.
         QWidget* reached = Windows(shownAfter.front()).front();
         if (shownAfter.front() == u"Form2") {
@@ -174,14 +166,11 @@ class NavigationTest : public QObject {
     void closeBoxClosesThatWindowOnly() {
         QFETCH(QString, window);
         OpenModeWindow(window)->close();
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
         QCOMPARE(ShownWindows(), QStringList{});
         QVERIFY(Windows(window).isEmpty());
-        QCOMPARE(platform_->helpClosings(), 0);
+        QCOMPARE(platform().helpClosings(), 0);
     }
-
-  private:
-    std::unique_ptr<ScriptedPlatform> platform_;
 };
 
 QTEST_MAIN(NavigationTest)

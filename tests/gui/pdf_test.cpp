@@ -8,12 +8,11 @@
 #include "gui/kit/screenpdf.h"
 #include "gui/results/form4.h"
 #include "gui/results/form7.h"
-#include "scriptedplatform.h"
 #include "sheets.h"
 #include "windows.h"
 
 using tarvelo::Platform;
-using tarvelo::testing::ScriptedPlatform;
+using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -36,17 +35,10 @@ QMenu* FileMenu(QWidget* window) {
 }  // namespace
 
 // "PDF に保存(&E)..." on the result sheet and the viewer.
-class PdfTest : public QObject {
+class PdfTest : public WindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() { platform_ = std::make_unique<ScriptedPlatform>(); }
-    void cleanup() {
-        tarvelo::testing::CloseAll();
-        platform_.reset();
-    }
-
     void menuItemFollowsPrint_data() {
         QTest::addColumn<bool>("viewer");
         QTest::newRow("result sheet") << false;
@@ -68,13 +60,13 @@ class PdfTest : public QObject {
         auto* pdf = window->findChild<QAction*>(QStringLiteral("mnuFilePdf"));
         QCOMPARE(pdf->text(), QStringLiteral("PDF に保存(&E)..."));
 
-        platform_->ReturnNextFile(std::nullopt);  // cancelled: nothing written, nothing said
+        platform().ReturnNextFile(std::nullopt);  // cancelled: nothing written, nothing said
         pdf->trigger();
-        QCOMPARE(platform_->fileDialogs().size(), size_t(1));
-        QCOMPARE(platform_->fileDialogs()[0].presetName, QStringLiteral("*.pdf"));
-        QCOMPARE(platform_->fileDialogs()[0].filter, QStringLiteral("PDF(*.pdf)"));
-        QVERIFY(platform_->fileDialogs()[0].confirmOverwrite);
-        QVERIFY(platform_->messages().empty());
+        QCOMPARE(platform().fileDialogs().size(), size_t(1));
+        QCOMPARE(platform().fileDialogs()[0].presetName, QStringLiteral("*.pdf"));
+        QCOMPARE(platform().fileDialogs()[0].filter, QStringLiteral("PDF(*.pdf)"));
+        QVERIFY(platform().fileDialogs()[0].confirmOverwrite);
+        QVERIFY(platform().messages().empty());
         delete window;
     }
 
@@ -85,9 +77,9 @@ class PdfTest : public QObject {
         QVERIFY(tarvelo::testing::ShowActive(sheet));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
-        platform_->ReturnNextFile(path);
+        platform().ReturnNextFile(path);
         sheet->findChild<QAction*>(QStringLiteral("mnuFilePdf"))->trigger();
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
         QVERIFY(QFile::exists(path));
 
         const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
@@ -117,19 +109,16 @@ class PdfTest : public QObject {
         auto* viewer = new tarvelo::Form7();
         QVERIFY(tarvelo::testing::ShowActive(viewer));
         QTemporaryDir dir;
-        platform_->ReturnNextFile(dir.filePath(QStringLiteral("no such folder/sheet.pdf")));
+        platform().ReturnNextFile(dir.filePath(QStringLiteral("no such folder/sheet.pdf")));
         viewer->findChild<QAction*>(QStringLiteral("mnuFilePdf"))->trigger();
-        QCOMPARE(platform_->messages().size(), size_t(1));
-        const Platform::Message& m = platform_->messages()[0];
+        QCOMPARE(platform().messages().size(), size_t(1));
+        const Platform::Message& m = platform().messages()[0];
         QCOMPARE(m.icon, Platform::Icon::Exclamation);
         QCOMPARE(m.title, QStringLiteral("Tarvelo 2005 Viewer"));
         QVERIFY2(m.text.startsWith(QStringLiteral("PDFファイルを保存できませんでした。")),
                  qPrintable(m.text));
         QVERIFY2(m.text.contains(QStringLiteral("見つかりません")), qPrintable(m.text));
     }
-
-  private:
-    std::unique_ptr<ScriptedPlatform> platform_;
 };
 
 QTEST_MAIN(PdfTest)

@@ -12,13 +12,12 @@
 #include "gui/kit/screenprint.h"
 #include "gui/results/form4.h"
 #include "gui/results/form7.h"
-#include "scriptedplatform.h"
 #include "sheets.h"
 #include "windows.h"
 
 using tarvelo::Platform;
 using tarvelo::testing::Control;
-using tarvelo::testing::ScriptedPlatform;
+using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -47,17 +46,10 @@ QString ExpectedSettings(const QString& paper, const QString& orientation) {
 
 }  // namespace
 
-class PrintingTest : public QObject {
+class PrintingTest : public WindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() { platform_ = std::make_unique<ScriptedPlatform>(); }
-    void cleanup() {
-        tarvelo::testing::CloseAll();
-        platform_.reset();
-    }
-
     void paperCodesAndNames_data() {
         QTest::addColumn<int>("pageSize");
         QTest::addColumn<int>("code");
@@ -85,40 +77,40 @@ class PrintingTest : public QObject {
         auto* sheet = new tarvelo::Form4();
         sheet->ShowResults(tarvelo::testing::ExampleSheet());
         sheet->show();
-        platform_->AnswerNextPrintDialog(Platform::PrintJob{2, QPageLayout::Landscape});
+        platform().AnswerNextPrintDialog(Platform::PrintJob{2, QPageLayout::Landscape});
         tarvelo::PrintScreen(sheet);
 
-        QCOMPARE(platform_->messages().size(), size_t(1));
-        const Platform::Message& m = platform_->messages()[0];
+        QCOMPARE(platform().messages().size(), size_t(1));
+        const Platform::Message& m = platform().messages()[0];
         QCOMPARE(m.title, QStringLiteral("印刷設定の確認"));
         QCOMPARE(m.icon, Platform::Icon::Information);
         QCOMPARE(m.buttons, Platform::Buttons::Ok);
         QCOMPARE(m.text, ExpectedSettings(QStringLiteral("A4 (210mm x 297mm)"), "縦"));
-        QCOMPARE(platform_->printDialogs().size(), size_t(1));
-        QCOMPARE(platform_->printDialogs()[0].orientation, QPageLayout::Portrait);
-        QCOMPARE(platform_->printouts().size(), size_t(1));
-        QCOMPARE(platform_->printouts()[0].second, (Platform::PrintJob{2, QPageLayout::Landscape}));
+        QCOMPARE(platform().printDialogs().size(), size_t(1));
+        QCOMPARE(platform().printDialogs()[0].orientation, QPageLayout::Portrait);
+        QCOMPARE(platform().printouts().size(), size_t(1));
+        QCOMPARE(platform().printouts()[0].second, (Platform::PrintJob{2, QPageLayout::Landscape}));
         // The content area below the menu bar, status bar included: 788 x 517 pixels.
-        QCOMPARE(platform_->printouts()[0].first.size(), QSize(788, 517));
+        QCOMPARE(platform().printouts()[0].first.size(), QSize(788, 517));
     }
 
     void unknownPaperSizeAndLandscape() {
         auto* form = new tarvelo::Form2();
         form->show();
-        platform_->SetPrinter(
+        platform().SetPrinter(
             Platform::PrinterSettings{QStringLiteral("Test Printer"), 0, QPageLayout::Landscape});
         tarvelo::PrintScreen(form);
-        QCOMPARE(platform_->messages().at(0).text, ExpectedSettings("不明なサイズ", "横"));
-        QCOMPARE(platform_->printouts().at(0).first.width(), 788);
+        QCOMPARE(platform().messages().at(0).text, ExpectedSettings("不明なサイズ", "横"));
+        QCOMPARE(platform().printouts().at(0).first.width(), 788);
     }
 
     void cancelledDialogPrintsNothing() {
         auto* sheet = new tarvelo::Form4();
         sheet->show();
-        platform_->AnswerNextPrintDialog(std::nullopt);
+        platform().AnswerNextPrintDialog(std::nullopt);
         tarvelo::PrintScreen(sheet);
-        QCOMPARE(platform_->messages().size(), size_t(1));
-        QCOMPARE(platform_->printouts().size(), size_t(0));
+        QCOMPARE(platform().messages().size(), size_t(1));
+        QCOMPARE(platform().printouts().size(), size_t(0));
     }
 
     // Without a printer the command says so instead of ending silently, and the sheet
@@ -146,23 +138,23 @@ class PrintingTest : public QObject {
                          : window == u"Form7" ? static_cast<QMainWindow*>(new tarvelo::Form7())
                                               : new tarvelo::Form2();
         QVERIFY(tarvelo::testing::ShowActive(w));
-        platform_->RemovePrinter();
+        platform().RemovePrinter();
         w->findChild<QAction*>(QStringLiteral("mnuFilePrint"))->trigger();
-        QCOMPARE(platform_->messages().size(), size_t(1));
-        const Platform::Message& m = platform_->messages()[0];
+        QCOMPARE(platform().messages().size(), size_t(1));
+        const Platform::Message& m = platform().messages()[0];
         QCOMPARE(m.icon, Platform::Icon::Exclamation);
         QCOMPARE(m.buttons, Platform::Buttons::Ok);
         QCOMPARE(m.title, title);
         QCOMPARE(m.text, text);
-        QCOMPARE(platform_->printDialogs().size(), size_t(0));
-        QCOMPARE(platform_->printouts().size(), size_t(0));
+        QCOMPARE(platform().printDialogs().size(), size_t(0));
+        QCOMPARE(platform().printouts().size(), size_t(0));
     }
 
     void menuItemPrints() {
         auto* sheet = new tarvelo::Form4();
         QVERIFY(tarvelo::testing::ShowActive(sheet));
         QTest::keyClick(sheet, Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(platform_->printouts().size(), size_t(1));
+        QCOMPARE(platform().printouts().size(), size_t(1));
     }
 
     void printShowsTypedTextAndNoPlaceholders() {
@@ -217,9 +209,6 @@ class PrintingTest : public QObject {
             QCOMPARE(int(QString::fromLatin1(file.readAll()).count(page)), copies);
         }
     }
-
-  private:
-    std::unique_ptr<ScriptedPlatform> platform_;
 };
 
 QTEST_MAIN(PrintingTest)

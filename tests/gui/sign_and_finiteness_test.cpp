@@ -12,13 +12,12 @@
 #include "core/files/datafile.h"
 #include "gui/results/form4.h"
 #include "gui/results/form7.h"
-#include "scriptedplatform.h"
 #include "windows.h"
 
 using tarvelo::Form4;
 using tarvelo::Form7;
 using tarvelo::testing::Control;
-using tarvelo::testing::ScriptedPlatform;
+using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -54,18 +53,13 @@ QColor Foreground(QWidget* window, const char* name) {
 
 }  // namespace
 
-class SignAndFinitenessTest : public QObject {
+class SignAndFinitenessTest : public WindowTest {
     Q_OBJECT
 
   private slots:
     void initTestCase() {
-        QApplication::setQuitOnLastWindowClosed(false);
+        WindowTest::initTestCase();
         QVERIFY(tarvelo::Cp932Available());
-    }
-    void init() { platform_ = std::make_unique<ScriptedPlatform>(); }
-    void cleanup() {
-        tarvelo::testing::CloseAll();
-        platform_.reset();
     }
 
     void tyreJustOutsideTheBodyIsNGOnTheSheetAndInTheViewer() {
@@ -79,9 +73,9 @@ class SignAndFinitenessTest : public QObject {
         QCOMPARE(Text(sheet, "F4_RESULT_TXT"), QStringLiteral("N G"));
 
         const QString path = dir_.filePath(QStringLiteral("outside.rdw"));
-        platform_->ReturnNextFile(path);
+        platform().ReturnNextFile(path);
         Control<QAction>(sheet, "mnuFileSave")->trigger();
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
 
         auto* viewer = new Form7();
         viewer->show();
@@ -123,7 +117,6 @@ class SignAndFinitenessTest : public QObject {
 
   private:
     QTemporaryDir dir_;
-    std::unique_ptr<ScriptedPlatform> platform_;
 };
 
 QTEST_MAIN(SignAndFinitenessTest)

@@ -17,7 +17,6 @@
 #include "gui/input/form2.h"
 #include "gui/input/frmsizefinder.h"
 #include "gui/kit/fonts.h"
-#include "scriptedplatform.h"
 #include "windows.h"
 
 using tarvelo::Form2;
@@ -26,9 +25,9 @@ using tarvelo::SizeLimits;
 using tarvelo::testing::Control;
 using tarvelo::testing::Fill;
 using tarvelo::testing::Pick;
-using tarvelo::testing::ScriptedPlatform;
 using tarvelo::testing::ShowActive;
 using tarvelo::testing::Windows;
+using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -96,19 +95,14 @@ void TypeInto(QLineEdit* box, const QString& text) {
 
 }  // namespace
 
-class SizeFinderTest : public QObject {
+class SizeFinderTest : public WindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() {
-        platform_ = std::make_unique<ScriptedPlatform>();
+        WindowTest::init();
         form_ = new Form2();
         QVERIFY(ShowActive(form_));
-    }
-    void cleanup() {
-        tarvelo::testing::CloseAll();
-        platform_.reset();
     }
 
     void menuItemAfterTheSettings() {
@@ -136,8 +130,8 @@ class SizeFinderTest : public QObject {
         const tarvelo::InputSet before = form_->CurrentInput();
         Control<QAction>(form_, "mnuSizeFinder")->trigger();
 
-        QCOMPARE(platform_->messages().size(), size_t{1});
-        const tarvelo::Platform::Message& warning = platform_->messages().front();
+        QCOMPARE(platform().messages().size(), size_t{1});
+        const tarvelo::Platform::Message& warning = platform().messages().front();
         QCOMPARE(warning.text, QStringLiteral("項目に未選択または未入力の項目があります。　　"));
         QCOMPARE(warning.title, QStringLiteral("Tarvelo 2005"));
         QVERIFY(warning.icon == tarvelo::Platform::Icon::Exclamation);
@@ -150,7 +144,7 @@ class SizeFinderTest : public QObject {
         Fill(form_, kCarBefore);
         Control<QCheckBox>(form_, "Check1")->setChecked(true);
         frmSizeFinder* finder = Open();
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
         QVERIFY(Control<QLabel>(finder, "lblRear")
                     ->text()
                     .startsWith(QStringLiteral("後輪 ： 変更前 225/50R16（外径 631.4mm）")));
@@ -310,7 +304,7 @@ class SizeFinderTest : public QObject {
         QTest::mouseClick(Control<QPushButton>(finder, "cmdApply"), Qt::LeftButton);
         tarvelo::testing::Settle();
         QVERIFY(alive.isNull());
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
 
         const tarvelo::InputSet set = form_->CurrentInput();
         QVERIFY(set.afterFront ==
@@ -394,14 +388,14 @@ class SizeFinderTest : public QObject {
         QVERIFY(alive.isNull());
         QVERIFY(form_->CurrentInput() == before);
         QVERIFY(form_->isVisible());
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
     }
 
     void f1OpensTheWindowsHelpPage() {
         Fill(form_, kCarBefore);
         frmSizeFinder* finder = Open();
         QTest::keyClick(Control<QTableWidget>(finder, "grdFront"), Qt::Key_F1);
-        QCOMPARE(platform_->helpFiles(), QStringList{frmSizeFinder::HelpFile()});
+        QCOMPARE(platform().helpFiles(), QStringList{frmSizeFinder::HelpFile()});
         QVERIFY(frmSizeFinder::HelpFile().endsWith(u"/help/sizefinder.html"));
         QVERIFY(finder->isVisible());
 
@@ -426,7 +420,6 @@ class SizeFinderTest : public QObject {
         return finder;
     }
 
-    std::unique_ptr<ScriptedPlatform> platform_;
     Form2* form_ = nullptr;
 };
 

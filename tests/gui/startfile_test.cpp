@@ -7,14 +7,13 @@
 #include <QtTest>
 
 #include "gui/shell/form1.h"
-#include "scriptedplatform.h"
 #include "windows.h"
 
 using tarvelo::Platform;
 using tarvelo::testing::Control;
-using tarvelo::testing::ScriptedPlatform;
 using tarvelo::testing::ShownWindows;
 using tarvelo::testing::Windows;
+using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -25,17 +24,10 @@ QString Data(const char* name) {
 }  // namespace
 
 // A file named on the program's command line opens in the window that reads it.
-class StartFileTest : public QObject {
+class StartFileTest : public WindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() { platform_ = std::make_unique<ScriptedPlatform>(); }
-    void cleanup() {
-        tarvelo::testing::CloseAll();
-        platform_.reset();
-    }
-
     void inputFileOpensInputModeWithItsValues() {
         tarvelo::OpenStartFile(new tarvelo::Form1(), Data("complete.ipw"));
         QCOMPARE(ShownWindows(), QStringList{"Form2"});
@@ -48,7 +40,7 @@ class StartFileTest : public QObject {
         QCOMPARE(Control<QLineEdit>(form, "F2_FC_FL_Hikikomi_Old_TXT")->text(),
                  QStringLiteral("10"));
         QCOMPARE(form->focusWidget(), Control<QPushButton>(form, "Command1"));
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
     }
 
     void resultFileOpensTheViewerWithItsJudgements() {
@@ -58,7 +50,7 @@ class StartFileTest : public QObject {
         QCOMPARE(Control<QLineEdit>(viewer, "F7_TD_FA_Old_TXT")->text(), QStringLiteral("631.9"));
         QCOMPARE(Control<QLineEdit>(viewer, "F7_TD_FA_JG_TXT")->text(), QStringLiteral("OK"));
         QVERIFY(!Control<QLineEdit>(viewer, "F7_RESULT_TXT")->text().isEmpty());
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
     }
 
     void fileThatCannotBeOpenedWarnsOverTheTopMenu_data() {
@@ -87,15 +79,12 @@ class StartFileTest : public QObject {
         }
         tarvelo::OpenStartFile(new tarvelo::Form1(), path);
         QCOMPARE(ShownWindows(), QStringList{"Form1"});
-        QCOMPARE(platform_->messages().size(), size_t{1});
-        const Platform::Message& m = platform_->messages().front();
+        QCOMPARE(platform().messages().size(), size_t{1});
+        const Platform::Message& m = platform().messages().front();
         QCOMPARE(m.icon, Platform::Icon::Exclamation);
         QCOMPARE(m.title, QStringLiteral("Tarvelo 2005"));
         QVERIFY2(m.text.startsWith(headline), qPrintable(m.text));
     }
-
-  private:
-    std::unique_ptr<ScriptedPlatform> platform_;
 };
 
 QTEST_MAIN(StartFileTest)

@@ -8,11 +8,10 @@
 #include "gui/results/form7.h"
 #include "gui/shell/form1.h"
 #include "gui/shell/frmsplash.h"
-#include "scriptedplatform.h"
 #include "windows.h"
 
 using tarvelo::testing::Control;
-using tarvelo::testing::ScriptedPlatform;
+using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -78,15 +77,11 @@ std::vector<WindowPictures> Table() {
 
 }  // namespace
 
-class WindowPicturesTest : public QObject {
+class WindowPicturesTest : public WindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void cleanup() { tarvelo::testing::CloseAll(); }
-
     void everyAreaHoldsItsPicture() {
-        ScriptedPlatform platform;
         for (const WindowPictures& w : Table()) {
             QWidget* window = w.make();
             QCOMPARE(window->objectName(), QString::fromLatin1(w.window));

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QWidget>
 #include <QtTest>
+#include <memory>
+
+#include "scriptedplatform.h"
 
 namespace tarvelo::testing {
 
@@ -52,5 +55,30 @@ inline bool ShowActive(QWidget* window) {
     QApplication::setActiveWindow(window);
     return QTest::qWaitForWindowActive(window);
 }
+
+// What every window test shares. Each test function meets a fresh scripted platform, with
+// the windows moving between each other as in the program, and leaves no window behind for
+// the next one. A window that closes does not end the test: the last one would quit the
+// application as it does the program.
+//
+// A test class derives from it; where it needs more set-up of its own, its init() or
+// cleanup() calls these first.
+class WindowTest : public QObject {
+    Q_OBJECT
+
+  protected:
+    ScriptedPlatform& platform() { return *platform_; }
+
+  protected slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init() { platform_ = std::make_unique<ScriptedPlatform>(); }
+    void cleanup() {
+        CloseAll();
+        platform_.reset();
+    }
+
+  private:
+    std::unique_ptr<ScriptedPlatform> platform_;
+};
 
 }  // namespace tarvelo::testing
