@@ -10,49 +10,28 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "form2_entries.h"
 #include "gui/results/form4.h"
 #include "windows.h"
 
 using tarvelo::Form2;
 using tarvelo::Platform;
 using tarvelo::testing::Control;
+using tarvelo::testing::kListNames;
+using tarvelo::testing::kNumberBoxNames;
+using tarvelo::testing::Pick;
 using tarvelo::testing::ShowActive;
+using tarvelo::testing::Type;
 using tarvelo::testing::Windows;
 using tarvelo::testing::WindowTest;
 
 namespace {
-
-const QStringList kLists{"Combo11", "Combo12", "Combo14", "Combo15", "Combo16",
-                         "Combo17", "Combo19", "Combo20", "Combo21", "Combo22",
-                         "Combo24", "Combo25", "Combo26", "Combo27", "Combo29",
-                         "Combo30", "Combo1",  "Combo2",  "Combo3",  "Combo4"};
-const QStringList kNumberBoxes{"Text13",
-                               "Text18",
-                               "Text23",
-                               "Text28",
-                               "F2_FC_FL_Hikikomi_Old_TXT",
-                               "F2_FC_FR_Hikikomi_Old_TXT",
-                               "F2_FC_RL_Hikikomi_Old_TXT",
-                               "F2_FC_RR_Hikikomi_Old_TXT"};
 
 // One wheel's entries, in the order list, list, direction, amount, list, list.
 struct Entries {
     const char* controls[6];
     const char* values[6];
 };
-
-void Pick(Form2* form, const QString& list, const QString& item) {
-    auto* combo = Control<QComboBox>(form, list);
-    const int index = combo->findText(item);
-    QVERIFY2(index >= 0, qPrintable(list + " has no " + item));
-    combo->setCurrentIndex(index);
-}
-
-void Type(Form2* form, const QString& box, const QString& text) {
-    auto* edit = Control<QLineEdit>(form, box);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
 
 // 205/55-16 with offset ＋45 before, 215/45-17 with offset －12 after, on both axles;
 // clearances 10, 10, "007" and 5.
@@ -99,10 +78,10 @@ class Form2Test : public WindowTest {
     }
 
     void startsEmpty() {
-        for (const QString& name : kLists) {
+        for (const QString& name : kListNames) {
             QCOMPARE(Control<QComboBox>(form_, name)->currentIndex(), -1);
         }
-        for (const QString& name : kNumberBoxes) {
+        for (const QString& name : kNumberBoxNames) {
             auto* box = Control<QLineEdit>(form_, name);
             QVERIFY(box->text().isEmpty());
             QVERIFY(!box->isReadOnly());
@@ -184,7 +163,7 @@ class Form2Test : public WindowTest {
     }
 
     void numberBoxes() {
-        for (const QString& name : kNumberBoxes) {
+        for (const QString& name : kNumberBoxNames) {
             auto* box = Control<QLineEdit>(form_, name);
             QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
             QCOMPARE(box->maxLength(), 4);
