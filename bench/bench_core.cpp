@@ -4,29 +4,21 @@
 
 #include "core/analysis/runanalysis.h"
 #include "core/files/inputfile.h"
+#include "examplesets.h"
 
 using namespace tarvelo;
+using tarvelo::testing::MixedSet;
 
 namespace {
 
-InputSet CompleteSet() {
-    InputSet set;
-    set.beforeFront = {"16", "6.5", kOffsetPlus, "45", "205", "55"};
-    set.beforeRear = {"16", "7", kOffsetMinus, "12", "225", "50"};
-    set.afterFront = {"17", "7", kOffsetPlus, "48", "215", "45"};
-    set.afterRear = {"18", "8", kOffsetZero, "0", "235", "40"};
-    set.clearanceMm = {"10", "12.5", "20", "007"};
-    return set;
-}
-
 void BM_RunAnalysis(benchmark::State& state) {
-    const InputSet set = CompleteSet();
+    const InputSet set = MixedSet();
     for (auto _ : state) benchmark::DoNotOptimize(RunAnalysis(set));
 }
 BENCHMARK(BM_RunAnalysis);
 
 void BM_ReadInputFileIntoSet(benchmark::State& state) {
-    const QByteArray bytes = InputFileBytes(CompleteSet());
+    const QByteArray bytes = InputFileBytes(MixedSet());
     for (auto _ : state) {
         benchmark::DoNotOptimize(ApplyInputFile(ParseInputFile(bytes), InputSet{}));
     }

@@ -12,6 +12,7 @@
 
 #include "core/analysis/runanalysis.h"
 #include "core/files/resultfile.h"
+#include "examplesets.h"
 #include "gui/input/form2.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/qtplatform.h"
@@ -112,13 +113,7 @@ BENCHMARK(BM_AnalysisToResultSheet)->Unit(benchmark::kMillisecond);
 void BM_ViewerOpensResultFile(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("car.rdw"));
-    InputSet set;
-    set.beforeFront = {"16", "6.5", kOffsetPlus, "45", "205", "55"};
-    set.beforeRear = {"16", "7", kOffsetMinus, "12", "225", "50"};
-    set.afterFront = {"17", "7", kOffsetPlus, "48", "215", "45"};
-    set.afterRear = {"18", "8", kOffsetZero, "0", "235", "40"};
-    set.clearanceMm = {"10", "12.5", "20", "7"};
-    if (!SaveResultFile(path, *RunAnalysis(set).sheet).isEmpty()) {
+    if (!SaveResultFile(path, *RunAnalysis(tarvelo::testing::MixedSet()).sheet).isEmpty()) {
         state.SkipWithError("cannot write the result file");
         return;
     }

@@ -2,18 +2,12 @@
 #include <benchmark/benchmark.h>
 
 #include "core/analysis/sizefinder.h"
+#include "examplesets.h"
 
 using namespace tarvelo;
+using tarvelo::testing::MeasuredCar;
 
 namespace {
-
-InputSet MeasuredCar() {
-    InputSet set;
-    set.beforeFront = {"16", "6.5", kOffsetPlus, "45", "205", "55"};
-    set.beforeRear = {"16", "7", kOffsetMinus, "12", "225", "50"};
-    set.clearanceMm = {"10", "12.5", "20", "007"};
-    return set;
-}
 
 // The window's own limits: every size within 3 % and the 2007 rule.
 void BM_FindSizesBothAxles(benchmark::State& state) {

@@ -7,9 +7,11 @@
 #include "core/analysis/numbers.h"
 #include "core/analysis/runanalysis.h"
 #include "core/analysis/speedometer.h"
+#include "examplesets.h"
 #include "printers.h"
 
 using namespace tarvelo;
+using tarvelo::testing::AnalysedSet;
 
 namespace {
 
@@ -22,17 +24,6 @@ WheelTyreSpec Entry(const char* rim, const char* width, int direction, const cha
     return WheelTyreSpec{
         QString::fromUtf8(rim),    QString::fromUtf8(width), direction,
         QString::fromUtf8(offset), QString::fromUtf8(tyre),  QString::fromUtf8(aspect)};
-}
-
-// A complete set: 205/55 R16 on 6.5J +45 before, 215/45 R17 on 7J +48 after, both axles.
-InputSet CompleteSet() {
-    InputSet set;
-    set.beforeFront = Entry("16", "6.5", kOffsetPlus, "45", "205", "55");
-    set.beforeRear = set.beforeFront;
-    set.afterFront = Entry("17", "7", kOffsetPlus, "48", "215", "45");
-    set.afterRear = set.afterFront;
-    set.clearanceMm = {"10", "12.5", "20", "007"};
-    return set;
 }
 
 }  // namespace
@@ -54,7 +45,7 @@ struct MeterCase {
     const char* comment;
 };
 
-class MeterExampleTest : public testing::TestWithParam<MeterCase> {};
+class MeterExampleTest : public ::testing::TestWithParam<MeterCase> {};
 
 // "205_55R16_to_215_45R17"
 std::string SizeChange(const MeterCase& c) {
@@ -84,43 +75,44 @@ TEST_P(MeterExampleTest, ErrorJudgementAndComment) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, MeterExampleTest,
-    testing::Values(MeterCase{{16, 205, 55},
-                              {17, 215, 45},
-                              -1.0f,
-                              "OK",
-                              colours::Blue,
-                              false,
-                              "推奨値の±3%以内です。（誤差：-1 %）"},
-                    MeterCase{{14, 185, 65},
-                              {16, 205, 60},
-                              9.4f,
-                              "NG",
-                              colours::Yellow,
-                              false,
-                              "車検範囲内も推奨できません。（誤差：9.4 %）"},
-                    MeterCase{{13, 165, 80},
-                              {20, 295, 30},
-                              15.3f,
-                              "NG",
-                              colours::Pink,
-                              true,
-                              "誤差大につき、要再検討。（誤差：15.3 %）"},
-                    MeterCase{{16, 205, 55},
-                              {16, 205, 55},
-                              0.0f,
-                              "OK",
-                              colours::Blue,
-                              false,
-                              "変更前と同サイズです。（誤差：0 %）"},
-                    // 634.5 mm before and 634.4 mm after: an error that rounds to zero, never "-0".
-                    MeterCase{{15, 195, 65},
-                              {16, 285, 40},
-                              0.0f,
-                              "OK",
-                              colours::Blue,
-                              false,
-                              "変更前と同サイズです。（誤差：0 %）"}),
-    [](const testing::TestParamInfo<MeterCase>& info) { return SizeChange(info.param); });
+    ::testing::Values(
+        MeterCase{{16, 205, 55},
+                  {17, 215, 45},
+                  -1.0f,
+                  "OK",
+                  colours::Blue,
+                  false,
+                  "推奨値の±3%以内です。（誤差：-1 %）"},
+        MeterCase{{14, 185, 65},
+                  {16, 205, 60},
+                  9.4f,
+                  "NG",
+                  colours::Yellow,
+                  false,
+                  "車検範囲内も推奨できません。（誤差：9.4 %）"},
+        MeterCase{{13, 165, 80},
+                  {20, 295, 30},
+                  15.3f,
+                  "NG",
+                  colours::Pink,
+                  true,
+                  "誤差大につき、要再検討。（誤差：15.3 %）"},
+        MeterCase{{16, 205, 55},
+                  {16, 205, 55},
+                  0.0f,
+                  "OK",
+                  colours::Blue,
+                  false,
+                  "変更前と同サイズです。（誤差：0 %）"},
+        // 634.5 mm before and 634.4 mm after: an error that rounds to zero, never "-0".
+        MeterCase{{15, 195, 65},
+                  {16, 285, 40},
+                  0.0f,
+                  "OK",
+                  colours::Blue,
+                  false,
+                  "変更前と同サイズです。（誤差：0 %）"}),
+    [](const ::testing::TestParamInfo<MeterCase>& info) { return SizeChange(info.param); });
 
 TEST(MeterError, RoundsToOneDecimalBeforeJudging) {
     EXPECT_EQ(MeterErrorPct(100.0f, 103.04f), 3.0f);
@@ -230,7 +222,7 @@ TEST(CombinationText, SignOfTheOffset) {
 }
 
 TEST(RunAnalysis, FillsEveryFieldOfAFreshSheet) {
-    const AnalysisRun run = RunAnalysis(CompleteSet());
+    const AnalysisRun run = RunAnalysis(AnalysedSet());
     ASSERT_TRUE(run.missing.isEmpty());
     ASSERT_TRUE(run.sheet.has_value());
     const ResultSheet& s = *run.sheet;
@@ -282,7 +274,7 @@ TEST(RunAnalysis, FillsEveryFieldOfAFreshSheet) {
 }
 
 TEST(RunAnalysis, AlarmBandsTurnTextsRedAndVerdictNG) {
-    InputSet set = CompleteSet();
+    InputSet set = AnalysedSet();
     set.beforeFront = Entry("13", "5", kOffsetPlus, "45", "165", "80");
     set.afterFront = Entry("20", "8.5", kOffsetPlus, "35", "295", "30");
     const ResultSheet s = *RunAnalysis(set).sheet;
@@ -300,7 +292,7 @@ TEST(RunAnalysis, AlarmBandsTurnTextsRedAndVerdictNG) {
 }
 
 TEST(RunAnalysis, NoTextForAMovementBelowOneMillimetre) {
-    InputSet set = CompleteSet();
+    InputSet set = AnalysedSet();
     set.afterFront.offsetMm = "45.5";  // the inner sidewall moves 5.5 mm, tyre 10 mm wider
     set.afterFront.tyreWidthMm = "205";
     const ResultSheet s = *RunAnalysis(set).sheet;
@@ -362,7 +354,7 @@ TEST(RunAnalysis, CompletenessDependsOnTheFlags) {
 }
 
 TEST(RunAnalysis, IncompleteSetGivesNoSheet) {
-    InputSet set = CompleteSet();
+    InputSet set = AnalysedSet();
     set.beforeRear.rimDiameterInch.clear();
     AnalysisRun run = RunAnalysis(set);
     EXPECT_EQ(run.missing, QStringList{"Combo16"});
@@ -377,7 +369,7 @@ TEST(RunAnalysis, IncompleteSetGivesNoSheet) {
 }
 
 TEST(RunAnalysis, FlagIgnoresValuesLeftInTheRearWheel) {
-    InputSet set = CompleteSet();
+    InputSet set = AnalysedSet();
     set.rearSameAsFrontBefore = true;
     set.beforeRear = Entry("20", "11", kOffsetMinus, "12", "195", "65");
     const ResultSheet s = *RunAnalysis(set).sheet;
@@ -429,9 +421,9 @@ struct SpeedCase {
     bool meetsRule;
 };
 
-class SpeedAt40Test : public testing::TestWithParam<SpeedCase> {};
+class SpeedAt40Test : public ::testing::TestWithParam<SpeedCase> {};
 
-std::string SpeedCaseName(const testing::TestParamInfo<SpeedCase>& info) {
+std::string SpeedCaseName(const ::testing::TestParamInfo<SpeedCase>& info) {
     return info.param.name;
 }
 
@@ -450,10 +442,11 @@ TEST_P(SpeedAt40Test, ReadingAndRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, SpeedAt40Test,
-    testing::Values(SpeedCase{"MinusOnePercent", {16, 205, 55}, {17, 215, 45}, "39.6", true},
-                    SpeedCase{"PlusNinePointFour", {14, 185, 65}, {16, 205, 60}, "43.8", false},
-                    SpeedCase{"PlusFifteenPointThree", {13, 165, 80}, {20, 295, 30}, "46.1", false},
-                    SpeedCase{"SameSize", {16, 205, 55}, {16, 205, 55}, "40.0", true}),
+    ::testing::Values(SpeedCase{"MinusOnePercent", {16, 205, 55}, {17, 215, 45}, "39.6", true},
+                      SpeedCase{"PlusNinePointFour", {14, 185, 65}, {16, 205, 60}, "43.8", false},
+                      SpeedCase{
+                          "PlusFifteenPointThree", {13, 165, 80}, {20, 295, 30}, "46.1", false},
+                      SpeedCase{"SameSize", {16, 205, 55}, {16, 205, 55}, "40.0", true}),
     SpeedCaseName);
 
 TEST(SpeedAt40, RuleEdgesAreInclusiveAndUnrounded) {

@@ -11,29 +11,13 @@
 #include "core/analysis/valuelists.h"
 #include "core/files/datafile.h"
 #include "core/files/fileerror.h"
+#include "examplesets.h"
+#include "fixture.h"
 #include "printers.h"
 
 using namespace tarvelo;
-
-namespace {
-
-QByteArray Fixture(const char* name) {
-    QFile file(QStringLiteral(TARVELO_TEST_DATA "/") + QLatin1StringView(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-}
-
-// The example set: 15 x 6.5 "＋" 45 with 195/55 at the front before, and so on.
-InputSet ExampleSet() {
-    InputSet set;
-    set.beforeFront = {"15", "6.5", kOffsetPlus, "45", "195", "55"};
-    set.beforeRear = {"16", "7", kOffsetMinus, "12", "205", "55"};
-    set.afterFront = {"17", "7.5", kOffsetZero, "0", "215", "45"};
-    set.clearanceMm = {"12.5", "10", ".5", "7."};
-    return set;
-}
-
-}  // namespace
+using tarvelo::testing::ExampleFileSet;
+using tarvelo::testing::Fixture;
 
 TEST(Cp932, ConverterExistsAndMapsTheWindowsSigns) {
     ASSERT_TRUE(Cp932Available());
@@ -44,7 +28,7 @@ TEST(Cp932, ConverterExistsAndMapsTheWindowsSigns) {
 }
 
 TEST(InputFileWriter, ExampleSetByteForByte) {
-    EXPECT_EQ(InputFileBytes(ExampleSet()), Fixture("example.ipw"));
+    EXPECT_EQ(InputFileBytes(ExampleFileSet()), Fixture("example.ipw"));
 }
 
 TEST(InputFileWriter, FreshFormWritesZerosEmptyDirectionsAndReservedZeros) {
@@ -54,17 +38,17 @@ TEST(InputFileWriter, FreshFormWritesZerosEmptyDirectionsAndReservedZeros) {
 TEST(InputFileWriter, SaveReplacesOnlyWithACompleteFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("car");  // no extension is added
-    ASSERT_EQ(SaveInputFile(path, ExampleSet()), QString());
+    ASSERT_EQ(SaveInputFile(path, ExampleFileSet()), QString());
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), Fixture("example.ipw"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"car"});
 
     // A folder that does not exist cannot take the file: the reason is reported.
-    EXPECT_NE(SaveInputFile(dir.filePath("missing/car.ipw"), ExampleSet()), QString());
+    EXPECT_NE(SaveInputFile(dir.filePath("missing/car.ipw"), ExampleFileSet()), QString());
     // A name that is a folder: the save fails and the folder is left alone.
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ipw"));
-    EXPECT_NE(SaveInputFile(dir.filePath("folder.ipw"), ExampleSet()), QString());
+    EXPECT_NE(SaveInputFile(dir.filePath("folder.ipw"), ExampleFileSet()), QString());
 }
 
 TEST(DataFile, FailedWriteIsReported) {
@@ -82,7 +66,7 @@ TEST(DataFile, FailedWriteIsReported) {
     } device;
     ASSERT_TRUE(device.open(QIODevice::WriteOnly));
     QString error;
-    EXPECT_FALSE(WriteAll(device, InputFileBytes(ExampleSet()), &error));
+    EXPECT_FALSE(WriteAll(device, InputFileBytes(ExampleFileSet()), &error));
 }
 
 TEST(InputFileReader, ReadsBackWhatTheWriterWrote) {
@@ -94,7 +78,7 @@ TEST(InputFileReader, ReadsBackWhatTheWriterWrote) {
     EXPECT_EQ(content.Text(15), "－");
     EXPECT_EQ(content.Text(27), "±");
     EXPECT_EQ(content.Text(33), "");
-    InputSet expected = ExampleSet();
+    InputSet expected = ExampleFileSet();
     expected.clearanceMm = {"12.5", "10", "0.5", "7"};  // stored as the numbers they stand for
     expected.afterRear.offsetMm = "0";                  // a box always gets a number
     EXPECT_EQ(ApplyInputFile(content, InputSet{}), expected);
@@ -244,7 +228,7 @@ TEST(ApplyInputFile, TypedBoxTextsComeBackWhole) {
     } cases[] = {{".999", "0.999"}, {".125", "0.125"}, {"0.05", "0.05"}, {".5", "0.5"},
                  {"99.9", "99.9"},  {"9999", "9999"},  {"12.", "12"},    {"", "0"}};
     for (const auto& c : cases) {
-        InputSet typed = ExampleSet();
+        InputSet typed = ExampleFileSet();
         typed.beforeFront.offsetMm = c.typed;
         typed.clearanceMm[kRR] = c.typed;
         const InputSet reopened = ApplyInputFile(ParseInputFile(InputFileBytes(typed)), InputSet{});

@@ -7,27 +7,15 @@
 
 #include "core/analysis/runanalysis.h"
 #include "core/files/viewerjudgement.h"
+#include "examplesets.h"
+#include "fixture.h"
 #include "printers.h"
 
 using namespace tarvelo;
+using tarvelo::testing::AnalysedSet;
+using tarvelo::testing::Fixture;
 
 namespace {
-
-QByteArray Fixture(const char* name) {
-    QFile file(QStringLiteral(TARVELO_TEST_DATA "/") + QLatin1StringView(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-}
-
-InputSet CompleteSet() {
-    InputSet set;
-    set.beforeFront = {"16", "6.5", kOffsetPlus, "45", "205", "55"};
-    set.beforeRear = set.beforeFront;
-    set.afterFront = {"17", "7", kOffsetPlus, "48", "215", "45"};
-    set.afterRear = set.afterFront;
-    set.clearanceMm = {"10", "12.5", "20", "007"};
-    return set;
-}
 
 // What the viewer shows after opening a file of these bytes.
 ResultSheet View(QByteArrayView bytes) {
@@ -53,7 +41,7 @@ ResultSheet Stored(const char* frontBefore, const char* frontAfter, const char* 
 }  // namespace
 
 TEST(ResultFileWriter, SheetAfterAnalysisByteForByte) {
-    const ResultFileBytes file = ResultFileBytesOf(*RunAnalysis(CompleteSet()).sheet);
+    const ResultFileBytes file = ResultFileBytesOf(*RunAnalysis(AnalysedSet()).sheet);
     EXPECT_EQ(file.error, QString());
     EXPECT_EQ(file.bytes, Fixture("analysed.rdw"));
     const QList<QByteArray> lines = file.bytes.split('\n');
@@ -75,7 +63,7 @@ TEST(ResultFileWriter, QuoteInsideATextBecomesFullWidth) {
 TEST(ResultFileWriter, TextOutsideCodePage932WritesNothing) {
     QTemporaryDir dir;
     const QString path = dir.filePath("old.rdw");
-    ASSERT_EQ(SaveResultFile(path, *RunAnalysis(CompleteSet()).sheet), QString());
+    ASSERT_EQ(SaveResultFile(path, *RunAnalysis(AnalysedSet()).sheet), QString());
 
     ResultSheet sheet = ResultSheet::Fresh();
     sheet[Field::WTR_Kumiawase_New_TXT].text = QStringLiteral("ﾀｲﾔ €");
@@ -171,7 +159,7 @@ TEST(ResultFileReader, TellsAResultFileFromOtherFiles) {
 }
 
 TEST(Viewer, FileFromTheSheetShowsTheSameJudgements) {
-    const ResultSheet analysed = *RunAnalysis(CompleteSet()).sheet;
+    const ResultSheet analysed = *RunAnalysis(AnalysedSet()).sheet;
     const ResultSheet viewed = View(ResultFileBytesOf(analysed).bytes);
     for (Field f : kVerdictJudgements) {
         EXPECT_EQ(viewed[f].text, analysed[f].text) << FieldName(f, u"F7_").toStdString();
@@ -184,7 +172,7 @@ TEST(Viewer, FileFromTheSheetShowsTheSameJudgements) {
 }
 
 TEST(Viewer, RoundingAcrossABandEdge) {
-    InputSet set = CompleteSet();
+    InputSet set = AnalysedSet();
     set.clearanceMm[kFL] = "14.96";  // unchanged width and offset: 14.96 mm after the change
     set.afterFront = set.beforeFront;
     const ResultSheet analysed = *RunAnalysis(set).sheet;
@@ -301,7 +289,7 @@ TEST(Viewer, InfiniteValuesAreNotNumbers) {
 // A tyre 0.04 mm outside the body: the sheet writes "-0.0" beside its "NG", and the viewer
 // judges the saved file "NG" too.
 TEST(Viewer, TyreJustOutsideTheBodyStaysNG) {
-    InputSet set = CompleteSet();
+    InputSet set = AnalysedSet();
     set.beforeFront.offsetMm = ".04";
     set.afterFront = set.beforeFront;
     set.afterFront.offsetMm = "0";

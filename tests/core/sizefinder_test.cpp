@@ -10,9 +10,12 @@
 #include "core/analysis/metererror.h"
 #include "core/analysis/numbers.h"
 #include "core/analysis/runanalysis.h"
+#include "examplesets.h"
 #include "printers.h"
 
 using namespace tarvelo;
+using tarvelo::testing::kInchDown14;
+using tarvelo::testing::MeasuredCar;
 
 namespace {
 
@@ -41,16 +44,6 @@ SpecValues After(const SpecValues& before, Size size, int offset) {
     return after;
 }
 
-// 205/55R16 on an offset of ＋45, with FL 10 and FR 12, the rear 225/50R16 on －12 with RL
-// 7.5 and RR 20; nothing entered for the state after the change.
-InputSet MeasuredCar() {
-    InputSet set;
-    set.beforeFront = {"16", "6.5", kOffsetPlus, "45", "205", "55"};
-    set.beforeRear = {"16", "7", kOffsetMinus, "12", "225", "50"};
-    set.clearanceMm = {"10", "12", "7.5", "20"};
-    return set;
-}
-
 }  // namespace
 
 // The offset window of one size: its edges are where the analysis's own new clearance and
@@ -67,7 +60,7 @@ struct WindowCase {
     std::optional<int> highest;
 };
 
-class OffsetWindowTest : public testing::TestWithParam<WindowCase> {};
+class OffsetWindowTest : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(OffsetWindowTest, EdgesAgreeWithTheAnalysis) {
     const WindowCase& w = GetParam();
@@ -113,7 +106,7 @@ TEST_P(OffsetWindowTest, EdgesAgreeWithTheAnalysis) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OffsetWindowTest,
-    testing::Values(
+    ::testing::Values(
         // N = c − 50 + O: the tighter corner (10) needs +50; Z = O − 40 stays within 15 to +55.
         WindowCase{"WorkedExampleTighterCornerDecides",
                    {16, 6.5f, 205, 55, 45},
@@ -211,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {17, 195, 50},
                    -5,
                    9999}),
-    [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 TEST(SizeFinder, WorkedExampleListsTheSizeTheAnalysisPasses) {
     const SizeSearch search = FindSizes(MeasuredCar(), SizeLimits{});
@@ -281,7 +274,8 @@ TEST(SizeFinder, LimitsNarrowTheList) {
 
 TEST(SizeFinder, The2007RuleExcludesPlusNinePointFour) {
     InputSet set = MeasuredCar();
-    set.beforeFront = {"14", "5.5", kOffsetPlus, "45", "185", "65"};
+    set.beforeFront = kInchDown14;
+    set.beforeFront.offsetMm = "45";
     SizeLimits limits;
     limits.rimDiametersInch = {16};
     limits.maxMeterErrorPct = 10;
@@ -324,7 +318,7 @@ struct MissingCase {
     QStringList missing;
 };
 
-class SizeFinderMissingTest : public testing::TestWithParam<MissingCase> {};
+class SizeFinderMissingTest : public ::testing::TestWithParam<MissingCase> {};
 
 TEST_P(SizeFinderMissingTest, IncompleteInputGivesTheMissingEntries) {
     InputSet set = MeasuredCar();
@@ -337,27 +331,27 @@ TEST_P(SizeFinderMissingTest, IncompleteInputGivesTheMissingEntries) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SizeFinderMissingTest,
-    testing::Values(MissingCase{"TyreAndClearance",
-                                [](InputSet& s) {
-                                    s.beforeFront.tyreWidthMm.clear();
-                                    s.clearanceMm[kFR].clear();
-                                },
-                                {"Combo14", "F2_FC_FR_Hikikomi_Old_TXT"}},
-                    MissingCase{"RearWheelAndRearClearance",
-                                [](InputSet& s) {
-                                    s.beforeRear.offsetDirection = kNoDirection;
-                                    s.beforeRear.rimWidthInch.clear();
-                                    s.clearanceMm[kRR].clear();
-                                },
-                                {"Combo17", "Combo2", "F2_FC_RR_Hikikomi_Old_TXT"}},
-                    MissingCase{"RearWheelNotNeededWhenItIsTheFront",
-                                [](InputSet& s) {
-                                    s.rearSameAsFrontBefore = true;
-                                    s.beforeRear.rimDiameterInch.clear();
-                                    s.beforeRear.aspectRatioPct.clear();
-                                },
-                                {"Combo20"}}),
-    [](const testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(MissingCase{"TyreAndClearance",
+                                  [](InputSet& s) {
+                                      s.beforeFront.tyreWidthMm.clear();
+                                      s.clearanceMm[kFR].clear();
+                                  },
+                                  {"Combo14", "F2_FC_FR_Hikikomi_Old_TXT"}},
+                      MissingCase{"RearWheelAndRearClearance",
+                                  [](InputSet& s) {
+                                      s.beforeRear.offsetDirection = kNoDirection;
+                                      s.beforeRear.rimWidthInch.clear();
+                                      s.clearanceMm[kRR].clear();
+                                  },
+                                  {"Combo17", "Combo2", "F2_FC_RR_Hikikomi_Old_TXT"}},
+                      MissingCase{"RearWheelNotNeededWhenItIsTheFront",
+                                  [](InputSet& s) {
+                                      s.rearSameAsFrontBefore = true;
+                                      s.beforeRear.rimDiameterInch.clear();
+                                      s.beforeRear.aspectRatioPct.clear();
+                                  },
+                                  {"Combo20"}}),
+    [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
 
 TEST(SizeFinder, TextsOfSizesAndWindows) {
     EXPECT_EQ(SizeText(215, 45, 17), "215/45R17");

@@ -6,9 +6,11 @@
 #include "core/analysis/runanalysis.h"
 #include "core/files/viewerjudgement.h"
 #include "core/files/viewersummary.h"
+#include "examplesets.h"
 #include "printers.h"
 
 using namespace tarvelo;
+using tarvelo::testing::BothAxles;
 
 namespace {
 
@@ -17,16 +19,6 @@ WheelTyreSpec Entry(const char* rim, int direction, const char* offset, const ch
     return WheelTyreSpec{
         QString::fromUtf8(rim),    QStringLiteral("7"),     direction,
         QString::fromUtf8(offset), QString::fromUtf8(tyre), QString::fromUtf8(aspect)};
-}
-
-// The same wheels and tyres on both axles, before and after.
-InputSet SetOf(const WheelTyreSpec& before, const WheelTyreSpec& after,
-               std::array<QString, 4> clearances = {"10", "10", "10", "10"}) {
-    InputSet set;
-    set.beforeFront = set.beforeRear = before;
-    set.afterFront = set.afterRear = after;
-    set.clearanceMm = clearances;
-    return set;
 }
 
 ResultSummary Summary(const InputSet& set) {
@@ -49,9 +41,9 @@ struct AxleCase {
     friend void PrintTo(const AxleCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class AxleSummaryTest : public testing::TestWithParam<AxleCase> {};
+class AxleSummaryTest : public ::testing::TestWithParam<AxleCase> {};
 
-std::string AxleCaseName(const testing::TestParamInfo<AxleCase>& info) {
+std::string AxleCaseName(const ::testing::TestParamInfo<AxleCase>& info) {
     return info.param.name;
 }
 
@@ -60,7 +52,7 @@ std::string AxleCaseName(const testing::TestParamInfo<AxleCase>& info) {
 // The worked meter-error examples, with the 40 km/h reading and the 2007 rule.
 TEST_P(AxleSummaryTest, FiguresOfBothAxles) {
     const AxleCase& c = GetParam();
-    const ResultSummary summary = Summary(SetOf(c.before, c.after));
+    const ResultSummary summary = Summary(BothAxles(c.before, c.after));
     for (const AxleSummary& axle : summary.axles) {
         EXPECT_EQ(axle.diameterBeforeMm, c.diameterBefore);
         EXPECT_EQ(axle.diameterAfterMm, c.diameterAfter);
@@ -74,26 +66,27 @@ TEST_P(AxleSummaryTest, FiguresOfBothAxles) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, AxleSummaryTest,
-    testing::Values(AxleCase{"MinusOnePercent", Entry("16", kOffsetPlus, "45", "205", "55"),
-                             Entry("17", kOffsetPlus, "45", "215", "45"), "631.9", "625.3", "-1.0",
-                             2, "OK", "39.6", true},
-                    AxleCase{"PlusNinePointFour", Entry("14", kOffsetPlus, "45", "185", "65"),
-                             Entry("16", kOffsetPlus, "45", "205", "60"), "596.1", "652.4", "9.4",
-                             4, "NG", "43.8", false},
-                    AxleCase{"PlusFifteenPointThreeIsPink",
-                             Entry("13", kOffsetPlus, "45", "165", "80"),
-                             Entry("20", kOffsetPlus, "45", "295", "30"), "594.2", "685.0", "15.3",
-                             5, "NG", "46.1", false},
-                    AxleCase{"SameSize", Entry("16", kOffsetPlus, "45", "205", "55"),
-                             Entry("16", kOffsetPlus, "45", "205", "55"), "631.9", "631.9", "0.0",
-                             1, "OK", "40.0", true}),
+    ::testing::Values(AxleCase{"MinusOnePercent", Entry("16", kOffsetPlus, "45", "205", "55"),
+                               Entry("17", kOffsetPlus, "45", "215", "45"), "631.9", "625.3",
+                               "-1.0", 2, "OK", "39.6", true},
+                      AxleCase{"PlusNinePointFour", Entry("14", kOffsetPlus, "45", "185", "65"),
+                               Entry("16", kOffsetPlus, "45", "205", "60"), "596.1", "652.4", "9.4",
+                               4, "NG", "43.8", false},
+                      AxleCase{"PlusFifteenPointThreeIsPink",
+                               Entry("13", kOffsetPlus, "45", "165", "80"),
+                               Entry("20", kOffsetPlus, "45", "295", "30"), "594.2", "685.0",
+                               "15.3", 5, "NG", "46.1", false},
+                      AxleCase{"SameSize", Entry("16", kOffsetPlus, "45", "205", "55"),
+                               Entry("16", kOffsetPlus, "45", "205", "55"), "631.9", "631.9", "0.0",
+                               1, "OK", "40.0", true}),
     AxleCaseName);
 
 // Front 205 "＋" 45 before and 215 "＋" 48 after with 10 mm gives 8.0 mm (band 3) and moves
 // the tyre 8.0 mm in; a movement below 1 mm, which the sheet leaves empty, is given too.
 TEST(AnalysisSummary, CornersAndVerdict) {
-    const InputSet set = SetOf(Entry("16", kOffsetPlus, "45", "205", "55"),
-                               Entry("17", kOffsetPlus, "48", "215", "45"), {"10", "20", "5", "3"});
+    const InputSet set =
+        BothAxles(Entry("16", kOffsetPlus, "45", "205", "55"),
+                  Entry("17", kOffsetPlus, "48", "215", "45"), {"10", "20", "5", "3"});
     ResultSummary summary = Summary(set);
     struct Expected {
         const char* before;

@@ -9,6 +9,7 @@
 #include "core/files/inputfile.h"
 #include "core/files/resultfile.h"
 #include "core/files/viewerjudgement.h"
+#include "examplesets.h"
 
 namespace tarvelo::fuzz {
 
@@ -16,25 +17,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A form the user has filled in completely before opening a file: lists that the file
-// does not match keep these items.
-InputSet FilledForm() {
-    InputSet set;
-    set.beforeFront = {"16", "6.5", kOffsetPlus, "45", "205", "55"};
-    set.beforeRear = {"16", "7", kOffsetMinus, "12", "215", "50"};
-    set.afterFront = {"17", "7", kOffsetPlus, "48", "215", "45"};
-    set.afterRear = {"18", "8", kOffsetZero, "0", "225", "40"};
-    set.clearanceMm = {"10", "12.5", "20", "007"};
-    return set;
-}
-
 // Fresh and filled forms, each with the four combinations of the same-as-front flags.
 const std::array<InputSet, 8>& StartingForms() {
     static const std::array<InputSet, 8> forms = [] {
         std::array<InputSet, 8> all;
         for (size_t i = 0; i < all.size(); ++i) {
             InputSet& form = all[i];
-            if (i >= 4) form = FilledForm();
+            // A form the user has filled in completely before opening a file: lists that
+            // the file does not match keep these items.
+            if (i >= 4) form = testing::MixedSet();
             form.rearSameAsFrontBefore = (i & 1) != 0;
             form.rearSameAsFrontAfter = (i & 2) != 0;
         }

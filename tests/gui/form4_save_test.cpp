@@ -6,26 +6,17 @@
 
 #include "core/analysis/runanalysis.h"
 #include "core/files/datafile.h"
+#include "examplesets.h"
 #include "gui/results/form4.h"
 #include "windows.h"
 
 using tarvelo::Form4;
 using tarvelo::Platform;
+using tarvelo::testing::AnalysedSet;
 using tarvelo::testing::Control;
 using tarvelo::testing::WindowTest;
 
 namespace {
-
-// The inputs whose analysis the file analysed.rdw holds.
-tarvelo::InputSet AnalysedSet() {
-    tarvelo::InputSet set;
-    set.beforeFront = {"16", "6.5", tarvelo::kOffsetPlus, "45", "205", "55"};
-    set.beforeRear = set.beforeFront;
-    set.afterFront = {"17", "7", tarvelo::kOffsetPlus, "48", "215", "45"};
-    set.afterRear = set.afterFront;
-    set.clearanceMm = {"10", "12.5", "20", "007"};
-    return set;
-}
 
 QByteArray Bytes(const QString& path) {
     QFile file(path);

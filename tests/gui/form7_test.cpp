@@ -13,6 +13,7 @@
 
 #include "core/files/datafile.h"
 #include "core/files/resultfile.h"
+#include "examplesets.h"
 #include "gui/results/form4.h"
 #include "gui/shell/form1.h"
 #include "sheets.h"
@@ -25,7 +26,10 @@ using tarvelo::Field;
 using tarvelo::Form7;
 using tarvelo::Platform;
 using tarvelo::ResultSheet;
+using tarvelo::testing::BothAxles;
 using tarvelo::testing::Control;
+using tarvelo::testing::kInchUp17;
+using tarvelo::testing::kStock16;
 using tarvelo::testing::RandomBytes;
 using tarvelo::testing::ShowActive;
 using tarvelo::testing::ShownWindows;
@@ -549,12 +553,8 @@ class Form7Test : public WindowTest {
     // texts, edited with a comma, read back whole. Only a clearance that the sheet showed
     // rounded across a band edge is judged from the rounded number: 14.96 is stored as 15.0.
     void fileSavedFromTheSheet() {
-        tarvelo::InputSet set;
-        set.beforeFront = {"16", "6.5", tarvelo::kOffsetPlus, "45", "205", "55"};
-        set.afterFront = set.beforeFront;
-        set.beforeRear = set.beforeFront;
-        set.afterRear = {"17", "7", tarvelo::kOffsetPlus, "48", "215", "45"};
-        set.clearanceMm = {"14.96", "10", "20", "9"};
+        tarvelo::InputSet set = BothAxles(kStock16, kStock16, {"14.96", "10", "20", "9"});
+        set.afterRear = kInchUp17;
         auto* sheet = new tarvelo::Form4();
         sheet->ShowResults(*tarvelo::RunAnalysis(set).sheet);
         QVERIFY(ShowActive(sheet));

@@ -7,11 +7,15 @@
 
 #include "core/analysis/runanalysis.h"
 #include "core/files/resultfile.h"
+#include "examplesets.h"
 #include "gui/results/form4.h"
 #include "gui/results/form7.h"
 #include "windows.h"
 
 using tarvelo::testing::Control;
+using tarvelo::testing::kInchDown14;
+using tarvelo::testing::kInchUp17;
+using tarvelo::testing::kStock16;
 using tarvelo::testing::WindowTest;
 
 namespace {
@@ -27,10 +31,11 @@ const QString kOutsideTheRule = QStringLiteral(
 // (+9.4 %).
 tarvelo::ResultSheet TwoAxleSheet() {
     tarvelo::InputSet set;
-    set.beforeFront = {"16", "6.5", tarvelo::kOffsetPlus, "45", "205", "55"};
-    set.afterFront = {"17", "7", tarvelo::kOffsetPlus, "48", "215", "45"};
-    set.beforeRear = {"14", "5.5", tarvelo::kOffsetPlus, "40", "185", "65"};
-    set.afterRear = {"16", "6.5", tarvelo::kOffsetPlus, "45", "205", "60"};
+    set.beforeFront = kStock16;
+    set.afterFront = kInchUp17;
+    set.beforeRear = kInchDown14;
+    set.afterRear = kStock16;
+    set.afterRear.aspectRatioPct = "60";
     set.clearanceMm = {"10", "10", "20", "20"};
     return *tarvelo::RunAnalysis(set).sheet;
 }

@@ -10,13 +10,16 @@
 
 #include "core/analysis/runanalysis.h"
 #include "core/files/datafile.h"
+#include "examplesets.h"
 #include "gui/results/form4.h"
 #include "gui/results/form7.h"
 #include "windows.h"
 
 using tarvelo::Form4;
 using tarvelo::Form7;
+using tarvelo::testing::BothAxles;
 using tarvelo::testing::Control;
+using tarvelo::testing::kStock16;
 using tarvelo::testing::WindowTest;
 
 namespace {
@@ -28,13 +31,9 @@ const QColor kWhite(255, 255, 255);
 // The front-left tyre ends 0.04 mm outside the body: the offset falls from 0.04 to 0 mm
 // with a clearance of 0 and nothing else changed.
 tarvelo::InputSet JustOutsideSet() {
-    tarvelo::InputSet set;
-    set.beforeFront = {"16", "6.5", tarvelo::kOffsetPlus, ".04", "205", "55"};
-    set.beforeRear = {"16", "6.5", tarvelo::kOffsetPlus, "45", "205", "55"};
-    set.afterFront = set.beforeFront;
+    tarvelo::InputSet set = BothAxles(kStock16, kStock16, {"0", "10", "10", "10"});
+    set.beforeFront.offsetMm = ".04";
     set.afterFront.offsetMm = "0";
-    set.afterRear = set.beforeRear;
-    set.clearanceMm = {"0", "10", "10", "10"};
     return set;
 }
 

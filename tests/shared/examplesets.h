@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/analysis/inputset.h"
+
+// The wheels and tyres the tests fit, and the sets they make, in one place: a test that needs
+// other numbers starts from one of these and changes only what it is about.
+namespace tarvelo::testing {
+
+// 205/55 R16 on a 16 x 6.5 wheel at ＋45: the car as it came.
+inline const WheelTyreSpec kStock16{"16", "6.5", kOffsetPlus, "45", "205", "55"};
+// 215/45 R17 on a 17 x 7 wheel at ＋48: one inch up, the outer diameter 1 % smaller.
+inline const WheelTyreSpec kInchUp17{"17", "7", kOffsetPlus, "48", "215", "45"};
+// 215/45 R17 on a 17 x 7.5 wheel at －12: one inch up on a wheel that stands far out.
+inline const WheelTyreSpec kInchUp17Outward{"17", "7.5", kOffsetMinus, "12", "215", "45"};
+// 225/50 R16 on a 16 x 7 wheel at －12: a wider wheel and tyre.
+inline const WheelTyreSpec kWide16{"16", "7", kOffsetMinus, "12", "225", "50"};
+// 235/40 R18 on an 18 x 8 wheel at ±0: two inches up.
+inline const WheelTyreSpec kInchUp18{"18", "8", kOffsetZero, "0", "235", "40"};
+// 185/65 R14 on a 14 x 5.5 wheel at ＋40: two inches down.
+inline const WheelTyreSpec kInchDown14{"14", "5.5", kOffsetPlus, "40", "185", "65"};
+
+// The same wheel and tyre on both axles, before and after.
+inline InputSet BothAxles(const WheelTyreSpec& before, const WheelTyreSpec& after,
+                          const std::array<QString, 4>& clearanceMm = {"10", "10", "10", "10"}) {
+    InputSet set;
+    set.beforeFront = set.beforeRear = before;
+    set.afterFront = set.afterRear = after;
+    set.clearanceMm = clearanceMm;
+    return set;
+}
+
+// The car as it came, one inch up all round. Its sheet is what tests/data/analysed.rdw
+// holds.
+inline InputSet AnalysedSet() {
+    return BothAxles(kStock16, kInchUp17, {"10", "12.5", "20", "007"});
+}
+
+// The car as it came, then one inch up on wheels that stand far out, all round: the
+// front tyres leave the body.
+inline InputSet OutwardSet() {
+    return BothAxles(kStock16, kInchUp17Outward, {"10", "10", "7", "5"});
+}
+
+// A different wheel and tyre at each place, with all three offset directions.
+inline InputSet MixedSet() {
+    InputSet set;
+    set.beforeFront = kStock16;
+    set.beforeRear = kWide16;
+    set.afterFront = kInchUp17;
+    set.afterRear = kInchUp18;
+    set.clearanceMm = {"10", "12.5", "20", "007"};
+    return set;
+}
+
+// A car measured for the size finder, which needs nothing of after: the car as it came at
+// the front, wider at the rear.
+inline InputSet MeasuredCar() {
+    InputSet set;
+    set.beforeFront = kStock16;
+    set.beforeRear = kWide16;
+    set.clearanceMm = {"10", "12", "7.5", "20"};
+    return set;
+}
+
+// What tests/data/example.ipw holds: the after rear left empty, and clearances written as
+// a user may type them.
+inline InputSet ExampleFileSet() {
+    InputSet set;
+    set.beforeFront = {"15", "6.5", kOffsetPlus, "45", "195", "55"};
+    set.beforeRear = {"16", "7", kOffsetMinus, "12", "205", "55"};
+    set.afterFront = {"17", "7.5", kOffsetZero, "0", "215", "45"};
+    set.clearanceMm = {"12.5", "10", ".5", "7."};
+    return set;
+}
+
+}  // namespace tarvelo::testing

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+namespace tarvelo::testing {
+
+// The bytes of a file of tests/data; the test fails where it cannot be read.
+inline QByteArray Fixture(const char* name) {
+    QFile file(QStringLiteral(TARVELO_TEST_DATA "/") + QLatin1StringView(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+}  // namespace tarvelo::testing
