@@ -9,9 +9,11 @@
 
 #include "cli_runner.h"
 #include "core/files/inputfile.h"
+#include "examplesets.h"
 #include "printers.h"
 
 using namespace tarvelo;
+using tarvelo::testing::BothAxles;
 using tarvelo::testing::Cli;
 using tarvelo::testing::CliCall;
 using tarvelo::testing::CliRun;
@@ -32,15 +34,6 @@ WheelTyreSpec Entry(const char* rim, const char* tyre, const char* aspect) {
     return WheelTyreSpec{
         QString::fromUtf8(rim), QStringLiteral("7"),     kOffsetPlus,
         QStringLiteral("45"),   QString::fromUtf8(tyre), QString::fromUtf8(aspect)};
-}
-
-// An input file with the same wheels and tyres on both axles.
-QByteArray InputFileOf(const WheelTyreSpec& before, const WheelTyreSpec& after) {
-    InputSet set;
-    set.beforeFront = set.beforeRear = before;
-    set.afterFront = set.afterRear = after;
-    set.clearanceMm = {"10", "10", "10", "10"};
-    return InputFileBytes(set);
 }
 
 void CollectKeys(const QJsonValue& value, QSet<QString>& keys) {
@@ -113,7 +106,7 @@ TEST_P(SummaryTest, FrontAxleOfTheExample) {
     const SpeedCase& c = GetParam();
     QTemporaryDir dir;
     const QString path = dir.filePath("car.ipw");
-    ASSERT_TRUE(WriteFile(path, InputFileOf(c.before, c.after)));
+    ASSERT_TRUE(WriteFile(path, InputFileBytes(BothAxles(c.before, c.after))));
     const CliRun json = Cli({"analyse", "--json", path});
     EXPECT_EQ(json.exitCode, 0) << json.err.toStdString();
     EXPECT_TRUE(json.out.contains("\"axles\":{\"front\":" + QByteArray(c.axle) + ",\"rear\":"))
