@@ -12,13 +12,16 @@
 
 #include "form2_entries.h"
 #include "gui/results/form4.h"
+#include "menus.h"
 #include "windows.h"
 
 using tarvelo::Form2;
 using tarvelo::Platform;
+using tarvelo::testing::CheckMenuItem;
 using tarvelo::testing::Control;
 using tarvelo::testing::kListNames;
 using tarvelo::testing::kNumberBoxNames;
+using tarvelo::testing::MenuItemRows;
 using tarvelo::testing::Pick;
 using tarvelo::testing::ShowActive;
 using tarvelo::testing::Type;
@@ -431,48 +434,12 @@ class Form2Test : public WindowTest {
                     .hasMatch());
     }
 
-    void menus_data() {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QKeySequence>("shortcut");
-        QTest::newRow("file") << "mnuFile"
-                              << "ﾌｧｲﾙ(&F)" << QKeySequence();
-        QTest::newRow("open") << "mnuFileOpen"
-                              << "Input Data 読込み(&O)..." << QKeySequence(Qt::CTRL | Qt::Key_O);
-        QTest::newRow("save") << "mnuFileSave"
-                              << "現入力データ保存(&S)..." << QKeySequence(Qt::CTRL | Qt::Key_S);
-        QTest::newRow("clear") << "mnuDataClear"
-                               << "データクリア(&D)" << QKeySequence();
-        QTest::newRow("close") << "mnuFileClose"
-                               << "トップメニューへ戻る(&C)" << QKeySequence();
-        QTest::newRow("print") << "mnuFilePrint"
-                               << "印刷(&P)..." << QKeySequence(Qt::CTRL | Qt::Key_P);
-        QTest::newRow("exit") << "mnuFileExit"
-                              << "終了(&X)" << QKeySequence();
-        QTest::newRow("setting") << "mnuSetting"
-                                 << "設定(&S)" << QKeySequence();
-        QTest::newRow("before same")
-            << "mnuBeforeSameFront"
-            << "《変更前》 前輪ﾎｲｰﾙと同じ項目の有効/無効(&E)" << QKeySequence();
-        QTest::newRow("after same")
-            << "mnuAfterSameFront"
-            << "【変更後】 前輪ﾎｲｰﾙと同じ項目の有効/無効(&F)" << QKeySequence();
-        QTest::newRow("help") << "mnuHelp"
-                              << "ﾍﾙﾌﾟ(&H)" << QKeySequence();
-        QTest::newRow("help contents") << "mnuHelpContents"
-                                       << "Tarvelo 2005 ヘルプ(&H)" << QKeySequence(Qt::Key_F1);
-        QTest::newRow("shops") << "mnuCustomizing"
-                               << "ショップにてご利用のユーザー様へ(&U)" << QKeySequence();
-        QTest::newRow("about") << "mnuHelpAbout"
-                               << "ﾊﾞｰｼﾞｮﾝ情報(&A)" << QKeySequence();
-    }
+    void menus_data() { MenuItemRows("Form2"); }
     void menus() {
+        CheckMenuItem(form_);
+        if (QTest::currentTestFailed()) return;
         QFETCH(QString, item);
-        QFETCH(QString, caption);
-        QFETCH(QKeySequence, shortcut);
         auto* action = Control<QAction>(form_, item);
-        QCOMPARE(action->text(), caption);
-        QCOMPARE(action->shortcut(), shortcut);
         QVERIFY(action->isEnabled());
         QVERIFY(!action->isChecked());
     }

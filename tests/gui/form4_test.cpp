@@ -7,12 +7,15 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "menus.h"
 #include "sheets.h"
 #include "windows.h"
 
 using tarvelo::Field;
 using tarvelo::Form4;
+using tarvelo::testing::CheckMenuItem;
 using tarvelo::testing::Control;
+using tarvelo::testing::MenuItemRows;
 using tarvelo::testing::WindowTest;
 
 namespace {
@@ -240,33 +243,8 @@ class Form4Test : public WindowTest {
         }
     }
 
-    void menus_data() {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QKeySequence>("shortcut");
-        QTest::newRow("save") << "mnuFileSave"
-                              << "解析結果の保存(&S)..." << QKeySequence(Qt::CTRL | Qt::Key_S);
-        QTest::newRow("input mode") << "mnuInputMode"
-                                    << "入力モードに戻る(&B)" << QKeySequence();
-        QTest::newRow("close") << "mnuFileClose"
-                               << "トップメニューへ戻る(&C)" << QKeySequence();
-        QTest::newRow("print") << "mnuFilePrint"
-                               << "印刷(&P)..." << QKeySequence(Qt::CTRL | Qt::Key_P);
-        QTest::newRow("exit") << "mnuFileExit"
-                              << "終了(&X)" << QKeySequence();
-        QTest::newRow("help") << "mnuHelpContents"
-                              << "Tarvelo 2005 ヘルプ(&H)" << QKeySequence(Qt::Key_F1);
-        QTest::newRow("about") << "mnuHelpAbout"
-                               << "ﾊﾞｰｼﾞｮﾝ情報(&A)" << QKeySequence();
-    }
-    void menus() {
-        QFETCH(QString, item);
-        QFETCH(QString, caption);
-        QFETCH(QKeySequence, shortcut);
-        auto* action = Control<QAction>(sheet_, item);
-        QCOMPARE(action->text(), caption);
-        QCOMPARE(action->shortcut(), shortcut);
-    }
+    void menus_data() { MenuItemRows("Form4"); }
+    void menus() { CheckMenuItem(sheet_); }
 
   private:
     Form4* sheet_ = nullptr;

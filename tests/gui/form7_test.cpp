@@ -16,6 +16,7 @@
 #include "examplesets.h"
 #include "gui/results/form4.h"
 #include "gui/shell/form1.h"
+#include "menus.h"
 #include "sheets.h"
 #include "testfiles.h"
 #include "windows.h"
@@ -27,9 +28,11 @@ using tarvelo::Form7;
 using tarvelo::Platform;
 using tarvelo::ResultSheet;
 using tarvelo::testing::BothAxles;
+using tarvelo::testing::CheckMenuItem;
 using tarvelo::testing::Control;
 using tarvelo::testing::kInchUp17;
 using tarvelo::testing::kStock16;
+using tarvelo::testing::MenuItemRows;
 using tarvelo::testing::RandomBytes;
 using tarvelo::testing::ShowActive;
 using tarvelo::testing::ShownWindows;
@@ -176,33 +179,10 @@ class Form7Test : public WindowTest {
         QCOMPARE(button->palette().color(QPalette::Button), kTan);
     }
 
-    void menus_data() {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QKeySequence>("shortcut");
-        QTest::newRow("open") << "mnuFileOpen"
-                              << "解析結果データ読込み(&O)..."
-                              << QKeySequence(Qt::CTRL | Qt::Key_O);
-        QTest::newRow("clear") << "mnuDataClear"
-                               << "データクリア(&D)" << QKeySequence();
-        QTest::newRow("close") << "mnuFileClose"
-                               << "トップメニューへ戻る(&C)" << QKeySequence();
-        QTest::newRow("print") << "mnuFilePrint"
-                               << "印刷(&P)..." << QKeySequence(Qt::CTRL | Qt::Key_P);
-        QTest::newRow("exit") << "mnuFileExit"
-                              << "終了(&X)" << QKeySequence();
-        QTest::newRow("help") << "mnuHelpContents"
-                              << "Tarvelo 2005 ヘルプ(&H)" << QKeySequence(Qt::Key_F1);
-        QTest::newRow("about") << "mnuHelpAbout"
-                               << "ﾊﾞｰｼﾞｮﾝ情報(&A)" << QKeySequence();
-    }
+    void menus_data() { MenuItemRows("Form7"); }
     void menus() {
-        QFETCH(QString, item);
-        QFETCH(QString, caption);
-        QFETCH(QKeySequence, shortcut);
-        auto* action = Control<QAction>(viewer_, item);
-        QCOMPARE(action->text(), caption);
-        QCOMPARE(action->shortcut(), shortcut);
+        CheckMenuItem(viewer_);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(Control<QMenu>(viewer_, "mnufile")->title(), QStringLiteral("ﾌｧｲﾙ(&F)"));
     }
 
