@@ -14,6 +14,7 @@
 #include "core/files/fileerror.h"
 #include "printers.h"
 
+using tarvelo::testing::CaseName;
 using tarvelo::testing::Cli;
 using tarvelo::testing::CliCall;
 using tarvelo::testing::CliRun;
@@ -143,10 +144,6 @@ struct OutputCase {
 
 class FullDiskTest : public ::testing::TestWithParam<OutputCase> {};
 
-std::string OutputCaseName(const ::testing::TestParamInfo<OutputCase>& info) {
-    return info.param.name;
-}
-
 // Output that cannot be written is a failure, said on standard error.
 TEST_P(FullDiskTest, StatusTwoAndAMessage) {
     CliCall call;
@@ -164,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Outputs, FullDiskTest,
                                            OutputCase{"Help", {"--help"}},
                                            OutputCase{"Table", {"analyse", kComplete}},
                                            OutputCase{"Json", {"view", "--json", kAnalysed}}),
-                         OutputCaseName);
+                         CaseName());
 
 // A message that cannot be written is a failure too, though nothing can say so.
 TEST(CliFiles, StandardErrorThatCannotBeWritten) {
@@ -205,10 +202,6 @@ struct SaveCase {
 
 class SaveOverInputTest : public ::testing::TestWithParam<SaveCase> {};
 
-std::string SaveCaseName(const ::testing::TestParamInfo<SaveCase>& info) {
-    return info.param.name;
-}
-
 // Saving the result over the input file would lose the input set; by whatever name the
 // input is reached, the result is not saved and the input stays as it was.
 TEST_P(SaveOverInputTest, InputIsProtected) {
@@ -244,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 ? link
                                 : QByteArray();
                  }}),
-    SaveCaseName);
+    CaseName());
 
 TEST(CliFiles, SaveOverTheFileOnStandardInputIsRefused) {
     QTemporaryDir dir;

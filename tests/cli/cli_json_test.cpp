@@ -14,6 +14,7 @@
 
 using namespace tarvelo;
 using tarvelo::testing::BothAxles;
+using tarvelo::testing::CaseName;
 using tarvelo::testing::Cli;
 using tarvelo::testing::CliCall;
 using tarvelo::testing::CliRun;
@@ -58,10 +59,6 @@ struct SpeedCase {
 };
 
 class SummaryTest : public ::testing::TestWithParam<SpeedCase> {};
-
-std::string SpeedCaseName(const ::testing::TestParamInfo<SpeedCase>& info) {
-    return info.param.name;
-}
 
 }  // namespace
 
@@ -138,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"diameterBeforeMm":594.2,"diameterAfterMm":685.0,"meterErrorPct":15.3,)"
                   R"("band":5,"judgement":"NG","speedAt40Kmh":46.1,"meets2007Rule":false})",
                   "メーター40km/h表示時の実速度：46.1 km/h（2007年以降の基準：不適合）"}),
-    SpeedCaseName);
+    CaseName());
 
 TEST(CliJson, SchemaCornersAndVerdictOfAnAnalysis) {
     const CliRun run = Cli({"analyse", "--json", kData + "complete.ipw"});
@@ -186,10 +183,6 @@ struct RefusedCase {
 
 class NotResultFileTest : public ::testing::TestWithParam<RefusedCase> {};
 
-std::string RefusedCaseName(const ::testing::TestParamInfo<RefusedCase>& info) {
-    return info.param.name;
-}
-
 // view shows only result files: a file of something else is refused, not shown as a sheet.
 TEST_P(NotResultFileTest, Refused) {
     QTemporaryDir dir;
@@ -211,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, NotResultFileTest,
     ::testing::Values(RefusedCase{"InputFile", ReadAll(QFile::encodeName(kData + "complete.ipw"))},
                       RefusedCase{"Csv", "\"a\",\"b\"\r\n1,2\r\n"}, RefusedCase{"Empty", ""}),
-    RefusedCaseName);
+    CaseName());
 
 // An escape sequence stored in a result file would clear the screen or fake text: the
 // table shows it as an escape; JSON escapes it as always.

@@ -10,6 +10,7 @@
 #include "printers.h"
 
 using namespace tarvelo;
+using tarvelo::testing::CaseName;
 using tarvelo::testing::CliRun;
 using tarvelo::testing::JsonLines;
 
@@ -234,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"FlagWithAValue", {"--json=yes", "x.ipw"}, "Unexpected value after '--json'."},
         UsageCase{
             "UnknownOption", {"--rear-same-after", "x.ipw"}, "unknown option: --rear-same-after"}),
-    [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(CliSizes, HelpNamesEveryOption) {
     const CliRun run = RunCli({"sizes", "--help"});

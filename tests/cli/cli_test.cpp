@@ -11,6 +11,7 @@
 #include "printers.h"
 
 using namespace tarvelo;
+using tarvelo::testing::CaseName;
 using tarvelo::testing::Cli;
 using tarvelo::testing::CliCall;
 using tarvelo::testing::CliRun;
@@ -184,10 +185,6 @@ struct UsageCase {
 
 class UsageErrorTest : public ::testing::TestWithParam<UsageCase> {};
 
-std::string UsageCaseName(const ::testing::TestParamInfo<UsageCase>& info) {
-    return info.param.name;
-}
-
 // A usage error says in one line what was wrong and in one more where help is; nothing
 // else, and nothing on standard output.
 TEST_P(UsageErrorTest, TwoLinesAndStatusTwo) {
@@ -220,4 +217,4 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"SaveFromTwoFiles",
                   {"analyse", "--save-result", "x.rdw", "a.ipw", "b.ipw"},
                   "--save-result takes exactly one input file"}),
-    UsageCaseName);
+    CaseName());

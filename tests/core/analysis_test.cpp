@@ -12,6 +12,7 @@
 
 using namespace tarvelo;
 using tarvelo::testing::AnalysedSet;
+using tarvelo::testing::CaseName;
 
 namespace {
 
@@ -423,10 +424,6 @@ struct SpeedCase {
 
 class SpeedAt40Test : public ::testing::TestWithParam<SpeedCase> {};
 
-std::string SpeedCaseName(const ::testing::TestParamInfo<SpeedCase>& info) {
-    return info.param.name;
-}
-
 void PrintTo(const SpeedCase& c, std::ostream* os) {
     *os << c.name;
 }
@@ -447,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpeedCase{
                           "PlusFifteenPointThree", {13, 165, 80}, {20, 295, 30}, "46.1", false},
                       SpeedCase{"SameSize", {16, 205, 55}, {16, 205, 55}, "40.0", true}),
-    SpeedCaseName);
+    CaseName());
 
 TEST(SpeedAt40, RuleEdgesAreInclusiveAndUnrounded) {
     EXPECT_TRUE(Meets2007Rule(k2007RuleLowestKmh));

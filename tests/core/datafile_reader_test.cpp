@@ -18,6 +18,7 @@
 #include "printers.h"
 
 using namespace tarvelo;
+using tarvelo::testing::CaseName;
 
 namespace {
 
@@ -50,11 +51,7 @@ bool MakeSocket(const QByteArray& path) {
     return bound;
 }
 
-class NonRegularFileTest : public testing::TestWithParam<NonRegularCase> {};
-
-std::string NonRegularName(const testing::TestParamInfo<NonRegularCase>& info) {
-    return info.param.name;
-}
+class NonRegularFileTest : public ::testing::TestWithParam<NonRegularCase> {};
 
 }  // namespace
 
@@ -80,7 +77,7 @@ TEST_P(NonRegularFileTest, RefusedWithoutReading) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, NonRegularFileTest,
-    testing::Values(
+    ::testing::Values(
         NonRegularCase{"Fifo",
                        [](const QByteArray& p) { return ::mkfifo(p.constData(), 0600) == 0; }},
         NonRegularCase{"Folder",
@@ -89,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         NonRegularCase{
             "DeviceThroughALink",
             [](const QByteArray& p) { return ::symlink("/dev/null", p.constData()) == 0; }}),
-    NonRegularName);
+    CaseName());
 
 TEST(DataFileReader, OpensANameByItsBytes) {
     QTemporaryDir dir;

@@ -15,7 +15,7 @@ void PrintTo(const LeadingCase& c, std::ostream* os) {
     *os << '"' << c.text << '"';
 }
 
-class LeadingNumberTest : public testing::TestWithParam<LeadingCase> {};
+class LeadingNumberTest : public ::testing::TestWithParam<LeadingCase> {};
 
 TEST_P(LeadingNumberTest, ReadsLeadingNumericPart) {
     EXPECT_EQ(LeadingNumber(QString::fromUtf8(GetParam().text)), GetParam().value)
@@ -23,13 +23,13 @@ TEST_P(LeadingNumberTest, ReadsLeadingNumericPart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumberTest,
-                         testing::Values(LeadingCase{"12.5", 12.5}, LeadingCase{"7.", 7},
-                                         LeadingCase{".", 0}, LeadingCase{"", 0},
-                                         LeadingCase{"007", 7}, LeadingCase{"12.50", 12.5},
-                                         LeadingCase{"1.2.", 1.2}, LeadingCase{"abc", 0},
-                                         LeadingCase{"-5", -5}, LeadingCase{" 45 ", 45},
-                                         LeadingCase{"1E3", 1000}, LeadingCase{"2e", 2},
-                                         LeadingCase{"１２", 0}, LeadingCase{".5", 0.5}));
+                         ::testing::Values(LeadingCase{"12.5", 12.5}, LeadingCase{"7.", 7},
+                                           LeadingCase{".", 0}, LeadingCase{"", 0},
+                                           LeadingCase{"007", 7}, LeadingCase{"12.50", 12.5},
+                                           LeadingCase{"1.2.", 1.2}, LeadingCase{"abc", 0},
+                                           LeadingCase{"-5", -5}, LeadingCase{" 45 ", 45},
+                                           LeadingCase{"1E3", 1000}, LeadingCase{"2e", 2},
+                                           LeadingCase{"１２", 0}, LeadingCase{".5", 0.5}));
 
 TEST(ShortNumberText, WritesShortestDecimal) {
     EXPECT_EQ(ShortNumberText(17.0f), "17");

@@ -24,6 +24,7 @@
 #include "printers.h"
 
 using namespace tarvelo;
+using tarvelo::testing::CaseName;
 
 namespace {
 
@@ -85,7 +86,7 @@ void PrintTo(const SpecialFile& f, std::ostream* os) {
     *os << f.name;
 }
 
-class NotRegularFileTest : public testing::TestWithParam<SpecialFile> {};
+class NotRegularFileTest : public ::testing::TestWithParam<SpecialFile> {};
 
 TEST_P(NotRegularFileTest, IsRefusedAndStaysWhatItWas) {
     QTemporaryDir dir;
@@ -113,13 +114,11 @@ TEST_P(NotRegularFileTest, IsRefusedAndStaysWhatItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, NotRegularFileTest,
-                         testing::Values(SpecialFile{"FIFO", S_IFIFO, MakeFifo},
-                                         SpecialFile{"socket", S_IFSOCK, MakeSocket},
-                                         SpecialFile{"CharacterDevice", S_IFCHR, MakeDevice},
-                                         SpecialFile{"Folder", S_IFDIR, MakeFolder}),
-                         [](const testing::TestParamInfo<SpecialFile>& info) {
-                             return std::string(info.param.name);
-                         });
+                         ::testing::Values(SpecialFile{"FIFO", S_IFIFO, MakeFifo},
+                                           SpecialFile{"socket", S_IFSOCK, MakeSocket},
+                                           SpecialFile{"CharacterDevice", S_IFCHR, MakeDevice},
+                                           SpecialFile{"Folder", S_IFDIR, MakeFolder}),
+                         CaseName());
 
 TEST(SafeSave, ReplacesAWholeFileAndKeepsItsPermissions) {
     QTemporaryDir dir;
@@ -215,7 +214,7 @@ const InjectedFailure kFailures[] = {
      EXDEV},
 };
 
-class InjectedFailureTest : public testing::TestWithParam<InjectedFailure> {};
+class InjectedFailureTest : public ::testing::TestWithParam<InjectedFailure> {};
 
 TEST_P(InjectedFailureTest, KeepsTheOldFileAndSaysWhy) {
     QTemporaryDir dir;
@@ -227,10 +226,7 @@ TEST_P(InjectedFailureTest, KeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(Entries(dir), QStringList{"car.ipw"});  // the temporary file is gone
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, InjectedFailureTest, testing::ValuesIn(kFailures),
-                         [](const testing::TestParamInfo<InjectedFailure>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Steps, InjectedFailureTest, ::testing::ValuesIn(kFailures), CaseName());
 
 // A real limit on file size, as a quota sets one: the write fails with EFBIG.
 TEST(SafeSave, FileSizeLimitKeepsTheOldFile) {

@@ -14,6 +14,7 @@
 #include "printers.h"
 
 using namespace tarvelo;
+using tarvelo::testing::CaseName;
 using tarvelo::testing::kInchDown14;
 using tarvelo::testing::MeasuredCar;
 
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {17, 195, 50},
                    -5,
                    9999}),
-    [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(SizeFinder, WorkedExampleListsTheSizeTheAnalysisPasses) {
     const SizeSearch search = FindSizes(MeasuredCar(), SizeLimits{});
@@ -329,29 +330,29 @@ TEST_P(SizeFinderMissingTest, IncompleteInputGivesTheMissingEntries) {
     EXPECT_TRUE(search.rear.candidates.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SizeFinderMissingTest,
-    ::testing::Values(MissingCase{"TyreAndClearance",
-                                  [](InputSet& s) {
-                                      s.beforeFront.tyreWidthMm.clear();
-                                      s.clearanceMm[kFR].clear();
-                                  },
-                                  {"Combo14", "F2_FC_FR_Hikikomi_Old_TXT"}},
-                      MissingCase{"RearWheelAndRearClearance",
-                                  [](InputSet& s) {
-                                      s.beforeRear.offsetDirection = kNoDirection;
-                                      s.beforeRear.rimWidthInch.clear();
-                                      s.clearanceMm[kRR].clear();
-                                  },
-                                  {"Combo17", "Combo2", "F2_FC_RR_Hikikomi_Old_TXT"}},
-                      MissingCase{"RearWheelNotNeededWhenItIsTheFront",
-                                  [](InputSet& s) {
-                                      s.rearSameAsFrontBefore = true;
-                                      s.beforeRear.rimDiameterInch.clear();
-                                      s.beforeRear.aspectRatioPct.clear();
-                                  },
-                                  {"Combo20"}}),
-    [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SizeFinderMissingTest,
+                         ::testing::Values(MissingCase{"TyreAndClearance",
+                                                       [](InputSet& s) {
+                                                           s.beforeFront.tyreWidthMm.clear();
+                                                           s.clearanceMm[kFR].clear();
+                                                       },
+                                                       {"Combo14", "F2_FC_FR_Hikikomi_Old_TXT"}},
+                                           MissingCase{
+                                               "RearWheelAndRearClearance",
+                                               [](InputSet& s) {
+                                                   s.beforeRear.offsetDirection = kNoDirection;
+                                                   s.beforeRear.rimWidthInch.clear();
+                                                   s.clearanceMm[kRR].clear();
+                                               },
+                                               {"Combo17", "Combo2", "F2_FC_RR_Hikikomi_Old_TXT"}},
+                                           MissingCase{"RearWheelNotNeededWhenItIsTheFront",
+                                                       [](InputSet& s) {
+                                                           s.rearSameAsFrontBefore = true;
+                                                           s.beforeRear.rimDiameterInch.clear();
+                                                           s.beforeRear.aspectRatioPct.clear();
+                                                       },
+                                                       {"Combo20"}}),
+                         CaseName());
 
 TEST(SizeFinder, TextsOfSizesAndWindows) {
     EXPECT_EQ(SizeText(215, 45, 17), "215/45R17");

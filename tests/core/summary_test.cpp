@@ -11,6 +11,7 @@
 
 using namespace tarvelo;
 using tarvelo::testing::BothAxles;
+using tarvelo::testing::CaseName;
 
 namespace {
 
@@ -42,10 +43,6 @@ struct AxleCase {
 };
 
 class AxleSummaryTest : public ::testing::TestWithParam<AxleCase> {};
-
-std::string AxleCaseName(const ::testing::TestParamInfo<AxleCase>& info) {
-    return info.param.name;
-}
 
 }  // namespace
 
@@ -79,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AxleCase{"SameSize", Entry("16", kOffsetPlus, "45", "205", "55"),
                                Entry("16", kOffsetPlus, "45", "205", "55"), "631.9", "631.9", "0.0",
                                1, "OK", "40.0", true}),
-    AxleCaseName);
+    CaseName());
 
 // Front 205 "＋" 45 before and 215 "＋" 48 after with 10 mm gives 8.0 mm (band 3) and moves
 // the tyre 8.0 mm in; a movement below 1 mm, which the sheet leaves empty, is given too.
