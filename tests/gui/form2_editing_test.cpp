@@ -11,16 +11,14 @@
 #include "gui/input/form2.h"
 #include "windows.h"
 
-using tarvelo::Form2;
 using tarvelo::Platform;
 using tarvelo::testing::Control;
 using tarvelo::testing::Fill;
+using tarvelo::testing::InputFormTest;
 using tarvelo::testing::kCompleteSet;
 using tarvelo::testing::kListNames;
 using tarvelo::testing::kNumberBoxNames;
 using tarvelo::testing::Pick;
-using tarvelo::testing::ShowActive;
-using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -48,14 +46,12 @@ QString Focused() {
 
 }  // namespace
 
-class Form2EditingTest : public WindowTest {
+class Form2EditingTest : public InputFormTest {
     Q_OBJECT
 
   private slots:
     void init() {
-        WindowTest::init();
-        form_ = new Form2();
-        QVERIFY(ShowActive(form_));
+        InputFormTest::init();
         normal_ = Background(Control<QWidget>(form_, "Combo16"));
     }
 
@@ -510,7 +506,6 @@ class Form2EditingTest : public WindowTest {
     }
 
   private:
-    Form2* form_ = nullptr;
     QColor normal_;
 };
 

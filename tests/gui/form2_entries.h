@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "gui/input/form2.h"
 #include "windows.h"
 
 namespace tarvelo::testing {
@@ -79,6 +80,22 @@ inline const QList<std::pair<QString, QString>> kCompleteSet{
     {"Text28", "35"},
     {"Combo29", "225"},
     {"Combo30", "40"},
+};
+
+// A window test on an input form that is shown, with the keyboard, when each test function
+// starts.
+class InputFormTest : public WindowTest {
+    Q_OBJECT
+
+  protected slots:
+    void init() {
+        WindowTest::init();
+        form_ = new Form2();
+        QVERIFY(ShowActive(form_));
+    }
+
+  protected:
+    Form2* form_ = nullptr;
 };
 
 }  // namespace tarvelo::testing

@@ -19,13 +19,13 @@ using tarvelo::Form2;
 using tarvelo::InputSet;
 using tarvelo::Platform;
 using tarvelo::testing::Control;
+using tarvelo::testing::FileWindowTest;
 using tarvelo::testing::Fill;
 using tarvelo::testing::kCompleteSet;
 using tarvelo::testing::Pick;
 using tarvelo::testing::RandomBytes;
 using tarvelo::testing::ShowActive;
 using tarvelo::testing::Type;
-using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -108,20 +108,14 @@ class FileSizeLimit {
 
 }  // namespace
 
-class Form2FileTest : public WindowTest {
+class Form2FileTest : public FileWindowTest {
     Q_OBJECT
 
   private slots:
     void init() {
-        QVERIFY(dir_.isValid());
-        WindowTest::init();
+        FileWindowTest::init();
         form_ = new Form2();
         QVERIFY(ShowActive(form_));
-    }
-    void cleanup() {
-        WindowTest::cleanup();
-        QDir(dir_.path()).removeRecursively();
-        QDir().mkpath(dir_.path());
     }
 
     // Both dialogs start with "*.ipw" and the one filter entry; cancelling does nothing.
@@ -149,7 +143,7 @@ class Form2FileTest : public WindowTest {
         QVERIFY(platform().messages().empty());
         QVERIFY(form_->CurrentInput() == before);
         QCOMPARE(Focused(), QStringLiteral("Combo1"));
-        QVERIFY(QDir(dir_.path()).isEmpty());
+        QVERIFY(QDir(dir().path()).isEmpty());
     }
 
     // Saved with Ctrl+S under a name without extension, opened with Ctrl+O into a fresh
@@ -157,11 +151,11 @@ class Form2FileTest : public WindowTest {
     void roundTrip() {
         Fill(form_, kCompleteSet);
         const InputSet saved = form_->CurrentInput();
-        const QString path = dir_.filePath(QStringLiteral("car"));
+        const QString path = dir().filePath(QStringLiteral("car"));
         platform().ReturnNextFile(path);
         QTest::keyClick(Control<QWidget>(form_, "Text28"), Qt::Key_S, Qt::ControlModifier);
 
-        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{"car"});
+        QCOMPARE(QDir(dir().path()).entryList(QDir::Files), QStringList{"car"});
         const QByteArray bytes = Contents(path);
         QVERIFY(
             bytes.startsWith("15\r\n6.5\r\n\"\x81\x7b\"\r\n45\r\n195\r\n55\r\n12.5\r\n"
@@ -189,7 +183,7 @@ class Form2FileTest : public WindowTest {
     void fileSavedWithCheck1() {
         Fill(form_, kCompleteSet);
         Control<QCheckBox>(form_, "Check1")->click();
-        const QString path = dir_.filePath(QStringLiteral("same.ipw"));
+        const QString path = dir().filePath(QStringLiteral("same.ipw"));
         platform().ReturnNextFile(path);
         Control<QAction>(form_, "mnuFileSave")->trigger();
         QVERIFY(Contents(path).contains("\r\n0\r\n0\r\n\"\"\r\n0\r\n205\r\n50\r\n"));
@@ -245,7 +239,7 @@ class Form2FileTest : public WindowTest {
         QFETCH(bool, locked);
         QFETCH(QStringList, messages);
         Pick(form_, "Combo11", "15");
-        const QString path = dir_.filePath(QStringLiteral("fixture.ipw"));
+        const QString path = dir().filePath(QStringLiteral("fixture.ipw"));
         QVERIFY(Write(path, bytes));
         platform().ReturnNextFile(path);
 
@@ -289,7 +283,7 @@ class Form2FileTest : public WindowTest {
         QFETCH(QString, reopened);
         const QStringList boxes{"Text23", "F2_FC_RL_Hikikomi_Old_TXT"};
         for (const QString& box : boxes) Type(form_, box, typed);
-        const QString first = dir_.filePath(QStringLiteral("first.ipw"));
+        const QString first = dir().filePath(QStringLiteral("first.ipw"));
         platform().ReturnNextFile(first);
         Control<QAction>(form_, "mnuFileSave")->trigger();
         tarvelo::testing::CloseAll();
@@ -300,7 +294,7 @@ class Form2FileTest : public WindowTest {
         Control<QAction>(fresh, "mnuFileOpen")->trigger();
         for (const QString& box : boxes) QCOMPARE(Control<QLineEdit>(fresh, box)->text(), reopened);
         QCOMPARE(fresh->CurrentInput().afterFront.offsetMm, reopened);
-        const QString second = dir_.filePath(QStringLiteral("second.ipw"));
+        const QString second = dir().filePath(QStringLiteral("second.ipw"));
         platform().ReturnNextFile(second);
         Control<QAction>(fresh, "mnuFileSave")->trigger();
 
@@ -313,7 +307,7 @@ class Form2FileTest : public WindowTest {
     // A box given a longer text by a file takes no further typing; once shortened, it
     // takes 4 characters again.
     void longTextFromAFileLimitsTyping() {
-        const QString path = dir_.filePath(QStringLiteral("long.ipw"));
+        const QString path = dir().filePath(QStringLiteral("long.ipw"));
         QVERIFY(Write(path, FileWith({{4, "12345"}})));
         platform().ReturnNextFile(path);
         Control<QAction>(form_, "mnuFileOpen")->trigger();
@@ -332,7 +326,7 @@ class Form2FileTest : public WindowTest {
     // face in a darker grey.
     void greyedGroupShowsTheFileValues() {
         Control<QCheckBox>(form_, "Check1")->click();
-        const QString path = dir_.filePath(QStringLiteral("rear.ipw"));
+        const QString path = dir().filePath(QStringLiteral("rear.ipw"));
         QVERIFY(Write(path, FileWith({{13, "16"}, {14, "7"}, {15, "\"\x81\x7b\""}, {16, "45"}})));
         platform().ReturnNextFile(path);
         Control<QAction>(form_, "mnuFileOpen")->trigger();
@@ -376,11 +370,11 @@ class Form2FileTest : public WindowTest {
     void failedSave() {
         QFETCH(QString, name);
         QFETCH(bool, diskFull);
-        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
+        QVERIFY(QDir(dir().path()).mkdir(QStringLiteral("folder")));
         const QByteArray earlier = FileWith({{1, "13"}, {2, "5"}});
-        QVERIFY(Write(dir_.filePath(QStringLiteral("car.ipw")), earlier));
+        QVERIFY(Write(dir().filePath(QStringLiteral("car.ipw")), earlier));
         Fill(form_, kCompleteSet);
-        platform().ReturnNextFile(dir_.filePath(name));
+        platform().ReturnNextFile(dir().filePath(name));
         {
             std::optional<FileSizeLimit> limit;
             if (diskFull) limit.emplace(16);
@@ -389,11 +383,11 @@ class Form2FileTest : public WindowTest {
 
         QCOMPARE(platform().messages().size(), size_t{1});
         VerifyWarning(platform().messages().front(), kNotSaved);
-        QCOMPARE(Contents(dir_.filePath(QStringLiteral("car.ipw"))), earlier);
+        QCOMPARE(Contents(dir().filePath(QStringLiteral("car.ipw"))), earlier);
         QCOMPARE(
-            QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QDir(dir().path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             (QStringList{"car.ipw", "folder"}));
-        QVERIFY(QDir(dir_.filePath(QStringLiteral("folder"))).isEmpty());
+        QVERIFY(QDir(dir().filePath(QStringLiteral("folder"))).isEmpty());
     }
 
     // A file that cannot be read, or of which not one value can be read, leaves the
@@ -420,13 +414,13 @@ class Form2FileTest : public WindowTest {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
-        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
-        if (!bytes.isNull()) QVERIFY(Write(dir_.filePath(name), bytes));
+        QVERIFY(QDir(dir().path()).mkdir(QStringLiteral("folder")));
+        if (!bytes.isNull()) QVERIFY(Write(dir().filePath(name), bytes));
         Fill(form_, {{"Combo11", "15"}, {"Combo1", "±"}, {"Combo2", "＋"}, {"Text18", "45"}});
         Type(form_, "F2_FC_FL_Hikikomi_Old_TXT", "3");
         Control<QWidget>(form_, "F2_FC_FL_Hikikomi_Old_TXT")->setFocus();
         const InputSet before = form_->CurrentInput();
-        platform().ReturnNextFile(dir_.filePath(name));
+        platform().ReturnNextFile(dir().filePath(name));
 
         Control<QAction>(form_, "mnuFileOpen")->trigger();
 
@@ -446,7 +440,7 @@ class Form2FileTest : public WindowTest {
     // A file with a few values that are not code page 932 is read; the warning then names
     // their lines, which count as missing.
     void undecodableValuesAreNamed() {
-        const QString path = dir_.filePath(QStringLiteral("mixed.ipw"));
+        const QString path = dir().filePath(QStringLiteral("mixed.ipw"));
         QVERIFY(Write(path, FileWith({{1, "15"}, {7, "\xff"}, {15, "\"\x81\""}, {16, "12"}})));
         platform().ReturnNextFile(path);
         Control<QAction>(form_, "mnuFileOpen")->trigger();
@@ -463,7 +457,6 @@ class Form2FileTest : public WindowTest {
     }
 
   private:
-    QTemporaryDir dir_;
     Form2* form_ = nullptr;
 };
 

@@ -19,14 +19,13 @@ using tarvelo::Form2;
 using tarvelo::Platform;
 using tarvelo::testing::CheckMenuItem;
 using tarvelo::testing::Control;
+using tarvelo::testing::InputFormTest;
 using tarvelo::testing::kListNames;
 using tarvelo::testing::kNumberBoxNames;
 using tarvelo::testing::MenuItemRows;
 using tarvelo::testing::Pick;
-using tarvelo::testing::ShowActive;
 using tarvelo::testing::Type;
 using tarvelo::testing::Windows;
-using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -70,16 +69,10 @@ QColor Base(QWidget* w) {
 
 }  // namespace
 
-class Form2Test : public WindowTest {
+class Form2Test : public InputFormTest {
     Q_OBJECT
 
   private slots:
-    void init() {
-        WindowTest::init();
-        form_ = new Form2();
-        QVERIFY(ShowActive(form_));
-    }
-
     void startsEmpty() {
         for (const QString& name : kListNames) {
             QCOMPARE(Control<QComboBox>(form_, name)->currentIndex(), -1);
@@ -443,9 +436,6 @@ class Form2Test : public WindowTest {
         QVERIFY(action->isEnabled());
         QVERIFY(!action->isChecked());
     }
-
-  private:
-    Form2* form_ = nullptr;
 };
 
 QTEST_MAIN(Form2Test)

@@ -8,13 +8,14 @@
 #include "core/files/datafile.h"
 #include "examplesets.h"
 #include "gui/results/form4.h"
+#include "testfiles.h"
 #include "windows.h"
 
 using tarvelo::Form4;
 using tarvelo::Platform;
 using tarvelo::testing::AnalysedSet;
 using tarvelo::testing::Control;
-using tarvelo::testing::WindowTest;
+using tarvelo::testing::FileWindowTest;
 
 namespace {
 
@@ -28,24 +29,15 @@ const QString kSaveFailed = QStringLiteral("解析結果を保存できません
 
 }  // namespace
 
-class Form4SaveTest : public WindowTest {
+class Form4SaveTest : public FileWindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        WindowTest::initTestCase();
-        QVERIFY(tarvelo::Cp932Available());
-    }
     void init() {
-        WindowTest::init();
-        dir_ = std::make_unique<QTemporaryDir>();
+        FileWindowTest::init();
         sheet_ = new Form4();
         sheet_->ShowResults(*tarvelo::RunAnalysis(AnalysedSet()).sheet);
         sheet_->show();
-    }
-    void cleanup() {
-        WindowTest::cleanup();
-        dir_.reset();
     }
 
     void dialog() {
@@ -59,7 +51,7 @@ class Form4SaveTest : public WindowTest {
     }
 
     void savedStraightAfterAnAnalysis() {
-        const QString path = dir_->filePath("analysed.rdw");
+        const QString path = dir().filePath("analysed.rdw");
         platform().ReturnNextFile(path);
         Save();
         QVERIFY(platform().messages().empty());
@@ -87,7 +79,7 @@ class Form4SaveTest : public WindowTest {
         auto* combination = Control<QLineEdit>(sheet_, "F4_WTF_Kumiawase_Old_TXT");
         combination->selectAll();
         QTest::keyClicks(combination, "16x6.5J, 205/55");
-        const QString path = dir_->filePath("result");
+        const QString path = dir().filePath("result");
         platform().ReturnNextFile(path);
         Save();
         QVERIFY(!QFile::exists(path + ".rdw"));
@@ -98,7 +90,7 @@ class Form4SaveTest : public WindowTest {
         platform().ReturnNextFile(std::nullopt);
         Save();
         QVERIFY(platform().messages().empty());
-        QVERIFY(QDir(dir_->path()).isEmpty());
+        QVERIFY(QDir(dir().path()).isEmpty());
     }
 
     void failureIsReportedAndTheOldFileStays_data() {
@@ -117,7 +109,7 @@ class Form4SaveTest : public WindowTest {
         QFETCH(QString, name);
         QFETCH(QString, typed);
         QFETCH(QString, reason);
-        const QString path = dir_->filePath(name);
+        const QString path = dir().filePath(name);
         const QByteArray old("\"earlier\"\r\n");
         QFile earlier(path);
         const bool hadEarlier = earlier.open(QIODevice::WriteOnly) && earlier.write(old) > 0;
@@ -146,7 +138,6 @@ class Form4SaveTest : public WindowTest {
   private:
     void Save() { Control<QAction>(sheet_, "mnuFileSave")->trigger(); }
 
-    std::unique_ptr<QTemporaryDir> dir_;
     Form4* sheet_ = nullptr;
 };
 

@@ -30,6 +30,7 @@ using tarvelo::ResultSheet;
 using tarvelo::testing::BothAxles;
 using tarvelo::testing::CheckMenuItem;
 using tarvelo::testing::Control;
+using tarvelo::testing::FileWindowTest;
 using tarvelo::testing::kInchUp17;
 using tarvelo::testing::kStock16;
 using tarvelo::testing::MenuItemRows;
@@ -37,7 +38,6 @@ using tarvelo::testing::RandomBytes;
 using tarvelo::testing::ShowActive;
 using tarvelo::testing::ShownWindows;
 using tarvelo::testing::Windows;
-using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -112,23 +112,14 @@ QList<Shown> Picture(QWidget* window, QStringView prefix) {
 
 }  // namespace
 
-class Form7Test : public WindowTest {
+class Form7Test : public FileWindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        WindowTest::initTestCase();
-        QVERIFY(tarvelo::Cp932Available());
-    }
     void init() {
-        WindowTest::init();
-        dir_ = std::make_unique<QTemporaryDir>();
+        FileWindowTest::init();
         viewer_ = new Form7();
         QVERIFY(ShowActive(viewer_));
-    }
-    void cleanup() {
-        WindowTest::cleanup();
-        dir_.reset();
     }
 
     void window() {
@@ -252,7 +243,7 @@ class Form7Test : public WindowTest {
         Open(Write("ok.rdw", StoredNumbers{}));
         const QList<Shown> before = Picture(viewer_, u"F7_");
         std::optional<QString> path = choice;
-        if (path && !path->isEmpty()) path = dir_->filePath(*path);
+        if (path && !path->isEmpty()) path = dir().filePath(*path);
         if (!bytes.isNull()) WriteBytes(*path, bytes);
 
         platform().ReturnNextFile(path);
@@ -517,7 +508,7 @@ class Form7Test : public WindowTest {
         Open(Write("full.rdw", StoredNumbers{}));
         QByteArray bytes = FileBytes(StoredNumbers{});
         bytes.truncate(bytes.indexOf("\"10.0\""));  // the first eight values
-        const QString path = dir_->filePath("short.rdw");
+        const QString path = dir().filePath("short.rdw");
         WriteBytes(path, bytes);
         Open(path);
         QCOMPARE(ShownIn(viewer_, "F7_TD_RA_New_TXT").text, QStringLiteral("630.1"));
@@ -541,7 +532,7 @@ class Form7Test : public WindowTest {
         auto* combination = Control<QLineEdit>(sheet, "F4_WTR_Kumiawase_New_TXT");
         combination->selectAll();
         QTest::keyClicks(combination, "215/45-17, 7.5J");
-        const QString path = dir_->filePath("saved.rdw");
+        const QString path = dir().filePath("saved.rdw");
         platform().ReturnNextFile(path);
         Control<QAction>(sheet, "mnuFileSave")->trigger();
         QVERIFY(platform().messages().empty());
@@ -648,7 +639,7 @@ class Form7Test : public WindowTest {
         viewer_->close();
         tarvelo::Form4 sheet;
         sheet.ShowResults(tarvelo::testing::ExampleSheet());
-        const QString path = dir_->filePath("example.rdw");
+        const QString path = dir().filePath("example.rdw");
         QCOMPARE(tarvelo::SaveResultFile(path, sheet.Contents()), QString());
         const QString verdict = Control<QLineEdit>(&sheet, "F4_RESULT_TXT")->text();
 
@@ -670,7 +661,7 @@ class Form7Test : public WindowTest {
 
   private:
     QString Write(const QString& name, const StoredNumbers& numbers) {
-        const QString path = dir_->filePath(name);
+        const QString path = dir().filePath(name);
         WriteBytes(path, FileBytes(numbers));
         return path;
     }
@@ -684,7 +675,6 @@ class Form7Test : public WindowTest {
         Control<QAction>(viewer_, "mnuFileOpen")->trigger();
     }
 
-    std::unique_ptr<QTemporaryDir> dir_;
     Form7* viewer_ = nullptr;
 };
 

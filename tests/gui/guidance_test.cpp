@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "form2_entries.h"
 #include "gui/input/form2.h"
 #include "gui/input/form2_guidance.h"
 #include "gui/input/form2_guidancelayout.h"
@@ -12,10 +13,8 @@
 #include "gui/kit/pictures.h"
 #include "windows.h"
 
-using tarvelo::Form2;
 using tarvelo::testing::Control;
-using tarvelo::testing::ShowActive;
-using tarvelo::testing::WindowTest;
+using tarvelo::testing::InputFormTest;
 
 namespace {
 
@@ -125,19 +124,14 @@ bool Holds(QLabel* area, int id) {
 
 }  // namespace
 
-class GuidanceTest : public WindowTest {
+class GuidanceTest : public InputFormTest {
     Q_OBJECT
 
   private slots:
     void initTestCase() {
-        WindowTest::initTestCase();
+        InputFormTest::initTestCase();
         // The panel's line and figure positions are those of the program's fonts.
         tarvelo::InstallFontSubstitutions();
-    }
-    void init() {
-        WindowTest::init();
-        form_ = new Form2();
-        QVERIFY(ShowActive(form_));
     }
 
     void openingExplainsTheFrontRimDiameter() {
@@ -292,9 +286,6 @@ class GuidanceTest : public WindowTest {
                 break;
         }
     }
-
-  private:
-    Form2* form_ = nullptr;
 };
 
 QTEST_MAIN(GuidanceTest)

@@ -13,14 +13,15 @@
 #include "examplesets.h"
 #include "gui/results/form4.h"
 #include "gui/results/form7.h"
+#include "testfiles.h"
 #include "windows.h"
 
 using tarvelo::Form4;
 using tarvelo::Form7;
 using tarvelo::testing::BothAxles;
 using tarvelo::testing::Control;
+using tarvelo::testing::FileWindowTest;
 using tarvelo::testing::kStock16;
-using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -52,14 +53,10 @@ QColor Foreground(QWidget* window, const char* name) {
 
 }  // namespace
 
-class SignAndFinitenessTest : public WindowTest {
+class SignAndFinitenessTest : public FileWindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        WindowTest::initTestCase();
-        QVERIFY(tarvelo::Cp932Available());
-    }
 
     void tyreJustOutsideTheBodyIsNGOnTheSheetAndInTheViewer() {
         auto* sheet = new Form4();
@@ -71,7 +68,7 @@ class SignAndFinitenessTest : public WindowTest {
         QCOMPARE(Text(sheet, "F4_FC_FL_ZOUKA_New_TXT"), QStringLiteral("-0.0"));
         QCOMPARE(Text(sheet, "F4_RESULT_TXT"), QStringLiteral("N G"));
 
-        const QString path = dir_.filePath(QStringLiteral("outside.rdw"));
+        const QString path = dir().filePath(QStringLiteral("outside.rdw"));
         platform().ReturnNextFile(path);
         Control<QAction>(sheet, "mnuFileSave")->trigger();
         QVERIFY(platform().messages().empty());
@@ -97,7 +94,7 @@ class SignAndFinitenessTest : public WindowTest {
             if (line == 6) value = "1" + QByteArray(400, '0');  // reads as infinity
             bytes += '"' + value + "\"\r\n";
         }
-        const QString path = dir_.filePath(QStringLiteral("infinite.rdw"));
+        const QString path = dir().filePath(QStringLiteral("infinite.rdw"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(bytes), bytes.size());
@@ -113,9 +110,6 @@ class SignAndFinitenessTest : public WindowTest {
         QCOMPARE(Text(viewer, "F7_RESULT_TXT"), QStringLiteral("N G"));
         QCOMPARE(Background(viewer, "F7_RESULT_TXT"), kPink);
     }
-
-  private:
-    QTemporaryDir dir_;
 };
 
 QTEST_MAIN(SignAndFinitenessTest)

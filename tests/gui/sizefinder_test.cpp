@@ -19,15 +19,13 @@
 #include "gui/kit/fonts.h"
 #include "windows.h"
 
-using tarvelo::Form2;
 using tarvelo::frmSizeFinder;
 using tarvelo::SizeLimits;
 using tarvelo::testing::Control;
 using tarvelo::testing::Fill;
+using tarvelo::testing::InputFormTest;
 using tarvelo::testing::Pick;
-using tarvelo::testing::ShowActive;
 using tarvelo::testing::Windows;
-using tarvelo::testing::WindowTest;
 
 namespace {
 
@@ -95,16 +93,10 @@ void TypeInto(QLineEdit* box, const QString& text) {
 
 }  // namespace
 
-class SizeFinderTest : public WindowTest {
+class SizeFinderTest : public InputFormTest {
     Q_OBJECT
 
   private slots:
-    void init() {
-        WindowTest::init();
-        form_ = new Form2();
-        QVERIFY(ShowActive(form_));
-    }
-
     void menuItemAfterTheSettings() {
         QStringList menus;
         for (QAction* menu : form_->menuBar()->actions()) menus << menu->text();
@@ -419,8 +411,6 @@ class SizeFinderTest : public WindowTest {
         if (!QTest::qWaitForWindowExposed(finder)) qFatal("the size finder is not shown");
         return finder;
     }
-
-    Form2* form_ = nullptr;
 };
 
 QTEST_MAIN(SizeFinderTest)
