@@ -13,20 +13,21 @@
 #include "cli_runner.h"
 #include "core/files/fileerror.h"
 #include "printers.h"
+#include "testdata.h"
 
 using tarvelo::testing::CaseName;
 using tarvelo::testing::Cli;
 using tarvelo::testing::CliCall;
 using tarvelo::testing::CliRun;
 using tarvelo::testing::JsonLines;
+using tarvelo::testing::kTestData;
 using tarvelo::testing::ReadAll;
 using tarvelo::testing::RunCli;
 
 namespace {
 
-const QString kData = QStringLiteral(TARVELO_TEST_DATA "/");
-const QByteArray kComplete = QFile::encodeName(kData + "complete.ipw");
-const QByteArray kAnalysed = QFile::encodeName(kData + "analysed.rdw");
+const QByteArray kComplete = QFile::encodeName(kTestData + "complete.ipw");
+const QByteArray kAnalysed = QFile::encodeName(kTestData + "analysed.rdw");
 const QByteArray kNotRegular =
     "通常のファイルではありません（フォルダ、デバイス、FIFO、ソケットなど）。";
 
@@ -208,7 +209,7 @@ TEST_P(SaveOverInputTest, InputIsProtected) {
     QTemporaryDir dir;
     const QByteArray folder = QFile::encodeName(dir.path());
     const QByteArray input = folder + "/car.ipw";
-    ASSERT_TRUE(QFile::copy(kData + "complete.ipw", QFile::decodeName(input)));
+    ASSERT_TRUE(QFile::copy(kTestData + "complete.ipw", QFile::decodeName(input)));
     const QByteArray target = GetParam().target(folder);
     CliCall call;
     call.arguments = {"analyse", "--save-result", target, input};
@@ -242,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CliFiles, SaveOverTheFileOnStandardInputIsRefused) {
     QTemporaryDir dir;
     const QByteArray input = QFile::encodeName(dir.filePath("car.ipw"));
-    ASSERT_TRUE(QFile::copy(kData + "complete.ipw", QFile::decodeName(input)));
+    ASSERT_TRUE(QFile::copy(kTestData + "complete.ipw", QFile::decodeName(input)));
     CliCall call;
     call.arguments = {"analyse", "--save-result", input, "-"};
     call.input = input;
@@ -264,9 +265,9 @@ TEST(CliFiles, LargeBatchKeepsTheOrderOfItsFiles) {
     for (int i = 0; i < 400; ++i) {
         const QByteArray name = QFile::encodeName(dir.filePath(QStringLiteral("car%1.ipw").arg(i)));
         if (i % 3 == 0) {
-            ASSERT_TRUE(QFile::copy(kData + "complete.ipw", QFile::decodeName(name)));
+            ASSERT_TRUE(QFile::copy(kTestData + "complete.ipw", QFile::decodeName(name)));
         } else if (i % 3 == 1) {
-            ASSERT_TRUE(QFile::copy(kData + "example.ipw", QFile::decodeName(name)));
+            ASSERT_TRUE(QFile::copy(kTestData + "example.ipw", QFile::decodeName(name)));
         } else {
             expectedErrors += "tarvelo-cli: " + name +
                               ": cannot read the file: ファイルまたはフォルダが見つかりません。\n";

@@ -11,6 +11,7 @@
 #include "core/files/inputfile.h"
 #include "examplesets.h"
 #include "printers.h"
+#include "testdata.h"
 
 using namespace tarvelo;
 using tarvelo::testing::BothAxles;
@@ -19,12 +20,11 @@ using tarvelo::testing::Cli;
 using tarvelo::testing::CliCall;
 using tarvelo::testing::CliRun;
 using tarvelo::testing::JsonLines;
+using tarvelo::testing::kTestData;
 using tarvelo::testing::ReadAll;
 using tarvelo::testing::RunCli;
 
 namespace {
-
-const QString kData = QStringLiteral(TARVELO_TEST_DATA "/");
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -74,7 +74,7 @@ TEST(CliJson, EveryCharacterOfAName) {
     for (int i = 0; i < names.size(); ++i) {
         const QString path = dir.filePath(names[i]);
         if (i < 2) {
-            ASSERT_TRUE(QFile::copy(kData + (i == 0 ? "complete.ipw" : "example.ipw"), path));
+            ASSERT_TRUE(QFile::copy(kTestData + (i == 0 ? "complete.ipw" : "example.ipw"), path));
         }
         arguments << path;
     }
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(CliJson, SchemaCornersAndVerdictOfAnAnalysis) {
-    const CliRun run = Cli({"analyse", "--json", kData + "complete.ipw"});
+    const CliRun run = Cli({"analyse", "--json", kTestData + "complete.ipw"});
     const QJsonObject line = JsonLines(run.out).value(0);
     EXPECT_EQ(line["schema"].toInt(), 1);
     EXPECT_TRUE(run.out.startsWith("{\"schema\":1,\"file\":"));
@@ -153,7 +153,7 @@ TEST(CliJson, SchemaCornersAndVerdictOfAnAnalysis) {
 }
 
 TEST(CliJson, MissingEntriesAsTheFormLabelsThem) {
-    const CliRun run = Cli({"analyse", "--json", "--rear-same-after", kData + "example.ipw"});
+    const CliRun run = Cli({"analyse", "--json", "--rear-same-after", kTestData + "example.ipw"});
     const QJsonObject line = JsonLines(run.out).value(0);
     EXPECT_EQ(line["schema"].toInt(), 1);
     EXPECT_EQ(line["missing"].toArray(), QJsonArray({"Combo29", "Combo30"}));
@@ -164,7 +164,7 @@ TEST(CliJson, MissingEntriesAsTheFormLabelsThem) {
 
 // The viewer's figures: numbers read from the stored texts, null where a text is none.
 TEST(CliJson, ViewSummaryOfAShortFile) {
-    const CliRun run = Cli({"view", "--json", kData + "short.rdw"});
+    const CliRun run = Cli({"view", "--json", kTestData + "short.rdw"});
     EXPECT_TRUE(run.out.contains(
         R"("rear":{"diameterBeforeMm":631.9,"diameterAfterMm":null,"meterErrorPct":null,)"
         R"("band":null,"judgement":null,"speedAt40Kmh":null,"meets2007Rule":null})"))
@@ -202,7 +202,8 @@ TEST_P(NotResultFileTest, Refused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, NotResultFileTest,
-    ::testing::Values(RefusedCase{"InputFile", ReadAll(QFile::encodeName(kData + "complete.ipw"))},
+    ::testing::Values(RefusedCase{"InputFile",
+                                  ReadAll(QFile::encodeName(kTestData + "complete.ipw"))},
                       RefusedCase{"Csv", "\"a\",\"b\"\r\n1,2\r\n"}, RefusedCase{"Empty", ""}),
     CaseName());
 
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CliJson, ControlCharactersOfAResultFileShownAsEscapes) {
     QTemporaryDir dir;
     const QString path = dir.filePath("car.rdw");
-    QByteArray bytes = ReadAll(QFile::encodeName(kData + "analysed.rdw"));
+    QByteArray bytes = ReadAll(QFile::encodeName(kTestData + "analysed.rdw"));
     bytes.replace(0, 1, "\"\x1b[2J\x1b[1;1HO K\x07");
     ASSERT_TRUE(WriteFile(path, bytes));
     const CliRun table = Cli({"view", path});
@@ -229,12 +230,12 @@ TEST(CliJson, ControlCharactersOfAResultFileShownAsEscapes) {
 TEST(CliJson, EveryKeyIsDocumented) {
     QTemporaryDir dir;
     const QString shortFile = dir.filePath("short.rdw");
-    const QList<CliRun> runs{Cli({"analyse", "--json", kData + "complete.ipw",
-                                  kData + "example.ipw", dir.filePath("none")}),
-                             Cli({"view", "--json", kData + "analysed.rdw", kData + "short.rdw",
-                                  kData + "complete.ipw"}),
-                             Cli({"sizes", "--json", "--max-inward", "30", kData + "complete.ipw",
-                                  kData + "example.ipw"})};
+    const QList<CliRun> runs{Cli({"analyse", "--json", kTestData + "complete.ipw",
+                                  kTestData + "example.ipw", dir.filePath("none")}),
+                             Cli({"view", "--json", kTestData + "analysed.rdw",
+                                  kTestData + "short.rdw", kTestData + "complete.ipw"}),
+                             Cli({"sizes", "--json", "--max-inward", "30",
+                                  kTestData + "complete.ipw", kTestData + "example.ipw"})};
     QSet<QString> keys;
     for (const CliRun& run : runs) {
         for (const QJsonObject& line : JsonLines(run.out)) CollectKeys(line, keys);

@@ -8,15 +8,15 @@
 #include "core/analysis/sizefinder.h"
 #include "core/files/inputfile.h"
 #include "printers.h"
+#include "testdata.h"
 
 using namespace tarvelo;
 using tarvelo::testing::CaseName;
 using tarvelo::testing::CliRun;
 using tarvelo::testing::JsonLines;
+using tarvelo::testing::kTestData;
 
 namespace {
-
-const QString kCliData = QStringLiteral(TARVELO_TEST_DATA "/");
 
 CliRun RunCli(const QStringList& arguments) {
     return tarvelo::testing::Cli(arguments);
@@ -58,7 +58,7 @@ QStringList Listed(const std::vector<SizeCandidate>& candidates) {
 }  // namespace
 
 TEST(CliSizes, JsonOfACompleteFileHasTheDocumentedShape) {
-    const QString file = kCliData + "complete.ipw";
+    const QString file = kTestData + "complete.ipw";
     const CliRun run = RunCli({"sizes", "--json", "--limit", "1", file});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QList<QJsonObject> lines = JsonLines(run.out);
@@ -115,7 +115,7 @@ TEST(CliSizes, JsonOfACompleteFileHasTheDocumentedShape) {
 }
 
 TEST(CliSizes, LimitsReachTheSearch) {
-    const QString file = kCliData + "complete.ipw";
+    const QString file = kTestData + "complete.ipw";
     const CliRun run =
         RunCli({"sizes", "--json", "--rim-diameter", "18", "--rim-diameter=17", "--max-meter-error",
                 "5", "--no-2007-rule", "--min-clearance", "7.5", "--max-inward", "20", file});
@@ -141,10 +141,10 @@ TEST(CliSizes, LimitsReachTheSearch) {
 TEST(CliSizes, TableShowsTheLimitsAndCutsTheList) {
     const CliRun run =
         RunCli({"sizes", "--limit", "2", "--rim-diameter", "17", "--rim-diameter=16",
-                "--max-inward", "20", "--max-meter-error", "1", kCliData + "complete.ipw"});
+                "--max-inward", "20", "--max-meter-error", "1", kTestData + "complete.ipw"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString expected =
-        "== " + kCliData + "complete.ipw ==\n" +
+        "== " + kTestData + "complete.ipw ==\n" +
         QStringLiteral(
             "条件： リム径 16・17  メーター誤差 ±1%以内  2007年1月以降の車の基準  クリアランス "
             "10mm以上  内側への移動 20mm以下\n"
@@ -162,7 +162,7 @@ TEST(CliSizes, TableShowsTheLimitsAndCutsTheList) {
 }
 
 TEST(CliSizes, IncompleteFileGivesTheMissingEntriesAndExitsOne) {
-    const CliRun json = RunCli({"sizes", "--json", kCliData + "fresh.ipw"});
+    const CliRun json = RunCli({"sizes", "--json", kTestData + "fresh.ipw"});
     EXPECT_EQ(json.exitCode, 1);
     const QJsonObject top = JsonLines(json.out).value(0);
     EXPECT_FALSE(top["complete"].toBool());
@@ -175,7 +175,7 @@ TEST(CliSizes, IncompleteFileGivesTheMissingEntriesAndExitsOne) {
     EXPECT_EQ(top["axles"].toObject(), QJsonObject());
 
     // The same file with the rear wheel taken from the front needs four entries less.
-    const CliRun table = RunCli({"sizes", "--rear-same-before", kCliData + "fresh.ipw"});
+    const CliRun table = RunCli({"sizes", "--rear-same-before", kTestData + "fresh.ipw"});
     EXPECT_EQ(table.exitCode, 1);
     EXPECT_TRUE(
         table.out.contains("項目に未選択または未入力の項目があります。\n"
@@ -188,7 +188,7 @@ TEST(CliSizes, IncompleteFileGivesTheMissingEntriesAndExitsOne) {
 
 TEST(CliSizes, UnreadableFileIsAnErrorObjectAndExitsTwo) {
     const CliRun run =
-        RunCli({"sizes", "--json", kCliData + "nothing-here.ipw", kCliData + "complete.ipw"});
+        RunCli({"sizes", "--json", kTestData + "nothing-here.ipw", kTestData + "complete.ipw"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains("nothing-here.ipw")) << run.err.toStdString();
     const QList<QJsonObject> lines = JsonLines(run.out);

@@ -9,6 +9,7 @@
 #include "cli_runner.h"
 #include "core/analysis/resultsheet.h"
 #include "printers.h"
+#include "testdata.h"
 
 using namespace tarvelo;
 using tarvelo::testing::CaseName;
@@ -16,11 +17,11 @@ using tarvelo::testing::Cli;
 using tarvelo::testing::CliCall;
 using tarvelo::testing::CliRun;
 using tarvelo::testing::JsonLines;
+using tarvelo::testing::kTestData;
 using tarvelo::testing::RunCli;
 
 namespace {
 
-const QString kData = QStringLiteral(TARVELO_TEST_DATA "/");
 const QByteArray kPointer = "Try 'tarvelo-cli --help' for more information.\n";
 
 QJsonObject FieldOf(const QJsonObject& object, const char* name) {
@@ -30,15 +31,15 @@ QJsonObject FieldOf(const QJsonObject& object, const char* name) {
 }  // namespace
 
 TEST(Cli, AnalyseJsonForValidIncompleteAndUnreadableFiles) {
-    const CliRun run = Cli({"analyse", "--json", kData + "complete.ipw", kData + "example.ipw",
-                            kData + "nothing-here.ipw"});
+    const CliRun run = Cli({"analyse", "--json", kTestData + "complete.ipw",
+                            kTestData + "example.ipw", kTestData + "nothing-here.ipw"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains("nothing-here.ipw")) << run.err.toStdString();
     const QList<QJsonObject> lines = JsonLines(run.out);
     ASSERT_EQ(lines.size(), 3);
 
     const QJsonObject& valid = lines[0];
-    EXPECT_EQ(valid["file"].toString(), kData + "complete.ipw");
+    EXPECT_EQ(valid["file"].toString(), kTestData + "complete.ipw");
     EXPECT_TRUE(valid["complete"].toBool());
     EXPECT_EQ(valid["missing"].toArray().size(), 0);
     EXPECT_EQ(valid["fields"].toObject().size(), kFieldCount);
@@ -68,10 +69,10 @@ TEST(Cli, AnalyseJsonForValidIncompleteAndUnreadableFiles) {
 }
 
 TEST(Cli, IncompleteTableShowsTheWarningAndExitsOne) {
-    const CliRun run = Cli({"analyse", kData + "example.ipw"});
+    const CliRun run = Cli({"analyse", kTestData + "example.ipw"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(QString::fromUtf8(run.out),
-              "== " + kData +
+              "== " + kTestData +
                   "example.ipw ==\n"
                   "項目に未選択または未入力の項目があります。\n"
                   "未入力: 変更後 後輪 ホイールリム径、変更後 後輪 ホイールリム幅、"
@@ -80,7 +81,7 @@ TEST(Cli, IncompleteTableShowsTheWarningAndExitsOne) {
 }
 
 TEST(Cli, RearSameFlagsStandForTheCheckBoxes) {
-    const CliRun run = Cli({"analyse", "--json", "--rear-same-after", kData + "example.ipw"});
+    const CliRun run = Cli({"analyse", "--json", "--rear-same-after", kTestData + "example.ipw"});
     const QList<QJsonObject> lines = JsonLines(run.out);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0]["missing"].toArray(), QJsonArray({"Combo29", "Combo30"}));
@@ -90,7 +91,7 @@ TEST(Cli, SavedResultViewsWithTheSameJudgements) {
     QTemporaryDir dir;
     const QString result = dir.filePath("car.rdw");
     const CliRun analysed =
-        Cli({"analyse", "--json", "--save-result", result, kData + "complete.ipw"});
+        Cli({"analyse", "--json", "--save-result", result, kTestData + "complete.ipw"});
     ASSERT_EQ(analysed.exitCode, 0) << analysed.err.toStdString();
     const CliRun viewed = Cli({"view", "--json", result});
     ASSERT_EQ(viewed.exitCode, 0) << viewed.err.toStdString();
@@ -109,7 +110,7 @@ TEST(Cli, SavedResultViewsWithTheSameJudgements) {
 }
 
 TEST(Cli, ViewJsonOfAShortFile) {
-    const CliRun run = Cli({"view", "--json", kData + "short.rdw"});
+    const CliRun run = Cli({"view", "--json", kTestData + "short.rdw"});
     EXPECT_EQ(run.exitCode, 0);
     const QJsonObject view = JsonLines(run.out).value(0);
     EXPECT_EQ(FieldOf(view, "F7_TD_RA_Old_TXT")["text"].toString(), "631.9");
@@ -121,11 +122,11 @@ TEST(Cli, ViewJsonOfAShortFile) {
 TEST(Cli, UsageErrors) {
     EXPECT_EQ(Cli({}).exitCode, 2);
     EXPECT_EQ(Cli({"frobnicate", "x"}).exitCode, 2);
-    EXPECT_EQ(Cli({"analyse", "--bogus", kData + "complete.ipw"}).exitCode, 2);
-    EXPECT_EQ(
-        Cli({"analyse", "--save-result", "x.rdw", kData + "complete.ipw", kData + "example.ipw"})
-            .exitCode,
-        2);
+    EXPECT_EQ(Cli({"analyse", "--bogus", kTestData + "complete.ipw"}).exitCode, 2);
+    EXPECT_EQ(Cli({"analyse", "--save-result", "x.rdw", kTestData + "complete.ipw",
+                   kTestData + "example.ipw"})
+                  .exitCode,
+              2);
     const CliRun help = Cli({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("Usage:"));
@@ -164,7 +165,7 @@ TEST(CliArguments, VersionAndHelp) {
 // After "--" every word is a file, "--help" included.
 TEST(CliArguments, DoubleDashEndsTheOptions) {
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::copy(kData + "complete.ipw", dir.filePath("--help")));
+    ASSERT_TRUE(QFile::copy(kTestData + "complete.ipw", dir.filePath("--help")));
     CliCall call;
     call.arguments = {"analyse", "--json", "--", "--help"};
     call.folder = QFile::encodeName(dir.path());

@@ -8,6 +8,7 @@
 #include "core/files/datafile.h"
 #include "examplesets.h"
 #include "gui/results/form4.h"
+#include "testdata.h"
 #include "testfiles.h"
 #include "windows.h"
 
@@ -56,7 +57,7 @@ class Form4SaveTest : public FileWindowTest {
         Save();
         QVERIFY(platform().messages().empty());
         const QByteArray bytes = Bytes(path);
-        QFile golden(QStringLiteral(TARVELO_TEST_DATA "/analysed.rdw"));
+        QFile golden(tarvelo::testing::kTestData + "analysed.rdw");
         QVERIFY(golden.open(QIODevice::ReadOnly));
         QCOMPARE(bytes, golden.readAll());
         const QList<QByteArray> lines = bytes.split('\n');

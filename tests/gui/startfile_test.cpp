@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "gui/shell/form1.h"
+#include "testdata.h"
 #include "windows.h"
 
 using tarvelo::Platform;
@@ -18,7 +19,7 @@ using tarvelo::testing::WindowTest;
 namespace {
 
 QString Data(const char* name) {
-    return QStringLiteral(TARVELO_TEST_DATA "/") + QLatin1StringView(name);
+    return tarvelo::testing::kTestData + QLatin1StringView(name);
 }
 
 }  // namespace
