@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
+#include <array>
 
+#include "core/analysis/inputset.h"
 #include "gui/input/form2.h"
 #include "windows.h"
 
@@ -48,6 +50,38 @@ inline void Fill(QWidget* form, const QList<std::pair<QString, QString>>& entrie
             Pick(form, name, value);
         }
     }
+}
+
+// The entries a user makes to put the set into a fresh form, in the form's tab order: each
+// state's front wheel and tyre, then the front clearances, then the rear ones. What the set
+// leaves empty is not entered, nor the amount of a ± wheel, which the form fills in itself.
+inline QList<std::pair<QString, QString>> EntriesOf(const InputSet& set) {
+    QList<std::pair<QString, QString>> entries;
+    const auto wheel = [&entries](const WheelTyreSpec& spec, const std::array<QString, 6>& names) {
+        const QString direction = spec.offsetDirection == kOffsetPlus    ? QStringLiteral("＋")
+                                  : spec.offsetDirection == kOffsetMinus ? QStringLiteral("－")
+                                  : spec.offsetDirection == kOffsetZero  ? QStringLiteral("±")
+                                                                         : QString();
+        const QString amount = spec.offsetDirection == kOffsetZero ? QString() : spec.offsetMm;
+        const std::array<QString, 6> values{
+            spec.rimDiameterInch, spec.rimWidthInch,  direction, amount,
+            spec.tyreWidthMm,     spec.aspectRatioPct};
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (!values[i].isEmpty()) entries.append({names[i], values[i]});
+        }
+    };
+    const auto clearance = [&entries, &set](Corner corner, const QString& name) {
+        if (!set.clearanceMm[corner].isEmpty()) entries.append({name, set.clearanceMm[corner]});
+    };
+    wheel(set.beforeFront, {"Combo11", "Combo12", "Combo1", "Text13", "Combo14", "Combo15"});
+    clearance(kFL, "F2_FC_FL_Hikikomi_Old_TXT");
+    clearance(kFR, "F2_FC_FR_Hikikomi_Old_TXT");
+    wheel(set.beforeRear, {"Combo16", "Combo17", "Combo2", "Text18", "Combo19", "Combo20"});
+    clearance(kRL, "F2_FC_RL_Hikikomi_Old_TXT");
+    clearance(kRR, "F2_FC_RR_Hikikomi_Old_TXT");
+    wheel(set.afterFront, {"Combo21", "Combo22", "Combo3", "Text23", "Combo24", "Combo25"});
+    wheel(set.afterRear, {"Combo26", "Combo27", "Combo4", "Text28", "Combo29", "Combo30"});
+    return entries;
 }
 
 // A complete set whose every box text is the number's shortest form, so that it comes

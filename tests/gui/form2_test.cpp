@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "examplesets.h"
 #include "form2_entries.h"
 #include "gui/results/form4.h"
 #include "menus.h"
@@ -19,48 +20,22 @@ using tarvelo::Form2;
 using tarvelo::Platform;
 using tarvelo::testing::CheckMenuItem;
 using tarvelo::testing::Control;
+using tarvelo::testing::EntriesOf;
+using tarvelo::testing::Fill;
 using tarvelo::testing::InputFormTest;
 using tarvelo::testing::kListNames;
 using tarvelo::testing::kNumberBoxNames;
 using tarvelo::testing::MenuItemRows;
-using tarvelo::testing::Pick;
-using tarvelo::testing::Type;
+using tarvelo::testing::OutwardSet;
 using tarvelo::testing::Windows;
 
 namespace {
 
-// One wheel's entries, in the order list, list, direction, amount, list, list.
-struct Entries {
-    const char* controls[6];
-    const char* values[6];
-};
-
-// 205/55-16 with offset ＋45 before, 215/45-17 with offset －12 after, on both axles;
-// clearances 10, 10, "007" and 5.
+// The example sheet's set with the rear left clearance typed as "007".
 void FillComplete(Form2* form) {
-    const Entries wheels[] = {
-        {{"Combo11", "Combo12", "Combo1", "Text13", "Combo14", "Combo15"},
-         {"16", "6.5", "＋", "45", "205", "55"}},
-        {{"Combo16", "Combo17", "Combo2", "Text18", "Combo19", "Combo20"},
-         {"16", "6.5", "＋", "45", "205", "55"}},
-        {{"Combo21", "Combo22", "Combo3", "Text23", "Combo24", "Combo25"},
-         {"17", "7.5", "－", "12", "215", "45"}},
-        {{"Combo26", "Combo27", "Combo4", "Text28", "Combo29", "Combo30"},
-         {"17", "7.5", "－", "12", "215", "45"}},
-    };
-    for (const Entries& wheel : wheels) {
-        for (int i = 0; i < 6; ++i) {
-            if (i == 3) {
-                Type(form, wheel.controls[i], QString::fromUtf8(wheel.values[i]));
-            } else {
-                Pick(form, wheel.controls[i], QString::fromUtf8(wheel.values[i]));
-            }
-        }
-    }
-    Type(form, "F2_FC_FL_Hikikomi_Old_TXT", "10");
-    Type(form, "F2_FC_FR_Hikikomi_Old_TXT", "10");
-    Type(form, "F2_FC_RL_Hikikomi_Old_TXT", "007");
-    Type(form, "F2_FC_RR_Hikikomi_Old_TXT", "5");
+    tarvelo::InputSet set = OutwardSet();
+    set.clearanceMm[tarvelo::kRL] = QStringLiteral("007");
+    Fill(form, EntriesOf(set));
 }
 
 QColor Base(QWidget* w) {

@@ -13,6 +13,7 @@
 
 #include "core/analysis/numbers.h"
 #include "core/analysis/runanalysis.h"
+#include "examplesets.h"
 #include "form2_entries.h"
 #include "gui/input/form2.h"
 #include "gui/input/frmsizefinder.h"
@@ -22,33 +23,17 @@
 using tarvelo::frmSizeFinder;
 using tarvelo::SizeLimits;
 using tarvelo::testing::Control;
+using tarvelo::testing::EntriesOf;
 using tarvelo::testing::Fill;
 using tarvelo::testing::InputFormTest;
+using tarvelo::testing::MeasuredCar;
 using tarvelo::testing::Pick;
 using tarvelo::testing::Windows;
 
 namespace {
 
-// The car as measured: 205/55R16 on ＋45 at the front with FL 10 and FR 12, 225/50R16 on
-// －12 at the rear with RL 7.5 and RR 20.
-const QList<std::pair<QString, QString>> kCarBefore{
-    {"Combo11", "16"},
-    {"Combo12", "6.5"},
-    {"Combo1", "＋"},
-    {"Text13", "45"},
-    {"Combo14", "205"},
-    {"Combo15", "55"},
-    {"F2_FC_FL_Hikikomi_Old_TXT", "10"},
-    {"F2_FC_FR_Hikikomi_Old_TXT", "12"},
-    {"Combo16", "16"},
-    {"Combo17", "7"},
-    {"Combo2", "－"},
-    {"Text18", "12"},
-    {"Combo19", "225"},
-    {"Combo20", "50"},
-    {"F2_FC_RL_Hikikomi_Old_TXT", "7.5"},
-    {"F2_FC_RR_Hikikomi_Old_TXT", "20"},
-};
+// The car as measured, as the user enters it.
+const QList<std::pair<QString, QString>> kCarBefore = EntriesOf(MeasuredCar());
 
 QString Text(QWidget* window, const char* name) {
     return Control<QLineEdit>(window, QString::fromLatin1(name))->text();
