@@ -23,13 +23,9 @@ using tarvelo::testing::JsonLines;
 using tarvelo::testing::kTestData;
 using tarvelo::testing::ReadAll;
 using tarvelo::testing::RunCli;
+using tarvelo::testing::WriteFileBytes;
 
 namespace {
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 WheelTyreSpec Entry(const char* rim, const char* tyre, const char* aspect) {
     return WheelTyreSpec{
@@ -103,7 +99,7 @@ TEST_P(SummaryTest, FrontAxleOfTheExample) {
     const SpeedCase& c = GetParam();
     QTemporaryDir dir;
     const QString path = dir.filePath("car.ipw");
-    ASSERT_TRUE(WriteFile(path, InputFileBytes(BothAxles(c.before, c.after))));
+    ASSERT_TRUE(WriteFileBytes(path, InputFileBytes(BothAxles(c.before, c.after))));
     const CliRun json = Cli({"analyse", "--json", path});
     EXPECT_EQ(json.exitCode, 0) << json.err.toStdString();
     EXPECT_TRUE(json.out.contains("\"axles\":{\"front\":" + QByteArray(c.axle) + ",\"rear\":"))
@@ -187,7 +183,7 @@ class NotResultFileTest : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(NotResultFileTest, Refused) {
     QTemporaryDir dir;
     const QString path = dir.filePath("car.rdw");
-    ASSERT_TRUE(WriteFile(path, GetParam().bytes));
+    ASSERT_TRUE(WriteFileBytes(path, GetParam().bytes));
     const CliRun json = Cli({"view", "--json", path});
     EXPECT_EQ(json.exitCode, 2);
     EXPECT_EQ(QString::fromUtf8(json.out),
@@ -214,7 +210,7 @@ TEST(CliJson, ControlCharactersOfAResultFileShownAsEscapes) {
     const QString path = dir.filePath("car.rdw");
     QByteArray bytes = ReadAll(QFile::encodeName(kTestData + "analysed.rdw"));
     bytes.replace(0, 1, "\"\x1b[2J\x1b[1;1HO K\x07");
-    ASSERT_TRUE(WriteFile(path, bytes));
+    ASSERT_TRUE(WriteFileBytes(path, bytes));
     const CliRun table = Cli({"view", path});
     EXPECT_EQ(table.exitCode, 0);
     EXPECT_FALSE(table.out.contains('\x1b'));

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "testdata.h"
+
 namespace tarvelo::testing {
 
 struct CliRun {
@@ -36,8 +38,7 @@ struct CliCall {
 };
 
 inline QByteArray ReadAll(const QByteArray& path) {
-    QFile file(QFile::decodeName(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return FileBytes(QFile::decodeName(path));
 }
 
 inline CliRun RunCli(const CliCall& call) {

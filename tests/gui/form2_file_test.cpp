@@ -12,6 +12,7 @@
 
 #include "form2_entries.h"
 #include "gui/input/form2.h"
+#include "testdata.h"
 #include "testfiles.h"
 #include "windows.h"
 
@@ -19,6 +20,7 @@ using tarvelo::Form2;
 using tarvelo::InputSet;
 using tarvelo::Platform;
 using tarvelo::testing::Control;
+using tarvelo::testing::FileBytes;
 using tarvelo::testing::FileWindowTest;
 using tarvelo::testing::Fill;
 using tarvelo::testing::kCompleteSet;
@@ -26,6 +28,7 @@ using tarvelo::testing::Pick;
 using tarvelo::testing::RandomBytes;
 using tarvelo::testing::ShowActive;
 using tarvelo::testing::Type;
+using tarvelo::testing::WriteFileBytes;
 
 namespace {
 
@@ -56,17 +59,6 @@ QByteArray FileWith(const QMap<int, QByteArray>& lines) {
 // The text as UTF-16 in the byte order of this machine.
 QByteArray Utf16(const QString& text) {
     return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-}
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-bool Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QString Focused() {
@@ -156,7 +148,7 @@ class Form2FileTest : public FileWindowTest {
         QTest::keyClick(Control<QWidget>(form_, "Text28"), Qt::Key_S, Qt::ControlModifier);
 
         QCOMPARE(QDir(dir().path()).entryList(QDir::Files), QStringList{"car"});
-        const QByteArray bytes = Contents(path);
+        const QByteArray bytes = FileBytes(path);
         QVERIFY(
             bytes.startsWith("15\r\n6.5\r\n\"\x81\x7b\"\r\n45\r\n195\r\n55\r\n12.5\r\n"
                              "\"0\"\r\n\"0\"\r\n10\r\n\"0\"\r\n\"0\"\r\n16\r\n7\r\n"
@@ -186,7 +178,7 @@ class Form2FileTest : public FileWindowTest {
         const QString path = dir().filePath(QStringLiteral("same.ipw"));
         platform().ReturnNextFile(path);
         Control<QAction>(form_, "mnuFileSave")->trigger();
-        QVERIFY(Contents(path).contains("\r\n0\r\n0\r\n\"\"\r\n0\r\n205\r\n50\r\n"));
+        QVERIFY(FileBytes(path).contains("\r\n0\r\n0\r\n\"\"\r\n0\r\n205\r\n50\r\n"));
         tarvelo::testing::CloseAll();
 
         auto* fresh = new Form2();
@@ -240,7 +232,7 @@ class Form2FileTest : public FileWindowTest {
         QFETCH(QStringList, messages);
         Pick(form_, "Combo11", "15");
         const QString path = dir().filePath(QStringLiteral("fixture.ipw"));
-        QVERIFY(Write(path, bytes));
+        QVERIFY(WriteFileBytes(path, bytes));
         platform().ReturnNextFile(path);
 
         Control<QAction>(form_, "mnuFileOpen")->trigger();
@@ -299,16 +291,16 @@ class Form2FileTest : public FileWindowTest {
         Control<QAction>(fresh, "mnuFileSave")->trigger();
 
         QVERIFY(platform().messages().empty());
-        const QByteArray bytes = Contents(first);
+        const QByteArray bytes = FileBytes(first);
         QCOMPARE(bytes.split('\n').value(27), reopened.toLatin1() + '\r');  // line 28
-        QCOMPARE(Contents(second), bytes);
+        QCOMPARE(FileBytes(second), bytes);
     }
 
     // A box given a longer text by a file takes no further typing; once shortened, it
     // takes 4 characters again.
     void longTextFromAFileLimitsTyping() {
         const QString path = dir().filePath(QStringLiteral("long.ipw"));
-        QVERIFY(Write(path, FileWith({{4, "12345"}})));
+        QVERIFY(WriteFileBytes(path, FileWith({{4, "12345"}})));
         platform().ReturnNextFile(path);
         Control<QAction>(form_, "mnuFileOpen")->trigger();
         auto* box = Control<QLineEdit>(form_, "Text13");
@@ -327,7 +319,8 @@ class Form2FileTest : public FileWindowTest {
     void greyedGroupShowsTheFileValues() {
         Control<QCheckBox>(form_, "Check1")->click();
         const QString path = dir().filePath(QStringLiteral("rear.ipw"));
-        QVERIFY(Write(path, FileWith({{13, "16"}, {14, "7"}, {15, "\"\x81\x7b\""}, {16, "45"}})));
+        QVERIFY(WriteFileBytes(
+            path, FileWith({{13, "16"}, {14, "7"}, {15, "\"\x81\x7b\""}, {16, "45"}})));
         platform().ReturnNextFile(path);
         Control<QAction>(form_, "mnuFileOpen")->trigger();
 
@@ -372,7 +365,7 @@ class Form2FileTest : public FileWindowTest {
         QFETCH(bool, diskFull);
         QVERIFY(QDir(dir().path()).mkdir(QStringLiteral("folder")));
         const QByteArray earlier = FileWith({{1, "13"}, {2, "5"}});
-        QVERIFY(Write(dir().filePath(QStringLiteral("car.ipw")), earlier));
+        QVERIFY(WriteFileBytes(dir().filePath(QStringLiteral("car.ipw")), earlier));
         Fill(form_, kCompleteSet);
         platform().ReturnNextFile(dir().filePath(name));
         {
@@ -383,7 +376,7 @@ class Form2FileTest : public FileWindowTest {
 
         QCOMPARE(platform().messages().size(), size_t{1});
         VerifyWarning(platform().messages().front(), kNotSaved);
-        QCOMPARE(Contents(dir().filePath(QStringLiteral("car.ipw"))), earlier);
+        QCOMPARE(FileBytes(dir().filePath(QStringLiteral("car.ipw"))), earlier);
         QCOMPARE(
             QDir(dir().path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             (QStringList{"car.ipw", "folder"}));
@@ -415,7 +408,7 @@ class Form2FileTest : public FileWindowTest {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         QVERIFY(QDir(dir().path()).mkdir(QStringLiteral("folder")));
-        if (!bytes.isNull()) QVERIFY(Write(dir().filePath(name), bytes));
+        if (!bytes.isNull()) QVERIFY(WriteFileBytes(dir().filePath(name), bytes));
         Fill(form_, {{"Combo11", "15"}, {"Combo1", "±"}, {"Combo2", "＋"}, {"Text18", "45"}});
         Type(form_, "F2_FC_FL_Hikikomi_Old_TXT", "3");
         Control<QWidget>(form_, "F2_FC_FL_Hikikomi_Old_TXT")->setFocus();
@@ -441,7 +434,8 @@ class Form2FileTest : public FileWindowTest {
     // their lines, which count as missing.
     void undecodableValuesAreNamed() {
         const QString path = dir().filePath(QStringLiteral("mixed.ipw"));
-        QVERIFY(Write(path, FileWith({{1, "15"}, {7, "\xff"}, {15, "\"\x81\""}, {16, "12"}})));
+        QVERIFY(
+            WriteFileBytes(path, FileWith({{1, "15"}, {7, "\xff"}, {15, "\"\x81\""}, {16, "12"}})));
         platform().ReturnNextFile(path);
         Control<QAction>(form_, "mnuFileOpen")->trigger();
 

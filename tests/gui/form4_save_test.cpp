@@ -16,15 +16,10 @@ using tarvelo::Form4;
 using tarvelo::Platform;
 using tarvelo::testing::AnalysedSet;
 using tarvelo::testing::Control;
+using tarvelo::testing::FileBytes;
 using tarvelo::testing::FileWindowTest;
 
 namespace {
-
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
-    return file.readAll();
-}
 
 const QString kSaveFailed = QStringLiteral("解析結果を保存できませんでした。");
 
@@ -56,7 +51,7 @@ class Form4SaveTest : public FileWindowTest {
         platform().ReturnNextFile(path);
         Save();
         QVERIFY(platform().messages().empty());
-        const QByteArray bytes = Bytes(path);
+        const QByteArray bytes = FileBytes(path);
         QFile golden(tarvelo::testing::kTestData + "analysed.rdw");
         QVERIFY(golden.open(QIODevice::ReadOnly));
         QCOMPARE(bytes, golden.readAll());
@@ -84,7 +79,7 @@ class Form4SaveTest : public FileWindowTest {
         platform().ReturnNextFile(path);
         Save();
         QVERIFY(!QFile::exists(path + ".rdw"));
-        QVERIFY(Bytes(path).startsWith("\"16x6.5J, 205/55\"\r\n\""));
+        QVERIFY(FileBytes(path).startsWith("\"16x6.5J, 205/55\"\r\n\""));
     }
 
     void cancelWritesNothing() {
@@ -130,7 +125,7 @@ class Form4SaveTest : public FileWindowTest {
         QCOMPARE(warning.text,
                  kSaveFailed + QStringLiteral("\r\n") + reason + QStringLiteral("　　"));
         if (hadEarlier) {
-            QCOMPARE(Bytes(path), old);
+            QCOMPARE(FileBytes(path), old);
         } else {
             QVERIFY(!QFile::exists(path));
         }

@@ -61,8 +61,8 @@ inline bool ShowActive(QWidget* window) {
 // the next one. A window that closes does not end the test: the last one would quit the
 // application as it does the program.
 //
-// A test class derives from it; where it needs more set-up of its own, its init() or
-// cleanup() calls these first.
+// A test class derives from it; where it needs more set-up of its own, its own init() or
+// cleanup() calls these as well.
 class WindowTest : public QObject {
     Q_OBJECT
 
