@@ -149,11 +149,6 @@ int ListIndexForNumber(const QStringList& items, double value) {
     return static_cast<int>(items.indexOf(ShortNumberText(value)));
 }
 
-// The four characters of a box limit typing only: a text the program puts in stays whole.
-QString BoxTextForNumber(double value) {
-    return ShortNumberText(value);
-}
-
 int DirectionIndexForText(const QString& text) {
     return static_cast<int>(OffsetDirectionItems().indexOf(text));
 }
@@ -180,8 +175,10 @@ InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current
                 break;
             }
             case ControlKind::NumberBox: {
-                // The box's limit is on typing only: a value read from a file stays whole.
-                const QString text = BoxTextForNumber(content.Number(target.line));
+                // A box gets the number's shortest text ("0" for 0, "0.125" for 0.125): its
+                // limit of four characters is on typing only, and a value read from a file
+                // stays whole.
+                const QString text = ShortNumberText(content.Number(target.line));
                 if (IsNumberText(text)) {
                     *slot.text = text;
                 } else {

@@ -50,9 +50,6 @@ InputFileRead ReadInputFile(const QString& path);
 
 // The item of a number list whose text is the number's shortest decimal text, or -1.
 int ListIndexForNumber(const QStringList& items, double value);
-// The text a number box gets for a number: its shortest decimal text ("0" for 0, "0.125"
-// for 0.125), whole even where it is longer than a box lets the user type.
-QString BoxTextForNumber(double value);
 // The item of the direction list equal to a text, or -1.
 int DirectionIndexForText(const QString& text);
 

@@ -45,10 +45,6 @@ constexpr PictureLoad kViewerPictures[] = {
     {126, "Image5"},
 };
 
-bool IsPlaceholder(Field field) {
-    return FieldName(field, u"").startsWith(u"UV");
-}
-
 }  // namespace
 
 Form7::Form7() : SheetWindow(ViewerLook()) {

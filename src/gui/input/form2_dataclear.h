@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+#include "gui/input/form2_frames.h"
+
+class QAction;
+class QPushButton;
+
+namespace tarvelo {
+
+// Data clear of the input form. The button "データクリア" starts afresh: every entry
+// emptied, both rear wheels back in use and both same-as-front boxes cleared. The menu
+// item "データクリア(&D)" empties the entries only; a ticked box keeps its wheel greyed.
+// Both leave the focus on the first entry.
+class DataClear final : public QObject {
+  public:
+    DataClear(const InputEntries& entries, QPushButton* button, QAction* menuItem, QObject* parent);
+
+  private:
+    void Command2_Click();
+    void mnuDataClear_Click();
+    void EmptyEntries();
+
+    InputEntries entries_;
+};
+
+}  // namespace tarvelo
