@@ -169,17 +169,26 @@ Form2::Menus Form2::BuildMenus() {
     return m;
 }
 
-QWidget* Form2::BuildBeforeBlock(QWidget* parent) {
-    QGroupBox* block = MakeHeadedFrame(QStringLiteral("Frame1_Main"), QStringLiteral("Image9"),
-                                       QStringLiteral("変更前データ入力"), parent)
+QGridLayout* Form2::BuildBlock(const char* name, const char* heading, const char* headingText,
+                               InputWheel front, QWidget* parent) {
+    QGroupBox* block = MakeHeadedFrame(QString::fromLatin1(name), QString::fromLatin1(heading),
+                                       QString::fromUtf8(headingText), parent)
                            .frame;
     auto* grid = new QGridLayout(block);
     grid->setContentsMargins(4, 16, 4, 4);
     grid->setSpacing(4);
-    for (InputWheel wheel : {kBeforeFront, kBeforeRear}) {
-        entries_.wheels[wheel] = BuildWheelFrame(kWheelFrames[wheel], block);
-        grid->addWidget(entries_.wheels[wheel].frame, 0, wheel == kBeforeFront ? 0 : 1);
-    }
+    const InputWheel rear = static_cast<InputWheel>(front + 1);
+    entries_.wheels[front] = BuildWheelFrame(kWheelFrames[front], block);
+    entries_.wheels[rear] = BuildWheelFrame(kWheelFrames[rear], block);
+    grid->addWidget(entries_.wheels[front].frame, 0, 0);
+    grid->addWidget(entries_.wheels[rear].frame, 0, 1);
+    return grid;
+}
+
+QWidget* Form2::BuildBeforeBlock(QWidget* parent) {
+    QGridLayout* grid =
+        BuildBlock("Frame1_Main", "Image9", "変更前データ入力", kBeforeFront, parent);
+    QWidget* block = grid->parentWidget();
     const ClearanceFrame front = BuildClearanceFrame(kClearanceFrames[0], block);
     const ClearanceFrame rear = BuildClearanceFrame(kClearanceFrames[1], block);
     grid->addWidget(front.frame, 1, 0);
@@ -189,16 +198,9 @@ QWidget* Form2::BuildBeforeBlock(QWidget* parent) {
 }
 
 QWidget* Form2::BuildAfterBlock(QWidget* parent) {
-    QGroupBox* block = MakeHeadedFrame(QStringLiteral("Frame2_Main"), QStringLiteral("Image10"),
-                                       QStringLiteral("変更後データ入力"), parent)
-                           .frame;
-    auto* grid = new QGridLayout(block);
-    grid->setContentsMargins(4, 16, 4, 4);
-    grid->setSpacing(4);
-    for (InputWheel wheel : {kAfterFront, kAfterRear}) {
-        entries_.wheels[wheel] = BuildWheelFrame(kWheelFrames[wheel], block);
-        grid->addWidget(entries_.wheels[wheel].frame, 0, wheel == kAfterFront ? 0 : 1);
-    }
+    QGridLayout* grid =
+        BuildBlock("Frame2_Main", "Image10", "変更後データ入力", kAfterFront, parent);
+    QWidget* block = grid->parentWidget();
 
     auto* buttons = new QHBoxLayout();
     command2_ = MakeButton(QStringLiteral("Command2"), QStringLiteral("データクリア"), UiFont(9),

@@ -8,6 +8,7 @@
 #include "gui/input/form2_guidance.h"
 
 class QAction;
+class QGridLayout;
 class QPushButton;
 
 namespace tarvelo {
@@ -56,6 +57,10 @@ class Form2 final : public QMainWindow {
         QAction* sizeFinder;
     };
     Menus BuildMenus();
+    // A block of two wheel frames side by side, front and rear, under a picture heading;
+    // the grid leaves its second row to the caller.
+    QGridLayout* BuildBlock(const char* name, const char* heading, const char* headingText,
+                            InputWheel front, QWidget* parent);
     QWidget* BuildBeforeBlock(QWidget* parent);
     QWidget* BuildAfterBlock(QWidget* parent);
     // The form's controls in its tab order: the 28 entries with the two same-as-front

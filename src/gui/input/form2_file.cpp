@@ -15,11 +15,7 @@ namespace {
 
 // Both commands start the dialog afresh: no title, no folder, no default extension.
 Platform::FileDialog InputFileDialog() {
-    Platform::FileDialog dialog;
-    dialog.presetName = QStringLiteral("*.ipw");
-    dialog.filter = QStringLiteral("InputData(*.ipw)");
-    dialog.confirmOverwrite = true;
-    return dialog;
+    return Platform::FileDialog::Of(u"InputData", u"ipw");
 }
 
 // The lines whose values could not be read, as a user reads them: "3、15".
