@@ -58,6 +58,11 @@ void WriteBand(JsonWriter& json, int band, const QString& judgement) {
     }
 }
 
+void WriteInteger(JsonWriter& json, QByteArrayView key, int value) {
+    json.Key(key);
+    json.Integer(value);
+}
+
 void WriteOptionalInteger(JsonWriter& json, QByteArrayView key, std::optional<int> value) {
     json.Key(key);
     if (value) {
@@ -76,23 +81,17 @@ void WriteAxleLoad(JsonWriter& json, const AxleLoadValues& values) {
         return;
     }
     json.BeginObject();
-    json.Key("specifiedPressureKpa");
-    json.Integer(values.specifiedPressureKpa);
-    json.Key("loadIndexBefore");
-    json.Integer(values.before.loadIndex);
+    WriteInteger(json, "specifiedPressureKpa", values.specifiedPressureKpa);
+    WriteInteger(json, "loadIndexBefore", values.before.loadIndex);
     json.Key("standardBefore");
     json.String(StandardKey(*values.before.standard));
-    json.Key("capacityBeforeKg");
-    json.Integer(result->capacityBeforeKg);
-    json.Key("loadIndexAfter");
-    json.Integer(values.after.loadIndex);
+    WriteInteger(json, "capacityBeforeKg", result->capacityBeforeKg);
+    WriteInteger(json, "loadIndexAfter", values.after.loadIndex);
     json.Key("standardAfter");
     json.String(StandardKey(*values.after.standard));
-    json.Key("maxCapacityAfterKg");
-    json.Integer(result->maxCapacityAfterKg);
+    WriteInteger(json, "maxCapacityAfterKg", result->maxCapacityAfterKg);
     WriteOptionalInteger(json, "recommendedPressureKpa", result->recommendedPressureKpa);
-    json.Key("capacityAfterKg");
-    json.Integer(result->capacityAfterKg);
+    WriteInteger(json, "capacityAfterKg", result->capacityAfterKg);
     WriteBand(json, result->judgement.band, result->judgement.text);
     json.EndObject();
 }

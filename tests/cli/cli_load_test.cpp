@@ -8,12 +8,13 @@
 #include <QTemporaryDir>
 
 #include "cli_runner.h"
+#include "fixturebytes.h"
 #include "printers.h"
 
 using tarvelo::testing::Cli;
 using tarvelo::testing::CliRun;
+using tarvelo::testing::FixtureBytes;
 using tarvelo::testing::JsonLines;
-using tarvelo::testing::ReadAll;
 
 namespace {
 
@@ -41,7 +42,7 @@ QJsonObject AxleOf(const QByteArray& out, const char* axle) {
 
 // load.ipw with one line of its block replaced, saved in a folder of the test's.
 QString LoadFileWithLine(const QTemporaryDir& dir, int line, const QByteArray& value) {
-    QList<QByteArray> lines = ReadAll(QFile::encodeName(kData + "load.ipw")).split('\n');
+    QList<QByteArray> lines = FixtureBytes("load.ipw").split('\n');
     lines[line - 1] = value + '\r';
     const QString path = dir.filePath(QStringLiteral("car.ipw"));
     QFile file(path);

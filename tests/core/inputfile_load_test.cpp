@@ -2,25 +2,19 @@
 // its mark, and a value it does not take left empty and named.
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include "core/analysis/loadcapacity.h"
 #include "core/files/inputfile.h"
+#include "fixturebytes.h"
 #include "printers.h"
 
 using namespace tarvelo;
+using tarvelo::testing::FixtureBytes;
 
 namespace {
 
 constexpr auto kJatma = TyreStandard::JATMA;
 constexpr auto kEtrto = TyreStandard::ETRTO;
 constexpr auto kXl = TyreStandard::XL;
-
-QByteArray Fixture(const char* name) {
-    QFile file(QStringLiteral(TARVELO_TEST_DATA "/") + QLatin1StringView(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-}
 
 // The load values of tests/data/load.ipw.
 LoadValues FixtureLoad() {
@@ -32,7 +26,7 @@ LoadValues FixtureLoad() {
 
 // The 36 lines of complete.ipw, then the given lines of a load block.
 QByteArray CompleteWithLines(const QByteArray& lines) {
-    return Fixture("complete.ipw") + lines;
+    return FixtureBytes("complete.ipw") + lines;
 }
 
 InputSet Read(const QByteArray& bytes, const InputSet& current = InputSet{}) {
@@ -49,7 +43,7 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
 // A set without load values writes the 36 lines as before, byte for byte.
 TEST(LoadBlock, SetWithoutLoadValuesWritesTheThirtySixLinesAlone) {
     for (const char* name : {"complete.ipw", "example.ipw", "fresh.ipw"}) {
-        const QByteArray bytes = Fixture(name);
+        const QByteArray bytes = FixtureBytes(name);
         const InputSet set = Read(bytes);
         EXPECT_TRUE(set.load.IsEmpty()) << name;
         EXPECT_EQ(InputFileBytes(set), bytes) << name;
@@ -57,8 +51,8 @@ TEST(LoadBlock, SetWithoutLoadValuesWritesTheThirtySixLinesAlone) {
 }
 
 TEST(LoadBlock, FixtureReadsAndWritesBackByteForByte) {
-    const QByteArray bytes = Fixture("load.ipw");
-    ASSERT_TRUE(bytes.startsWith(Fixture("complete.ipw")));
+    const QByteArray bytes = FixtureBytes("load.ipw");
+    ASSERT_TRUE(bytes.startsWith(FixtureBytes("complete.ipw")));
     const InputFileContent content = ParseInputFile(bytes);
     EXPECT_EQ(content.fieldCount, kInputFileLines);
     EXPECT_EQ(content.refusedLoadLines, QList<int>());
@@ -68,7 +62,7 @@ TEST(LoadBlock, FixtureReadsAndWritesBackByteForByte) {
     // The rest of the set is as the file without the block gives it.
     InputSet without = set;
     without.load = {};
-    EXPECT_EQ(without, Read(Fixture("complete.ipw")));
+    EXPECT_EQ(without, Read(FixtureBytes("complete.ipw")));
     EXPECT_EQ(InputFileBytes(set), bytes);
     EXPECT_EQ(InputFileBytes(Read(InputFileBytes(set))), bytes);
 }
@@ -84,10 +78,10 @@ struct RoundTripCase {
 class LoadRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(LoadRoundTripTest, SavedAndOpenedAgain) {
-    InputSet set = Read(Fixture("complete.ipw"));
+    InputSet set = Read(FixtureBytes("complete.ipw"));
     set.load = GetParam().load;
     const QByteArray saved = InputFileBytes(set);
-    EXPECT_EQ(saved, Fixture("complete.ipw") + GetParam().block);
+    EXPECT_EQ(saved, FixtureBytes("complete.ipw") + GetParam().block);
     const InputSet opened = Read(saved);
     EXPECT_EQ(opened.load, GetParam().load);
     EXPECT_EQ(opened, set);
@@ -124,7 +118,7 @@ class RefusedLoadValueTest : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedLoadValueTest, LeftEmptyAndNamed) {
     const RefusedCase& c = GetParam();
-    QList<QByteArray> lines = Fixture("load.ipw").split('\n');
+    QList<QByteArray> lines = FixtureBytes("load.ipw").split('\n');
     lines[c.line - 1] = QByteArray(c.value) + '\r';
     const InputFileContent content = ParseInputFile(lines.join('\n'));
     EXPECT_EQ(content.refusedLoadLines, QList<int>{c.line});
@@ -215,9 +209,9 @@ TEST(LoadBlock, UndecodableValueInTheBlock) {
 TEST(LoadBlock, OpeningAFileReplacesTheLoadValues) {
     InputSet current;
     current.load = FixtureLoad();
-    EXPECT_EQ(Read(Fixture("complete.ipw"), current).load, LoadValues{});
+    EXPECT_EQ(Read(FixtureBytes("complete.ipw"), current).load, LoadValues{});
     current.load.front.specifiedPressureKpa = 300;
-    EXPECT_EQ(Read(Fixture("load.ipw"), current).load, FixtureLoad());
+    EXPECT_EQ(Read(FixtureBytes("load.ipw"), current).load, FixtureLoad());
 }
 
 // A file whose only values are load values is not refused as unreadable.

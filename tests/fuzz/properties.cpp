@@ -203,8 +203,7 @@ QStringList CheckInputFile(QByteArrayView bytes, const OutputCheck& output, Seen
     std::vector<ResultSheet> checkedSheets;
     bool checkedTwice = false;
     // A file's load values are the same in every starting form.
-    CheckAxleLoadResult(read[0].load.front, u"front axle"_s, problems);
-    CheckAxleLoadResult(read[0].load.rear, u"rear axle"_s, problems);
+    problems << CheckLoadValues(read[0].load);
     for (size_t i = 0; i < StartingForms().size(); ++i) {
         const InputSet& start = StartingForms()[i];
         const size_t form = i < 4 ? 0 : 1;
@@ -242,6 +241,13 @@ QStringList CheckInputFile(QByteArrayView bytes, const OutputCheck& output, Seen
         CheckOutput(output, Printed{.analysis = &run, .set = &set}, where, problems);
         if (run.sheet) CheckResultFileOf(*run.sheet, where, output, problems);
     }
+    return problems;
+}
+
+QStringList CheckLoadValues(const LoadValues& load) {
+    QStringList problems;
+    CheckAxleLoadResult(load.front, u"front axle"_s, problems);
+    CheckAxleLoadResult(load.rear, u"rear axle"_s, problems);
     return problems;
 }
 

@@ -45,6 +45,11 @@ class SeenSets {
 QStringList CheckInputFile(QByteArrayView bytes, const OutputCheck& output = {},
                            SeenSets* seen = nullptr);
 
+// The load check of each axle that has one recommends the first of the specified pressure
+// and the 10 kPa steps above it up to p_ref at which the tyre after the change carries C₀,
+// and says band 3 only when none does.
+QStringList CheckLoadValues(const LoadValues& load);
+
 // The properties every result file keeps: working it out twice gives the same sheet;
 // saved again from the viewer's fields and read back, it gives the same texts (a double
 // quote turned full-width) and the same judgements and verdict.
