@@ -127,7 +127,7 @@ Form2::Form2() {
 
     new SameAsFront(entries_.wheels[kBeforeRear], menus.beforeSameFront, this);
     new SameAsFront(entries_.wheels[kAfterRear], menus.afterSameFront, this);
-    new DataClear(entries_, command2_, menus.dataClear, this);
+    new DataClear(entries_, &load_, command2_, menus.dataClear, this);
     fileCommands_ = new InputFileCommands(this, menus.fileSave, menus.fileOpen, command1_);
 
     LoadWindowPictures(this, kInputPictures);
@@ -264,6 +264,7 @@ InputSet Form2::CurrentInput() const {
     set.rearSameAsFrontBefore = entries_.wheels[kBeforeRear].sameAsFront->isChecked();
     set.rearSameAsFrontAfter = entries_.wheels[kAfterRear].sameAsFront->isChecked();
     for (Corner c : kCorners) set.clearanceMm[c] = entries_.clearances[c]->text();
+    set.load = load_;
     return set;
 }
 
@@ -278,6 +279,7 @@ void Form2::SetInput(const InputSet& set) {
     SetNumberBoxText(entries_.clearances[kRR], set.clearanceMm[kRR]);
     PutFrame(entries_.wheels[kAfterFront], set.afterFront);
     PutFrame(entries_.wheels[kAfterRear], set.afterRear);
+    load_ = set.load;
 }
 
 void Form2::OpenInputFile(const QString& path) {

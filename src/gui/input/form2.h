@@ -18,7 +18,8 @@ class InputFileCommands;
 struct GuidanceGeometry;
 
 // Input mode: the wheels and tyres before and after the change and the measured fender
-// clearances. The controls are the only copy of the entries.
+// clearances. The controls are the only copy of the entries; the set's load values, which
+// no control of the form shows, are kept beside them.
 class Form2 final : public QMainWindow {
   public:
     Form2();
@@ -30,7 +31,7 @@ class Form2 final : public QMainWindow {
     // wheel), then each wheel from top to bottom, a direction list before its amount box,
     // then the clearances. A value that is not an item of its list leaves the list empty; a
     // box text the change check refuses is reported and leaves the box empty. The inverse of
-    // CurrentInput.
+    // CurrentInput. The set's load values are kept as they are.
     void SetInput(const InputSet& set);
 
     // Reads an input data file into the form as "Input Data 読込み(&O)..." does after its
@@ -74,6 +75,9 @@ class Form2 final : public QMainWindow {
     void mnuFileClose_Click();
 
     InputEntries entries_;
+    // Kept so that a file's load values survive opening and saving it again; data clear
+    // empties them, and leaving input mode discards them with every entry.
+    LoadValues load_;
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
     QPushButton* command3_ = nullptr;

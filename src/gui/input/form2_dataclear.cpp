@@ -25,15 +25,15 @@ void EmptyWheel(const WheelFrame& w) {
 
 }  // namespace
 
-DataClear::DataClear(const InputEntries& entries, QPushButton* button, QAction* menuItem,
-                     QObject* parent)
-    : QObject(parent), entries_(entries) {
+DataClear::DataClear(const InputEntries& entries, LoadValues* load, QPushButton* button,
+                     QAction* menuItem, QObject* parent)
+    : QObject(parent), entries_(entries), load_(load) {
     connect(button, &QPushButton::clicked, this, &DataClear::Command2_Click);
     connect(menuItem, &QAction::triggered, this, &DataClear::mnuDataClear_Click);
 }
 
 // All 28 entries in the order of the form: each wheel of the before block followed by its
-// axle's clearances, then the two wheels of the after block.
+// axle's clearances, then the two wheels of the after block; then the load values.
 void DataClear::EmptyEntries() {
     EmptyWheel(entries_.wheels[kBeforeFront]);
     entries_.clearances[kFL]->clear();
@@ -43,6 +43,7 @@ void DataClear::EmptyEntries() {
     entries_.clearances[kRR]->clear();
     EmptyWheel(entries_.wheels[kAfterFront]);
     EmptyWheel(entries_.wheels[kAfterRear]);
+    *load_ = LoadValues{};
 }
 
 void DataClear::Command2_Click() {

@@ -18,13 +18,6 @@ Platform::FileDialog InputFileDialog() {
     return Platform::FileDialog::Of(u"InputData", u"ipw");
 }
 
-// The lines whose values could not be read, as a user reads them: "3、15".
-QString LineList(const QList<int>& lines) {
-    QStringList texts;
-    for (int line : lines) texts << QString::number(line);
-    return texts.join(u'、');
-}
-
 }  // namespace
 
 InputFileCommands::InputFileCommands(Form2* form, QAction* save, QAction* open, QWidget* okButton)
@@ -58,7 +51,8 @@ void InputFileCommands::mnuFileOpen_Click() {
 // The set goes in through the controls, so the reactions run as if the user had made the
 // entries: a direction list locks or unlocks its amount box, which the next value then
 // fills. A box text the form refuses (a negative number) is left empty by the reader and
-// reported here as the box's change check reports it.
+// reported here as the box's change check reports it; so are the lines the reader could not
+// decode and the load values it did not take.
 void InputFileCommands::Open(const QString& path) {
     const InputFileRead read = ReadInputFile(path);
     const QString error = !read.error.isEmpty()             ? read.error
@@ -72,12 +66,16 @@ void InputFileCommands::Open(const QString& path) {
     QStringList refusedBoxes;
     form_->SetInput(ApplyInputFile(read.content, form_->CurrentInput(), &refusedBoxes));
     for (qsizetype i = 0; i < refusedBoxes.size(); ++i) WarnRefusedText(form_);
+    const QString partlyRead = QStringLiteral("入力データの一部を読み込めませんでした。");
     if (!read.content.undecodableLines.isEmpty()) {
-        WarnFileFailed(form_, kProgramTitle,
-                       QStringLiteral("入力データの一部を読み込めませんでした。"),
+        WarnFileFailed(form_, kProgramTitle, partlyRead,
                        QStringLiteral("%1 行目の値は読み取れない文字を含むため、値なしとして"
                                       "扱いました。")
-                           .arg(LineList(read.content.undecodableLines)));
+                           .arg(LineListText(read.content.undecodableLines)));
+    }
+    if (!read.content.refusedLoadLines.isEmpty()) {
+        WarnFileFailed(form_, kProgramTitle, partlyRead,
+                       RefusedLoadLinesText(read.content.refusedLoadLines));
     }
     okButton_->setFocus(Qt::OtherFocusReason);
 }
