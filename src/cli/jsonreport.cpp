@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/analysis/loadcapacity.h"
+
 namespace tarvelo::cli {
 
 namespace {
@@ -56,7 +58,45 @@ void WriteBand(JsonWriter& json, int band, const QString& judgement) {
     }
 }
 
-void WriteAxle(JsonWriter& json, const AxleSummary& axle) {
+void WriteInteger(JsonWriter& json, QByteArrayView key, int value) {
+    json.Key(key);
+    json.Integer(value);
+}
+
+void WriteOptionalInteger(JsonWriter& json, QByteArrayView key, std::optional<int> value) {
+    json.Key(key);
+    if (value) {
+        json.Integer(*value);
+    } else {
+        json.Null();
+    }
+}
+
+// "load": the axle's load check, or null unless it has every value the check needs.
+void WriteAxleLoad(JsonWriter& json, const AxleLoadValues& values) {
+    json.Key("load");
+    const std::optional<AxleLoadResult> result = CheckAxleLoad(values);
+    if (!result) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    WriteInteger(json, "specifiedPressureKpa", values.specifiedPressureKpa);
+    WriteInteger(json, "loadIndexBefore", values.before.loadIndex);
+    json.Key("standardBefore");
+    json.String(StandardKey(*values.before.standard));
+    WriteInteger(json, "capacityBeforeKg", result->capacityBeforeKg);
+    WriteInteger(json, "loadIndexAfter", values.after.loadIndex);
+    json.Key("standardAfter");
+    json.String(StandardKey(*values.after.standard));
+    WriteInteger(json, "maxCapacityAfterKg", result->maxCapacityAfterKg);
+    WriteOptionalInteger(json, "recommendedPressureKpa", result->recommendedPressureKpa);
+    WriteInteger(json, "capacityAfterKg", result->capacityAfterKg);
+    WriteBand(json, result->judgement.band, result->judgement.text);
+    json.EndObject();
+}
+
+void WriteAxle(JsonWriter& json, const AxleSummary& axle, const AxleLoadValues* load) {
     json.BeginObject();
     json.Key("diameterBeforeMm");
     json.Number(axle.diameterBeforeMm);
@@ -73,6 +113,7 @@ void WriteAxle(JsonWriter& json, const AxleSummary& axle) {
     } else {
         json.Null();
     }
+    if (load) WriteAxleLoad(json, *load);
     json.EndObject();
 }
 
@@ -135,7 +176,7 @@ void WriteFields(JsonWriter& json, const ResultSheet& sheet, SheetNames names) {
     json.EndObject();
 }
 
-void WriteSummary(JsonWriter& json, const ResultSummary& summary) {
+void WriteSummary(JsonWriter& json, const ResultSummary& summary, const LoadValues* load) {
     json.Key("summary");
     json.BeginObject();
     json.Key("verdict");
@@ -143,9 +184,9 @@ void WriteSummary(JsonWriter& json, const ResultSummary& summary) {
     json.Key("axles");
     json.BeginObject();
     json.Key("front");
-    WriteAxle(json, summary.axles[0]);
+    WriteAxle(json, summary.axles[0], load ? &load->front : nullptr);
     json.Key("rear");
-    WriteAxle(json, summary.axles[1]);
+    WriteAxle(json, summary.axles[1], load ? &load->rear : nullptr);
     json.EndObject();
     json.Key("corners");
     json.BeginObject();
@@ -159,7 +200,7 @@ void WriteSummary(JsonWriter& json, const ResultSummary& summary) {
 }
 
 void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const ResultSheet& sheet,
-                           const ResultSummary& summary) {
+                           const ResultSummary& summary, const LoadValues& load) {
     BeginFileObject(json, file);
     json.Key("complete");
     json.Bool(true);
@@ -168,7 +209,7 @@ void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const ResultSheet
     json.Key("missingLabels");
     WriteStrings(json, {});
     WriteFields(json, sheet, SheetNames::ResultSheet);
-    WriteSummary(json, summary);
+    WriteSummary(json, summary, &load);
     EndFileObject(json);
 }
 

@@ -121,15 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SpeedCase{"MinusOnePercentMeetsTheRule", Entry("16", "205", "55"), Entry("17", "215", "45"),
                   R"({"diameterBeforeMm":631.9,"diameterAfterMm":625.3,"meterErrorPct":-1.0,)"
-                  R"("band":2,"judgement":"OK","speedAt40Kmh":39.6,"meets2007Rule":true})",
+                  R"("band":2,"judgement":"OK","speedAt40Kmh":39.6,"meets2007Rule":true,)"
+                  R"("load":null})",
                   "メーター40km/h表示時の実速度：39.6 km/h（2007年以降の基準：適合）"},
         SpeedCase{"PlusNinePointFourDoesNot", Entry("14", "185", "65"), Entry("16", "205", "60"),
                   R"({"diameterBeforeMm":596.1,"diameterAfterMm":652.4,"meterErrorPct":9.4,)"
-                  R"("band":4,"judgement":"NG","speedAt40Kmh":43.8,"meets2007Rule":false})",
+                  R"("band":4,"judgement":"NG","speedAt40Kmh":43.8,"meets2007Rule":false,)"
+                  R"("load":null})",
                   "メーター40km/h表示時の実速度：43.8 km/h（2007年以降の基準：不適合）"},
         SpeedCase{"PlusFifteenPointThreeIsPink", Entry("13", "165", "80"), Entry("20", "295", "30"),
                   R"({"diameterBeforeMm":594.2,"diameterAfterMm":685.0,"meterErrorPct":15.3,)"
-                  R"("band":5,"judgement":"NG","speedAt40Kmh":46.1,"meets2007Rule":false})",
+                  R"("band":5,"judgement":"NG","speedAt40Kmh":46.1,"meets2007Rule":false,)"
+                  R"("load":null})",
                   "メーター40km/h表示時の実速度：46.1 km/h（2007年以降の基準：不適合）"}),
     CaseName());
 
@@ -226,12 +229,13 @@ TEST(CliJson, ControlCharactersOfAResultFileShownAsEscapes) {
 TEST(CliJson, EveryKeyIsDocumented) {
     QTemporaryDir dir;
     const QString shortFile = dir.filePath("short.rdw");
-    const QList<CliRun> runs{Cli({"analyse", "--json", kTestData + "complete.ipw",
-                                  kTestData + "example.ipw", dir.filePath("none")}),
-                             Cli({"view", "--json", kTestData + "analysed.rdw",
-                                  kTestData + "short.rdw", kTestData + "complete.ipw"}),
-                             Cli({"sizes", "--json", "--max-inward", "30",
-                                  kTestData + "complete.ipw", kTestData + "example.ipw"})};
+    const QList<CliRun> runs{
+        Cli({"analyse", "--json", kTestData + "complete.ipw", kTestData + "example.ipw",
+             kTestData + "load.ipw", dir.filePath("none")}),
+        Cli({"view", "--json", kTestData + "analysed.rdw", kTestData + "short.rdw",
+             kTestData + "complete.ipw"}),
+        Cli({"sizes", "--json", "--max-inward", "30", kTestData + "complete.ipw",
+             kTestData + "example.ipw"})};
     QSet<QString> keys;
     for (const CliRun& run : runs) {
         for (const QJsonObject& line : JsonLines(run.out)) CollectKeys(line, keys);

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/analysis/loadcapacity.h"
+#include "printers.h"
 #include "properties.h"
 
 using namespace tarvelo;
@@ -36,7 +38,7 @@ std::vector<CorpusFile> AllFiles() {
     return files;
 }
 
-std::string TestName(const testing::TestParamInfo<CorpusFile>& info) {
+std::string TestName(const ::testing::TestParamInfo<CorpusFile>& info) {
     const QFileInfo file(info.param.path);
     QString name = file.dir().dirName() + u'_' + file.dir().path().section(u'/', -2, -2) + u'_' +
                    file.completeBaseName();
@@ -46,7 +48,7 @@ std::string TestName(const testing::TestParamInfo<CorpusFile>& info) {
     return name.toStdString();
 }
 
-class FuzzCorpusTest : public testing::TestWithParam<CorpusFile> {};
+class FuzzCorpusTest : public ::testing::TestWithParam<CorpusFile> {};
 
 TEST_P(FuzzCorpusTest, KeepsEveryProperty) {
     QFile file(GetParam().path);
@@ -57,7 +59,7 @@ TEST_P(FuzzCorpusTest, KeepsEveryProperty) {
     EXPECT_EQ(problems, QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FuzzCorpusTest, testing::ValuesIn(AllFiles()), TestName);
+INSTANTIATE_TEST_SUITE_P(Files, FuzzCorpusTest, ::testing::ValuesIn(AllFiles()), TestName);
 
 // The seed corpora are there and the properties can fail.
 TEST(FuzzProperties, SeedsExistAndABrokenFileIsNoticed) {
@@ -67,6 +69,28 @@ TEST(FuzzProperties, SeedsExistAndABrokenFileIsNoticed) {
     const QStringList problems = fuzz::CheckResultFile(
         "\"1\"", [](const fuzz::Printed&) { return QStringList{QStringLiteral("bad")}; });
     EXPECT_EQ(problems, QStringList{QStringLiteral("viewer: bad")});
+}
+
+// The load check keeps its promise over the accepted ranges: every specified pressure in
+// steps of 5 kPa, the tyre before at the ends and the middle of the table, every tyre after.
+TEST(FuzzProperties, LoadCheckKeepsItsPromiseOverTheRanges) {
+    int checked = 0;
+    for (int pressure = kLowestPressureKpa; pressure <= kHighestPressureKpa; pressure += 5) {
+        for (int before : {kLowestLoadIndex, 91, kHighestLoadIndex}) {
+            for (int after = kLowestLoadIndex; after <= kHighestLoadIndex; ++after) {
+                for (TyreStandard beforeStandard : kTyreStandards) {
+                    for (TyreStandard afterStandard : kTyreStandards) {
+                        LoadValues load;
+                        load.front = {pressure, {before, beforeStandard}, {after, afterStandard}};
+                        const QStringList problems = fuzz::CheckLoadValues(load);
+                        ASSERT_EQ(problems, QStringList());
+                        ++checked;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(checked, 61 * 3 * 61 * 9);
 }
 
 }  // namespace

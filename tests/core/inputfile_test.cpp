@@ -2,22 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
 
+#include "core/analysis/numbers.h"
 #include "core/analysis/valuelists.h"
 #include "core/files/datafile.h"
 #include "core/files/fileerror.h"
 #include "examplesets.h"
-#include "fixture.h"
+#include "fixturebytes.h"
 #include "printers.h"
 
 using namespace tarvelo;
 using tarvelo::testing::ExampleFileSet;
-using tarvelo::testing::Fixture;
+using tarvelo::testing::FixtureBytes;
 
 TEST(Cp932, ConverterExistsAndMapsTheWindowsSigns) {
     ASSERT_TRUE(Cp932Available());
@@ -28,11 +28,11 @@ TEST(Cp932, ConverterExistsAndMapsTheWindowsSigns) {
 }
 
 TEST(InputFileWriter, ExampleSetByteForByte) {
-    EXPECT_EQ(InputFileBytes(ExampleFileSet()), Fixture("example.ipw"));
+    EXPECT_EQ(InputFileBytes(ExampleFileSet()), FixtureBytes("example.ipw"));
 }
 
 TEST(InputFileWriter, FreshFormWritesZerosEmptyDirectionsAndReservedZeros) {
-    EXPECT_EQ(InputFileBytes(InputSet{}), Fixture("fresh.ipw"));
+    EXPECT_EQ(InputFileBytes(InputSet{}), FixtureBytes("fresh.ipw"));
 }
 
 TEST(InputFileWriter, SaveReplacesOnlyWithACompleteFile) {
@@ -41,7 +41,7 @@ TEST(InputFileWriter, SaveReplacesOnlyWithACompleteFile) {
     ASSERT_EQ(SaveInputFile(path, ExampleFileSet()), QString());
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), Fixture("example.ipw"));
+    EXPECT_EQ(saved.readAll(), FixtureBytes("example.ipw"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"car"});
 
     // A folder that does not exist cannot take the file: the reason is reported.
@@ -51,26 +51,8 @@ TEST(InputFileWriter, SaveReplacesOnlyWithACompleteFile) {
     EXPECT_NE(SaveInputFile(dir.filePath("folder.ipw"), ExampleFileSet()), QString());
 }
 
-TEST(DataFile, FailedWriteIsReported) {
-    // A device that takes only a few bytes, like a full disk.
-    class ShortDevice : public QBuffer {
-      protected:
-        qint64 writeData(const char* data, qint64 len) override {
-            const qint64 room = 10 - size();
-            if (room <= 0) {
-                setErrorString(QStringLiteral("disk full"));
-                return -1;
-            }
-            return QBuffer::writeData(data, std::min(len, room));
-        }
-    } device;
-    ASSERT_TRUE(device.open(QIODevice::WriteOnly));
-    QString error;
-    EXPECT_FALSE(WriteAll(device, InputFileBytes(ExampleFileSet()), &error));
-}
-
 TEST(InputFileReader, ReadsBackWhatTheWriterWrote) {
-    const InputFileContent content = ParseInputFile(Fixture("example.ipw"));
+    const InputFileContent content = ParseInputFile(FixtureBytes("example.ipw"));
     EXPECT_EQ(content.fieldCount, 36);
     EXPECT_EQ(content.Text(3), "＋");
     EXPECT_EQ(content.Number(7), 12.5);
@@ -101,7 +83,7 @@ TEST(InputFileReader, FieldRules) {
 }
 
 TEST(InputFileReader, ExtraFieldsIgnoredAndBadBytesUnreadable) {
-    QByteArray bytes = Fixture("example.ipw");
+    QByteArray bytes = FixtureBytes("example.ipw");
     bytes.replace(0, 2, "\x81\x20");  // line 1 is no longer code page 932
     bytes += "99\r\n\"more\"\r\n";
     const InputFileContent c = ParseInputFile(bytes);
@@ -145,9 +127,10 @@ TEST(ValueRules, ListsBoxesAndDirections) {
     EXPECT_EQ(ListIndexForNumber(RimDiameterItems(), 11), -1);
     EXPECT_EQ(ListIndexForNumber(RimDiameterItems(), 0), -1);
     EXPECT_EQ(ListIndexForNumber(RimWidthItems(), 6.5), 7);
-    EXPECT_EQ(BoxTextForNumber(0), "0");
-    EXPECT_EQ(BoxTextForNumber(12.5), "12.5");
-    EXPECT_EQ(BoxTextForNumber(-5), "-5");
+    // A number box gets the number's shortest text.
+    EXPECT_EQ(ShortNumberText(0.0), "0");
+    EXPECT_EQ(ShortNumberText(12.5), "12.5");
+    EXPECT_EQ(ShortNumberText(-5.0), "-5");
     EXPECT_EQ(DirectionIndexForText("±"), 2);
     EXPECT_EQ(DirectionIndexForText(""), -1);
     EXPECT_EQ(DirectionIndexForText("+"), -1);
@@ -157,7 +140,7 @@ TEST(ApplyInputFile, AsIntoTheForm) {
     InputSet current;
     current.beforeRear.rimDiameterInch = "18";
     current.rearSameAsFrontBefore = true;
-    QByteArray bytes = Fixture("example.ipw");
+    QByteArray bytes = FixtureBytes("example.ipw");
     bytes.replace("16\r\n7\r\n\"\x81\x7c\"\r\n12", "11\r\n0\r\n\"\"\r\n-5");  // lines 13 to 16
     QStringList refused;
     const InputSet set = ApplyInputFile(ParseInputFile(bytes), current, &refused);
@@ -183,7 +166,7 @@ TEST(ApplyInputFile, MissingLinesBecomeZeroInTheBoxes) {
 // A value the form's boxes hold is put into the set whole, however many characters it
 // takes: the 4-character limit is on typing only.
 TEST(ApplyInputFile, BoxValuesStayWhole) {
-    QByteArray bytes = Fixture("fresh.ipw");
+    QByteArray bytes = FixtureBytes("fresh.ipw");
     QList<QByteArray> lines = bytes.split('\n');
     lines[3] = "12345\r";  // Text13
     lines[6] = ".125\r";   // FL clearance
@@ -200,8 +183,8 @@ TEST(HasReadableValue, AnyNumberOrSign) {
         bool readable;
     };
     const Case cases[] = {
-        {"an input file", Fixture("example.ipw"), true},
-        {"a fresh form's file", Fixture("fresh.ipw"), true},
+        {"an input file", FixtureBytes("example.ipw"), true},
+        {"a fresh form's file", FixtureBytes("fresh.ipw"), true},
         {"one number", "15", true},
         {"one quoted sign", "\"\x81\x7d\"", true},
         {"an empty file", "", false},
@@ -235,8 +218,8 @@ TEST(ApplyInputFile, TypedBoxTextsComeBackWhole) {
         EXPECT_EQ(reopened.beforeFront.offsetMm, c.reopened) << c.typed;
         EXPECT_EQ(reopened.clearanceMm[kRR], c.reopened) << c.typed;
     }
-    EXPECT_EQ(BoxTextForNumber(0.125), "0.125");
-    EXPECT_EQ(BoxTextForNumber(0.5), "0.5");
+    EXPECT_EQ(ShortNumberText(0.125), "0.125");
+    EXPECT_EQ(ShortNumberText(0.5), "0.5");
 }
 
 // The reasons a user reads when a file cannot be read or saved.

@@ -8,12 +8,12 @@
 #include "core/analysis/runanalysis.h"
 #include "core/files/viewerjudgement.h"
 #include "examplesets.h"
-#include "fixture.h"
+#include "fixturebytes.h"
 #include "printers.h"
 
 using namespace tarvelo;
 using tarvelo::testing::AnalysedSet;
-using tarvelo::testing::Fixture;
+using tarvelo::testing::FixtureBytes;
 
 namespace {
 
@@ -43,7 +43,7 @@ ResultSheet Stored(const char* frontBefore, const char* frontAfter, const char* 
 TEST(ResultFileWriter, SheetAfterAnalysisByteForByte) {
     const ResultFileBytes file = ResultFileBytesOf(*RunAnalysis(AnalysedSet()).sheet);
     EXPECT_EQ(file.error, QString());
-    EXPECT_EQ(file.bytes, Fixture("analysed.rdw"));
+    EXPECT_EQ(file.bytes, FixtureBytes("analysed.rdw"));
     const QList<QByteArray> lines = file.bytes.split('\n');
     ASSERT_EQ(lines.size(), 37);  // 36 lines, each ended by CR LF
     for (int line : {11, 14, 17, 20, 23, 26, 29, 32})
@@ -73,7 +73,7 @@ TEST(ResultFileWriter, TextOutsideCodePage932WritesNothing) {
                   "「後輪の変更後の組み合わせ」の欄の文字「€」は、ファイルに保存できません。"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), Fixture("analysed.rdw"));
+    EXPECT_EQ(file.readAll(), FixtureBytes("analysed.rdw"));
     EXPECT_NE(SaveResultFile(dir.filePath("no/such/folder.rdw"), sheet), QString());
 }
 
@@ -100,21 +100,21 @@ TEST(ResultFileWriter, UnwritableTextNamesTheFieldAsTheUserSeesIt) {
 }
 
 TEST(ResultFileReader, OneLineWithCommasReadsLikeTheWrittenFile) {
-    const ResultFileContent oneLine = ParseResultFile(Fixture("oneline.rdw"));
-    const ResultFileContent written = ParseResultFile(Fixture("analysed.rdw"));
+    const ResultFileContent oneLine = ParseResultFile(FixtureBytes("oneline.rdw"));
+    const ResultFileContent written = ParseResultFile(FixtureBytes("analysed.rdw"));
     EXPECT_EQ(oneLine.valueCount, 36);
     EXPECT_EQ(oneLine.texts[1], "ﾎｲｰﾙ：7×17 +48  ﾀｲﾔ：215/45-17,x");  // a comma inside quotes
     for (int i = 2; i < 36; ++i) EXPECT_EQ(oneLine.texts[i], written.texts[i]) << i;
 }
 
 TEST(ResultFileReader, ShortExtraAndMissingFiles) {
-    const ResultFileContent shortFile = ParseResultFile(Fixture("short.rdw"));
+    const ResultFileContent shortFile = ParseResultFile(FixtureBytes("short.rdw"));
     EXPECT_EQ(shortFile.valueCount, 7);
     EXPECT_EQ(shortFile.texts[6], "631.9");
     EXPECT_EQ(shortFile.texts[7], "");
     EXPECT_EQ(shortFile.texts[35], "");
 
-    const ResultFileContent extra = ParseResultFile(Fixture("extra.rdw"));
+    const ResultFileContent extra = ParseResultFile(FixtureBytes("extra.rdw"));
     EXPECT_EQ(extra.valueCount, 36);
     EXPECT_EQ(extra.texts[35], "+8.0");
 
@@ -143,11 +143,11 @@ TEST(ResultFileReader, TellsAResultFileFromOtherFiles) {
     QByteArray onlyLine28;
     for (int line = 1; line <= 36; ++line) onlyLine28 += line == 28 ? "\"-0.5\"\r\n" : "\"x\"\r\n";
     const Case cases[] = {
-        {"the program's file", Fixture("analysed.rdw"), true},
-        {"all on one line", Fixture("oneline.rdw"), true},
-        {"a short file with a diameter", Fixture("short.rdw"), true},
+        {"the program's file", FixtureBytes("analysed.rdw"), true},
+        {"all on one line", FixtureBytes("oneline.rdw"), true},
+        {"a short file with a diameter", FixtureBytes("short.rdw"), true},
         {"a number on line 28 only", onlyLine28, true},
-        {"an input file", Fixture("complete.ipw"), false},
+        {"an input file", FixtureBytes("complete.ipw"), false},
         {"an empty file", QByteArray(), false},
         {"a CSV file", "name,size\r\n631.9,625.3\r\n", false},
         {"random bytes", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), false},

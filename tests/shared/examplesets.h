@@ -22,11 +22,11 @@ inline const WheelTyreSpec kInchDown14{"14", "5.5", kOffsetPlus, "40", "185", "6
 // The same wheel and tyre on both axles, before and after.
 inline InputSet BothAxles(const WheelTyreSpec& before, const WheelTyreSpec& after,
                           const std::array<QString, 4>& clearanceMm = {"10", "10", "10", "10"}) {
-    return {.beforeFront = before,
-            .beforeRear = before,
-            .afterFront = after,
-            .afterRear = after,
-            .clearanceMm = clearanceMm};
+    InputSet set;
+    set.beforeFront = set.beforeRear = before;
+    set.afterFront = set.afterRear = after;
+    set.clearanceMm = clearanceMm;
+    return set;
 }
 
 // The car as it came, one inch up all round. Its sheet is what tests/data/analysed.rdw
@@ -43,31 +43,31 @@ inline InputSet OutwardSet() {
 
 // A different wheel and tyre at each place, with all three offset directions.
 inline InputSet MixedSet() {
-    return {.beforeFront = kStock16,
-            .beforeRear = kWide16,
-            .afterFront = kInchUp17,
-            .afterRear = kInchUp18,
-            .clearanceMm = {"10", "12.5", "20", "007"}};
+    InputSet set = BothAxles(kStock16, kInchUp17, {"10", "12.5", "20", "007"});
+    set.beforeRear = kWide16;
+    set.afterRear = kInchUp18;
+    return set;
 }
 
 // A car measured for the size finder, which needs nothing of after: the car as it came at
 // the front, wider at the rear.
 inline InputSet MeasuredCar() {
-    return {.beforeFront = kStock16,
-            .beforeRear = kWide16,
-            .afterFront = {},
-            .afterRear = {},
-            .clearanceMm = {"10", "12", "7.5", "20"}};
+    InputSet set;
+    set.beforeFront = kStock16;
+    set.beforeRear = kWide16;
+    set.clearanceMm = {"10", "12", "7.5", "20"};
+    return set;
 }
 
 // What tests/data/example.ipw holds: the after rear left empty, and clearances written as
 // a user may type them.
 inline InputSet ExampleFileSet() {
-    return {.beforeFront = {"15", "6.5", kOffsetPlus, "45", "195", "55"},
-            .beforeRear = {"16", "7", kOffsetMinus, "12", "205", "55"},
-            .afterFront = {"17", "7.5", kOffsetZero, "0", "215", "45"},
-            .afterRear = {},
-            .clearanceMm = {"12.5", "10", ".5", "7."}};
+    InputSet set;
+    set.beforeFront = {"15", "6.5", kOffsetPlus, "45", "195", "55"};
+    set.beforeRear = {"16", "7", kOffsetMinus, "12", "205", "55"};
+    set.afterFront = {"17", "7.5", kOffsetZero, "0", "215", "45"};
+    set.clearanceMm = {"12.5", "10", ".5", "7."};
+    return set;
 }
 
 }  // namespace tarvelo::testing

@@ -293,7 +293,7 @@ void frmSizeFinder::cmdApply_Click() {
         PutSizeIntoForm(form_, AfterAxle::Rear,
                         search_.rear.candidates[static_cast<size_t>(rearRow)]);
     }
-    FocusForOk(form_);
+    form_->FocusFirstMissingEntry();
     accept();
 }
 

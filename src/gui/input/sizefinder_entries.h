@@ -15,8 +15,4 @@ enum class AfterAxle { Front, Rear };
 // becomes a wheel of its own, since the size may need another rim or offset.
 void PutSizeIntoForm(Form2* form, AfterAxle axle, const SizeCandidate& size);
 
-// Gives the focus to the first entry the analysis still needs (the rim width, which the
-// finder cannot know), or to "O K" when the form is complete.
-void FocusForOk(Form2* form);
-
 }  // namespace tarvelo

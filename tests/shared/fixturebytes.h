@@ -4,14 +4,15 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QLatin1StringView>
 #include <QString>
 
 #include "testdata.h"
 
 namespace tarvelo::testing {
 
-// The bytes of a file of tests/data; the test fails where it cannot be read.
-inline QByteArray Fixture(const char* name) {
+// The bytes of a file under tests/data/; a file that cannot be read fails the test.
+inline QByteArray FixtureBytes(const char* name) {
     QFile file(kTestData + QLatin1StringView(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return file.readAll();
