@@ -7,18 +7,18 @@
 #include "examplesets.h"
 
 using namespace tarvelo;
-using tarvelo::testing::MixedSet;
+using tarvelo::testing::AllDifferentSet;
 
 namespace {
 
 void BM_RunAnalysis(benchmark::State& state) {
-    const InputSet set = MixedSet();
+    const InputSet set = AllDifferentSet();
     for (auto _ : state) benchmark::DoNotOptimize(RunAnalysis(set));
 }
 BENCHMARK(BM_RunAnalysis);
 
 void BM_ReadInputFileIntoSet(benchmark::State& state) {
-    const QByteArray bytes = InputFileBytes(MixedSet());
+    const QByteArray bytes = InputFileBytes(AllDifferentSet());
     for (auto _ : state) {
         benchmark::DoNotOptimize(ApplyInputFile(ParseInputFile(bytes), InputSet{}));
     }

@@ -113,7 +113,7 @@ BENCHMARK(BM_AnalysisToResultSheet)->Unit(benchmark::kMillisecond);
 void BM_ViewerOpensResultFile(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("car.rdw"));
-    if (!SaveResultFile(path, *RunAnalysis(tarvelo::testing::MixedSet()).sheet).isEmpty()) {
+    if (!SaveResultFile(path, *RunAnalysis(tarvelo::testing::AllDifferentSet()).sheet).isEmpty()) {
         state.SkipWithError("cannot write the result file");
         return;
     }

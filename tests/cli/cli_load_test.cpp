@@ -10,15 +10,15 @@
 #include "cli_runner.h"
 #include "fixturebytes.h"
 #include "printers.h"
+#include "testdata.h"
 
 using tarvelo::testing::Cli;
 using tarvelo::testing::CliRun;
 using tarvelo::testing::FixtureBytes;
 using tarvelo::testing::JsonLines;
+using tarvelo::testing::kTestData;
 
 namespace {
-
-const QString kData = QStringLiteral(TARVELO_TEST_DATA "/");
 
 // tests/data/load.ipw: 230 kPa on both axles; front 91 JATMA to 91 XL, rear 94 JATMA to
 // 91 JATMA.
@@ -54,7 +54,7 @@ QString LoadFileWithLine(const QTemporaryDir& dir, int line, const QByteArray& v
 }  // namespace
 
 TEST(CliLoad, JsonOfAFileWithTheBlockGivesEachAxlesCheck) {
-    const CliRun run = Cli({"analyse", "--json", kData + "load.ipw"});
+    const CliRun run = Cli({"analyse", "--json", kTestData + "load.ipw"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(run.out.contains(R"("meets2007Rule":true,)" + kFrontLoad + R"(},"rear":)"))
@@ -62,12 +62,12 @@ TEST(CliLoad, JsonOfAFileWithTheBlockGivesEachAxlesCheck) {
     EXPECT_TRUE(run.out.contains(R"("meets2007Rule":true,)" + kRearLoad + R"(}},"corners":)"))
         << run.out.toStdString();
     // The sheet is the one of the file without the block.
-    const CliRun without = Cli({"analyse", "--json", kData + "complete.ipw"});
+    const CliRun without = Cli({"analyse", "--json", kTestData + "complete.ipw"});
     EXPECT_EQ(JsonLines(run.out).value(0)["fields"], JsonLines(without.out).value(0)["fields"]);
 }
 
 TEST(CliLoad, FileWithoutTheBlockGivesNull) {
-    const CliRun run = Cli({"analyse", "--json", kData + "complete.ipw"});
+    const CliRun run = Cli({"analyse", "--json", kTestData + "complete.ipw"});
     EXPECT_EQ(run.exitCode, 0);
     for (const char* axle : {"front", "rear"}) {
         const QJsonObject object = AxleOf(run.out, axle);
@@ -101,7 +101,7 @@ TEST(CliLoad, ValueOutOfRangeIsReportedAndLeftEmpty) {
 }
 
 TEST(CliLoad, TableLineUnderEachAxle) {
-    const CliRun run = Cli({"analyse", kData + "load.ipw"});
+    const CliRun run = Cli({"analyse", kTestData + "load.ipw"});
     EXPECT_EQ(run.exitCode, 0);
     const QString out = QString::fromUtf8(run.out);
     EXPECT_TRUE(
@@ -119,17 +119,17 @@ TEST(CliLoad, TableLineUnderEachAxle) {
                      "ﾌｪﾝﾀﾞｰｸﾘｱﾗﾝｽ"))
         << run.out.toStdString();
     // Without the block the table is as it always was.
-    const QByteArray without = Cli({"analyse", kData + "complete.ipw"}).out;
+    const QByteArray without = Cli({"analyse", kTestData + "complete.ipw"}).out;
     EXPECT_FALSE(without.contains("負荷能力"));
     QString expected = out;
     expected.remove(QRegularExpression(QStringLiteral("負荷能力[^\n]*\n")));
-    expected.replace(kData + "load.ipw", kData + "complete.ipw");
+    expected.replace(kTestData + "load.ipw", kTestData + "complete.ipw");
     EXPECT_EQ(expected, QString::fromUtf8(without));
 }
 
 // A result file holds no load values: the viewer's axles have no "load" key.
 TEST(CliLoad, ViewerHasNoLoad) {
-    const CliRun run = Cli({"view", "--json", kData + "analysed.rdw"});
+    const CliRun run = Cli({"view", "--json", kTestData + "analysed.rdw"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_FALSE(AxleOf(run.out, "front").contains("load"));
     EXPECT_FALSE(run.out.contains("\"load\""));

@@ -8,6 +8,7 @@
 #include "printers.h"
 
 using namespace tarvelo;
+using tarvelo::testing::CaseName;
 using tarvelo::testing::FixtureBytes;
 
 namespace {
@@ -31,11 +32,6 @@ QByteArray CompleteWithLines(const QByteArray& lines) {
 
 InputSet Read(const QByteArray& bytes, const InputSet& current = InputSet{}) {
     return ApplyInputFile(ParseInputFile(bytes), current);
-}
-
-template <typename Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
 }
 
 }  // namespace
@@ -103,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{150, {60, kXl}, {120, kJatma}}, {450, {120, kEtrto}, {60, kXl}}},
                       "\"LOAD1\"\r\n150\r\n450\r\n60\r\n\"XL\"\r\n120\r\n\"ETRTO\"\r\n120\r\n"
                       "\"JATMA\"\r\n60\r\n\"XL\"\r\n"}),
-    CaseName<RoundTripCase>);
+    CaseName());
 
 // A value out of range or not a standard is left empty, and its line is named; the other
 // values of the block are read.
@@ -156,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Values, RefusedLoadValueTest,
                                            RefusedCase{"StandardInLowerCase", 41, "\"jatma\""},
                                            RefusedCase{"StandardAsItsLabel", 45, "\"ETRTO XL\""},
                                            RefusedCase{"StandardAsANumber", 47, "1"}),
-                         CaseName<RefusedCase>);
+                         CaseName());
 
 TEST(LoadBlock, RefusedLinesNamedTogether) {
     EXPECT_EQ(LineListText({40, 45}), "40、45");

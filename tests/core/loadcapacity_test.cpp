@@ -7,17 +7,13 @@
 #include "printers.h"
 
 using namespace tarvelo;
+using tarvelo::testing::CaseName;
 
 namespace {
 
 constexpr auto kJatma = TyreStandard::JATMA;
 constexpr auto kEtrto = TyreStandard::ETRTO;
 constexpr auto kXl = TyreStandard::XL;
-
-template <typename Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
 
 // --- The load-index table.
 
@@ -49,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(LoadIndexes, MaxLoadTest,
                                            MaxLoadCase{"LastRow", 120, 1400, "1400kg"},
                                            MaxLoadCase{"AboveTheTable", 121, 0, ""},
                                            MaxLoadCase{"Zero", 0, 0, ""}),
-                         CaseName<MaxLoadCase>);
+                         CaseName());
 
 // --- The load at a pressure.
 
@@ -87,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadAtCase{"Jatma61AtReference", 61, kJatma, 240, 257},
         LoadAtCase{"Xl61AboveReference", 61, kXl, 450, 257},
         LoadAtCase{"Jatma61JustBelowReference", 61, kJatma, 230, 250}),
-    CaseName<LoadAtCase>);
+    CaseName());
 
 // --- One axle's check.
 
@@ -166,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "空気圧を210kPaにすれば変更前と同等以上の負荷能力になります。"},
         AxleCase{"HighestPressureAndIndexes", Axle(450, 120, kXl, 120, kJatma), 1400, 1400, 450,
                  1400, 1, "OK", colours::Blue, false, kBand1}),
-    CaseName<AxleCase>);
+    CaseName());
 
 // An axle lacking a value, or holding one out of range, has no check.
 struct IncompleteCase {
@@ -192,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IncompleteCase{"PressureAboveTheRange", {451, {91, kJatma}, {91, kXl}}},
                       IncompleteCase{"LoadIndexAboveTheRange", {230, {91, kJatma}, {200, kXl}}},
                       IncompleteCase{"LoadIndexBelowTheRange", {230, {59, kJatma}, {91, kXl}}}),
-    CaseName<IncompleteCase>);
+    CaseName());
 
 // --- What is accepted where it is typed or read.
 
@@ -230,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"Empty", "", std::nullopt, std::nullopt},
                       TextCase{"Letters", "91H", std::nullopt, std::nullopt},
                       TextCase{"Huge", "99999999999999999999", std::nullopt, std::nullopt}),
-    CaseName<TextCase>);
+    CaseName());
 
 TEST(LoadRanges, WarningsNameTheRange) {
     EXPECT_EQ(LoadIndexRangeWarning(), "ロードインデックスは60～120の整数で入力してください。");

@@ -26,7 +26,7 @@ const std::array<InputSet, 8>& StartingForms() {
             InputSet& form = all[i];
             // A form the user has filled in completely before opening a file: lists that
             // the file does not match keep these items.
-            if (i >= 4) form = testing::MixedSet();
+            if (i >= 4) form = testing::AllDifferentSet();
             form.rearSameAsFrontBefore = (i & 1) != 0;
             form.rearSameAsFrontAfter = (i & 2) != 0;
         }

@@ -10,51 +10,43 @@
 
 #include "core/files/inputfile.h"
 #include "gui/input/form2.h"
-#include "scriptedplatform.h"
+#include "testdata.h"
+#include "testfiles.h"
 #include "windows.h"
 
 using tarvelo::Form2;
 using tarvelo::LoadValues;
 using tarvelo::Platform;
 using tarvelo::testing::Control;
-using tarvelo::testing::ScriptedPlatform;
+using tarvelo::testing::FileBytes;
+using tarvelo::testing::FileWindowTest;
 using tarvelo::testing::ShowActive;
 
 namespace {
 
-const QString kLoadFile = QStringLiteral(TARVELO_TEST_DATA "/load.ipw");
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+const QString kLoadFile = tarvelo::testing::kTestData + "load.ipw";
 
 }  // namespace
 
-class Form2LoadValuesTest : public QObject {
+class Form2LoadValuesTest : public FileWindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() {
-        platform_ = std::make_unique<ScriptedPlatform>();
+        FileWindowTest::init();
         form_ = new Form2();
         QVERIFY(ShowActive(form_));
-    }
-    void cleanup() {
-        tarvelo::testing::CloseAll();
-        platform_.reset();
     }
 
     // Opened and saved again, the file is the same to the byte, its load block included.
     void openedAndSavedKeepsTheBlock() {
         form_->OpenInputFile(kLoadFile);
-        QVERIFY(platform_->messages().empty());
+        QVERIFY(platform().messages().empty());
         QVERIFY(!form_->CurrentInput().load.IsEmpty());
-        const QString path = dir_.filePath(QStringLiteral("again.ipw"));
-        platform_->ReturnNextFile(path);
+        const QString path = dir().filePath(QStringLiteral("again.ipw"));
+        platform().ReturnNextFile(path);
         Control<QAction>(form_, "mnuFileSave")->trigger();
-        QCOMPARE(Contents(path), Contents(kLoadFile));
+        QCOMPARE(FileBytes(path), FileBytes(kLoadFile));
     }
 
     // Both data clears empty the load values: the next save writes the 36 lines alone.
@@ -72,17 +64,17 @@ class Form2LoadValuesTest : public QObject {
             Control<QAction>(form_, "mnuDataClear")->trigger();
         }
         QVERIFY(form_->CurrentInput().load == LoadValues{});
-        const QString path = dir_.filePath(QStringLiteral("cleared.ipw"));
-        platform_->ReturnNextFile(path);
+        const QString path = dir().filePath(QStringLiteral("cleared.ipw"));
+        platform().ReturnNextFile(path);
         Control<QAction>(form_, "mnuFileSave")->trigger();
-        QCOMPARE(Contents(path).count("\r\n"), tarvelo::kInputFileLines);
+        QCOMPARE(FileBytes(path).count("\r\n"), tarvelo::kInputFileLines);
     }
 
     // A load index of 200 in the file is left empty and its line named.
     void refusedValueIsNamed() {
-        QList<QByteArray> lines = Contents(kLoadFile).split('\n');
+        QList<QByteArray> lines = FileBytes(kLoadFile).split('\n');
         lines[43] = "200\r";
-        const QString path = dir_.filePath(QStringLiteral("li200.ipw"));
+        const QString path = dir().filePath(QStringLiteral("li200.ipw"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(lines.join('\n'));
@@ -90,8 +82,8 @@ class Form2LoadValuesTest : public QObject {
 
         form_->OpenInputFile(path);
 
-        QCOMPARE(platform_->messages().size(), size_t{1});
-        const Platform::Message& message = platform_->messages().front();
+        QCOMPARE(platform().messages().size(), size_t{1});
+        const Platform::Message& message = platform().messages().front();
         QCOMPARE(message.title, QStringLiteral("Tarvelo 2005"));
         QCOMPARE(message.text,
                  QStringLiteral("入力データの一部を読み込めませんでした。\r\n"
@@ -103,8 +95,6 @@ class Form2LoadValuesTest : public QObject {
     }
 
   private:
-    QTemporaryDir dir_;
-    std::unique_ptr<ScriptedPlatform> platform_;
     Form2* form_ = nullptr;
 };
 

@@ -9,17 +9,15 @@
 
 #include "core/files/datafile.h"
 #include "core/files/inputfile.h"
+#include "examplesets.h"
 #include "form2_entries.h"
 #include "gui/input/form2.h"
-#include "scriptedplatform.h"
 #include "windows.h"
 
-using tarvelo::Form2;
 using tarvelo::InputSet;
 using tarvelo::testing::Control;
 using tarvelo::testing::Fill;
-using tarvelo::testing::ScriptedPlatform;
-using tarvelo::testing::ShowActive;
+using tarvelo::testing::InputFormTest;
 
 namespace {
 
@@ -44,11 +42,10 @@ QStringList FixtureFiles() {
 // wheel before the change yet holds values of its own (as a file puts them into its greyed
 // controls), box texts as typed.
 InputSet MixedSet() {
-    InputSet set;
-    set.beforeFront = {"15", "6.5", tarvelo::kOffsetPlus, "45", "195", "55"};
-    set.beforeRear = {"16", "7", tarvelo::kOffsetMinus, "8", "205", "50"};
+    InputSet set = tarvelo::testing::ExampleFileSet();
+    set.beforeRear.offsetMm = QStringLiteral("8");
+    set.beforeRear.aspectRatioPct = QStringLiteral("50");
     set.rearSameAsFrontBefore = true;
-    set.afterFront = {"17", "7.5", tarvelo::kOffsetZero, "0", "215", "45"};
     set.afterRear = {"18", "8.5", tarvelo::kOffsetMinus, "12.", "225", "40"};
     set.clearanceMm = {"12.5", "007", ".5", ""};
     return set;
@@ -56,13 +53,10 @@ InputSet MixedSet() {
 
 }  // namespace
 
-class Form2SetInputTest : public QObject {
+class Form2SetInputTest : public InputFormTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void cleanup() { tarvelo::testing::CloseAll(); }
-
     void formReadsWhatTheCommandLineReads_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("filled");
@@ -77,21 +71,18 @@ class Form2SetInputTest : public QObject {
     void formReadsWhatTheCommandLineReads() {
         QFETCH(QString, path);
         QFETCH(bool, filled);
-        ScriptedPlatform platform;
-        auto* form = new Form2();
-        QVERIFY(ShowActive(form));
-        if (filled) Fill(form, tarvelo::testing::kCompleteSet);
-        const InputSet start = form->CurrentInput();
+        if (filled) Fill(form_, tarvelo::testing::kCompleteSet);
+        const InputSet start = form_->CurrentInput();
 
-        form->OpenInputFile(path);
+        form_->OpenInputFile(path);
 
         const tarvelo::InputFileRead read = tarvelo::ReadInputFile(path);
         if (tarvelo::HasReadableValue(read.content)) {
-            QVERIFY(form->CurrentInput() == CommandLineRead(path, start));
-            QCOMPARE(QApplication::focusWidget(), Control<QWidget>(form, "Command1"));
+            QVERIFY(form_->CurrentInput() == CommandLineRead(path, start));
+            QCOMPARE(QApplication::focusWidget(), Control<QWidget>(form_, "Command1"));
         } else {
             // Nothing readable: the form is left as it was.
-            QVERIFY(form->CurrentInput() == start);
+            QVERIFY(form_->CurrentInput() == start);
         }
     }
 
@@ -109,32 +100,26 @@ class Form2SetInputTest : public QObject {
             set.afterRear = {"", "", tarvelo::kNoDirection, "", "235", "35"};
             set.rearSameAsFrontAfter = true;
         }
-        ScriptedPlatform platform;
-        auto* form = new Form2();
-        QVERIFY(ShowActive(form));
-        Fill(form, tarvelo::testing::kCompleteSet);
+        Fill(form_, tarvelo::testing::kCompleteSet);
 
-        form->SetInput(set);
+        form_->SetInput(set);
 
-        QVERIFY(form->CurrentInput() == set);
-        QVERIFY(platform.messages().empty());
+        QVERIFY(form_->CurrentInput() == set);
+        QVERIFY(platform().messages().empty());
         // The reactions ran: "±" locked its box, a ticked box greyed its wheel.
-        QCOMPARE(Control<QLineEdit>(form, "Text23")->isReadOnly(), which != 0);
-        QCOMPARE(Control<QComboBox>(form, "Combo16")->isEnabled(), which == 0);
+        QCOMPARE(Control<QLineEdit>(form_, "Text23")->isReadOnly(), which != 0);
+        QCOMPARE(Control<QComboBox>(form_, "Combo16")->isEnabled(), which == 0);
     }
 
     // A box text the change check refuses is reported as typing it would be, and the box
     // is left empty.
     void refusedBoxTextIsReported() {
-        ScriptedPlatform platform;
-        auto* form = new Form2();
-        QVERIFY(ShowActive(form));
         InputSet set;
         set.clearanceMm[tarvelo::kFR] = QStringLiteral("-5");
-        form->SetInput(set);
-        QCOMPARE(Control<QLineEdit>(form, "F2_FC_FR_Hikikomi_Old_TXT")->text(), QString());
-        QCOMPARE(platform.messages().size(), size_t{1});
-        QVERIFY(platform.messages()[0].text.contains(
+        form_->SetInput(set);
+        QCOMPARE(Control<QLineEdit>(form_, "F2_FC_FR_Hikikomi_Old_TXT")->text(), QString());
+        QCOMPARE(platform().messages().size(), size_t{1});
+        QVERIFY(platform().messages()[0].text.contains(
             QStringLiteral("半角数字( 0～9 )及び小数点( . )のみ入力可能です。")));
     }
 };

@@ -42,7 +42,7 @@ inline InputSet OutwardSet() {
 }
 
 // A different wheel and tyre at each place, with all three offset directions.
-inline InputSet MixedSet() {
+inline InputSet AllDifferentSet() {
     InputSet set = BothAxles(kStock16, kInchUp17, {"10", "12.5", "20", "007"});
     set.beforeRear = kWide16;
     set.afterRear = kInchUp18;
