@@ -209,6 +209,7 @@ QWidget* frmLoad::BuildAxle(const QString& axle, const QString& suffix, const QS
         value->setFont(UiFont(9, true));
         value->setMinimumWidth(52);
         results->addWidget(value);
+        results->addSpacing(14);
         return value;
     };
     c.capacityBefore = addResult(QStringLiteral("変更前の負荷能力（指定空気圧）"),
