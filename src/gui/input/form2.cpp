@@ -17,6 +17,7 @@
 #include "gui/input/form2_numberbox.h"
 #include "gui/input/form2_samefront.h"
 #include "gui/input/form2_validation.h"
+#include "gui/input/frmload.h"
 #include "gui/input/frmsizefinder.h"
 #include "gui/kit/button.h"
 #include "gui/kit/enterkey.h"
@@ -160,12 +161,15 @@ Form2::Menus Form2::BuildMenus() {
     QMenu* tools = AddMenu(bar, "mnuTool", QStringLiteral("ツール(&T)"));
     m.sizeFinder = AddMenuItem(tools, "mnuSizeFinder", QStringLiteral("適合サイズ検索(&F)..."),
                                QKeySequence(Qt::CTRL | Qt::Key_F));
+    m.load = AddMenuItem(tools, "mnuLoad", QStringLiteral("負荷能力・空気圧(&L)..."),
+                         QKeySequence(Qt::CTRL | Qt::Key_L));
     AddHelpMenu(bar, this, frmAbout::Edition::Standard);
 
     connect(m.fileClose, &QAction::triggered, this, &Form2::mnuFileClose_Click);
     connect(m.filePrint, &QAction::triggered, this, [this] { PrintScreen(this); });
     connect(m.fileExit, &QAction::triggered, this, [this] { ConfirmAndQuit(this); });
     connect(m.sizeFinder, &QAction::triggered, this, [this] { OpenSizeFinder(this); });
+    connect(m.load, &QAction::triggered, this, [this] { OpenLoadWindow(this); });
     return m;
 }
 

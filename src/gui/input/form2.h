@@ -56,6 +56,7 @@ class Form2 final : public QMainWindow {
         QAction* beforeSameFront;
         QAction* afterSameFront;
         QAction* sizeFinder;
+        QAction* load;
     };
     Menus BuildMenus();
     // A block of two wheel frames side by side, front and rear, under a picture heading;
