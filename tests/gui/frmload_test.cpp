@@ -16,15 +16,13 @@
 #include "core/analysis/colours.h"
 #include "form2_entries.h"
 #include "gui/input/form2.h"
-#include "scriptedplatform.h"
 #include "windows.h"
 
-using tarvelo::Form2;
 using tarvelo::frmLoad;
 using tarvelo::LoadValues;
 using tarvelo::TyreStandard;
 using tarvelo::testing::Control;
-using tarvelo::testing::ScriptedPlatform;
+using tarvelo::testing::InputFormTest;
 using tarvelo::testing::ShowActive;
 
 namespace {
@@ -47,20 +45,13 @@ void TypeInto(QWidget* window, const QString& box, const QString& text) {
 
 }  // namespace
 
-class FrmLoadTest : public QObject {
+class FrmLoadTest : public InputFormTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() {
-        platform_ = std::make_unique<ScriptedPlatform>();
-        form_ = new Form2();
-        QVERIFY(ShowActive(form_));
+        InputFormTest::init();
         tarvelo::testing::Fill(form_, kExampleCar);
-    }
-    void cleanup() {
-        tarvelo::testing::CloseAll();
-        platform_.reset();
     }
 
     void ctrlLOpensTheWindow() {
@@ -76,8 +67,8 @@ class FrmLoadTest : public QObject {
         QVERIFY(Control<QLabel>(window, "lblNotice")->text().contains(u"目安"));
         QVERIFY(Control<QLabel>(window, "lblNotice")->text().contains(u"メーカーの負荷能力表"));
         QTest::keyClick(window, Qt::Key_F1);
-        QCOMPARE(platform_->helpFiles().size(), qsizetype{1});
-        QVERIFY(platform_->helpFiles()[0].endsWith(u"/load.html"));
+        QCOMPARE(platform().helpFiles().size(), qsizetype{1});
+        QVERIFY(platform().helpFiles()[0].endsWith(u"/load.html"));
     }
 
     // With 230 kPa specified and 91 JATMA before (600 kg), the tyre after the change.
@@ -162,7 +153,7 @@ class FrmLoadTest : public QObject {
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("car.ipw"));
-        platform_->ReturnNextFile(path);
+        platform().ReturnNextFile(path);
         Control<QAction>(form_, "mnuFileSave")->trigger();
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -230,9 +221,9 @@ class FrmLoadTest : public QObject {
         } else {
             QTest::keyClick(Control<QLineEdit>(window, box), Qt::Key_Tab);
         }
-        QCOMPARE(platform_->messages().size(), size_t{1});
-        QCOMPARE(platform_->messages()[0].text, warning);
-        QCOMPARE(platform_->messages()[0].title, QStringLiteral("Tarvelo 2005"));
+        QCOMPARE(platform().messages().size(), size_t{1});
+        QCOMPARE(platform().messages()[0].text, warning);
+        QCOMPARE(platform().messages()[0].title, QStringLiteral("Tarvelo 2005"));
         QCOMPARE(Control<QLineEdit>(window, box)->text(), QString());
         QCOMPARE(Windows("frmLoad").size(), qsizetype{1});
         QVERIFY(form_->CurrentInput().load == LoadValues{});
@@ -255,9 +246,6 @@ class FrmLoadTest : public QObject {
         if (window == nullptr || !ShowActive(window)) qFatal("the load window is not shown");
         return window;
     }
-
-    std::unique_ptr<ScriptedPlatform> platform_;
-    Form2* form_ = nullptr;
 };
 
 QTEST_MAIN(FrmLoadTest)
