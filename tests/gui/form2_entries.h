@@ -7,6 +7,7 @@
 
 #include "core/analysis/inputset.h"
 #include "gui/input/form2.h"
+#include "testfiles.h"
 #include "windows.h"
 
 namespace tarvelo::testing {
@@ -117,13 +118,13 @@ inline const QList<std::pair<QString, QString>> kCompleteSet{
 };
 
 // A window test on an input form that is shown, with the keyboard, when each test function
-// starts.
-class InputFormTest : public WindowTest {
+// starts. The form opens and saves files, so the test has a folder for them.
+class InputFormTest : public FileWindowTest {
     Q_OBJECT
 
   protected slots:
     void init() {
-        WindowTest::init();
+        FileWindowTest::init();
         form_ = new Form2();
         QVERIFY(ShowActive(form_));
     }

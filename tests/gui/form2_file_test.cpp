@@ -21,8 +21,8 @@ using tarvelo::InputSet;
 using tarvelo::Platform;
 using tarvelo::testing::Control;
 using tarvelo::testing::FileBytes;
-using tarvelo::testing::FileWindowTest;
 using tarvelo::testing::Fill;
+using tarvelo::testing::InputFormTest;
 using tarvelo::testing::kCompleteSet;
 using tarvelo::testing::Pick;
 using tarvelo::testing::RandomBytes;
@@ -100,16 +100,10 @@ class FileSizeLimit {
 
 }  // namespace
 
-class Form2FileTest : public FileWindowTest {
+class Form2FileTest : public InputFormTest {
     Q_OBJECT
 
   private slots:
-    void init() {
-        FileWindowTest::init();
-        form_ = new Form2();
-        QVERIFY(ShowActive(form_));
-    }
-
     // Both dialogs start with "*.ipw" and the one filter entry; cancelling does nothing.
     void cancelledDialog_data() {
         QTest::addColumn<QString>("command");
@@ -449,9 +443,6 @@ class Form2FileTest : public FileWindowTest {
         QCOMPARE(Control<QLineEdit>(form_, "Text18")->text(), QStringLiteral("12"));
         QCOMPARE(Focused(), QStringLiteral("Command1"));
     }
-
-  private:
-    Form2* form_ = nullptr;
 };
 
 QTEST_MAIN(Form2FileTest)

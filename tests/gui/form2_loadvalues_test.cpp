@@ -9,18 +9,17 @@
 #include <QtTest>
 
 #include "core/files/inputfile.h"
+#include "form2_entries.h"
 #include "gui/input/form2.h"
 #include "testdata.h"
 #include "testfiles.h"
 #include "windows.h"
 
-using tarvelo::Form2;
 using tarvelo::LoadValues;
 using tarvelo::Platform;
 using tarvelo::testing::Control;
 using tarvelo::testing::FileBytes;
-using tarvelo::testing::FileWindowTest;
-using tarvelo::testing::ShowActive;
+using tarvelo::testing::InputFormTest;
 
 namespace {
 
@@ -28,16 +27,10 @@ const QString kLoadFile = tarvelo::testing::kTestData + "load.ipw";
 
 }  // namespace
 
-class Form2LoadValuesTest : public FileWindowTest {
+class Form2LoadValuesTest : public InputFormTest {
     Q_OBJECT
 
   private slots:
-    void init() {
-        FileWindowTest::init();
-        form_ = new Form2();
-        QVERIFY(ShowActive(form_));
-    }
-
     // Opened and saved again, the file is the same to the byte, its load block included.
     void openedAndSavedKeepsTheBlock() {
         form_->OpenInputFile(kLoadFile);
@@ -93,9 +86,6 @@ class Form2LoadValuesTest : public FileWindowTest {
         QCOMPARE(form_->CurrentInput().load.front.after.loadIndex, 0);
         QCOMPARE(form_->CurrentInput().load.rear.after.loadIndex, 91);
     }
-
-  private:
-    Form2* form_ = nullptr;
 };
 
 QTEST_MAIN(Form2LoadValuesTest)
