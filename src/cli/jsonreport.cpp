@@ -56,6 +56,21 @@ void WriteBand(JsonWriter& json, int band, const QString& judgement) {
     }
 }
 
+// A word, or null when there is none.
+void WriteWord(JsonWriter& json, QByteArrayView key, const QString& word) {
+    json.Key(key);
+    if (word.isEmpty()) {
+        json.Null();
+    } else {
+        json.String(word);
+    }
+}
+
+void WriteNumber(JsonWriter& json, QByteArrayView key, const QString& decimalText) {
+    json.Key(key);
+    json.Number(decimalText);
+}
+
 void WriteAxle(JsonWriter& json, const AxleSummary& axle) {
     json.BeginObject();
     json.Key("diameterBeforeMm");
@@ -73,6 +88,13 @@ void WriteAxle(JsonWriter& json, const AxleSummary& axle) {
     } else {
         json.Null();
     }
+    WriteNumber(json, "rideHeightChangeMm", axle.rideHeightChangeMm);
+    WriteNumber(json, "standardRimBeforeInch", axle.standardRimBeforeInch);
+    WriteNumber(json, "standardRimAfterInch", axle.standardRimAfterInch);
+    WriteNumber(json, "widthOnRimBeforeMm", axle.widthOnRimBeforeMm);
+    WriteNumber(json, "widthOnRimAfterMm", axle.widthOnRimAfterMm);
+    WriteWord(json, "rimFitBefore", axle.rimFitBefore);
+    WriteWord(json, "rimFitAfter", axle.rimFitAfter);
     json.EndObject();
 }
 
@@ -85,6 +107,9 @@ void WriteCorner(JsonWriter& json, const CornerSummary& corner) {
     json.Key("inwardMovementMm");
     json.Number(corner.inwardMovementMm);
     WriteBand(json, corner.band, corner.judgement);
+    WriteNumber(json, "estimatedClearanceAfterMm", corner.estimatedClearanceAfterMm);
+    WriteNumber(json, "wheelEdgeClearanceBeforeMm", corner.wheelEdgeClearanceBeforeMm);
+    WriteNumber(json, "wheelEdgeClearanceAfterMm", corner.wheelEdgeClearanceAfterMm);
     json.EndObject();
 }
 

@@ -85,6 +85,14 @@ QString RimFitKey(RimFit fit) {
     return QString();
 }
 
+std::optional<RimFit> RimFitFromKey(QStringView key) {
+    for (RimFit fit :
+         {RimFit::Ok, RimFit::NarrowCheck, RimFit::WideCheck, RimFit::TooNarrow, RimFit::TooWide}) {
+        if (key == RimFitKey(fit)) return fit;
+    }
+    return std::nullopt;
+}
+
 QString RimFitText(RimFit fit) {
     switch (fit) {
         case RimFit::Ok:

@@ -22,6 +22,8 @@ enum class RimFit { Ok, NarrowCheck, WideCheck, TooNarrow, TooWide };
 
 // "ok", "narrowCheck", "wideCheck", "tooNarrow", "tooWide": the words of the JSON output.
 QString RimFitKey(RimFit fit);
+// The rim fit of a key, or nothing for any other word.
+std::optional<RimFit> RimFitFromKey(QStringView key);
 // "標準リム幅の目安内", "やや狭い（適用リム幅を要確認）", ...
 QString RimFitText(RimFit fit);
 // Blue for Ok, yellow for the two that ask for a check, pink for the two beyond.
