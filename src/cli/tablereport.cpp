@@ -46,7 +46,7 @@ QString RimFitPart(const char16_t* state, const QString& fit, const QString& sta
     if (fit.isEmpty()) return QString::fromUtf16(state) + u" －";
     const std::optional<RimFit> known = RimFitFromKey(fit);
     return QString::fromUtf16(state) + u' ' + (known ? RimFitText(*known) : fit) +
-           u"（標準リム幅 " + ShortNumberText(LeadingNumber(standardRim)) + u"J）";
+           u"（標準リム幅 " + RimWidthText(LeadingNumber(standardRim)) + u"）";
 }
 
 // "リム幅の目安（推定）：変更前 … ≫ 変更後 …  リム装着時のタイヤ幅 205.4 mm ≫ 213.0 mm

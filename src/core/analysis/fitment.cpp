@@ -138,6 +138,10 @@ double WidthOnRimMm(const SpecValues& spec) {
     return w + 0.4 * (25.4 * D(spec.rimWidthInch) - SeriesRatio(D(spec.aspectRatioPct)) * w);
 }
 
+QString RimWidthText(double inch) {
+    return ShortNumberText(inch) + u'J';
+}
+
 RimFit JudgeRimFit(double rimWidthInch, double standardRimInch) {
     const double d = rimWidthInch - standardRimInch;
     if (d < -1.0) return RimFit::TooNarrow;

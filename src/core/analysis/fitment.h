@@ -38,6 +38,8 @@ double StandardRimInch(double tyreWidthMm, double aspectRatioPct);
 // The tyre's section width on the rim it is fitted to, in mm: the section-width formula of
 // the tyre standards, W + 0.4 × (25.4 × R − ratio × W).
 double WidthOnRimMm(const SpecValues& spec);
+// A rim width as the program writes it: "7J", "6.5J".
+QString RimWidthText(double inch);
 // The rim fit of a rim width against a standard rim width.
 RimFit JudgeRimFit(double rimWidthInch, double standardRimInch);
 
