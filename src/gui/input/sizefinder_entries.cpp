@@ -26,7 +26,8 @@ void Pick(QWidget* form, const char* list, float value) {
 
 }  // namespace
 
-void PutSizeIntoForm(Form2* form, AfterAxle axle, const SizeCandidate& size) {
+void PutSizeIntoForm(Form2* form, AfterAxle axle, const SizeCandidate& size,
+                     std::optional<double> rimWidthInch) {
     const SpecControls& controls =
         axle == AfterAxle::Front ? kAfterFrontControls : kAfterRearControls;
     if (axle == AfterAxle::Rear) {
@@ -34,6 +35,7 @@ void PutSizeIntoForm(Form2* form, AfterAxle axle, const SizeCandidate& size) {
         if (sameAsFront->isChecked()) sameAsFront->setChecked(false);
     }
     Pick(form, controls.rimDiameter, size.rimDiameterInch);
+    if (rimWidthInch) Pick(form, controls.rimWidth, static_cast<float>(*rimWidthInch));
     Pick(form, controls.tyreWidth, size.tyreWidthMm);
     Pick(form, controls.aspectRatio, size.aspectRatioPct);
 

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace tarvelo {
 
@@ -75,6 +76,17 @@ void MakeFixedWindow(QWidget* window, QSize clientSize) {
 void MakeFixedMainWindow(QMainWindow* window, QSize clientSize) {
     const int barHeight = window->menuBar()->sizeHint().height();
     MakeFixedWindow(window, QSize(clientSize.width(), clientSize.height() + barHeight));
+}
+
+void CentreOnOwner(QWidget* window, const QWidget* owner) {
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(owner->frameGeometry().center());
+    if (const QScreen* screen = owner->screen()) {
+        const QRect room = screen->availableGeometry();
+        frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width())));
+        frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height())));
+    }
+    window->move(frame.topLeft());
 }
 
 QPoint CentredFramePosition(const QRect& available, QSize clientSize, const QMargins& frame) {

@@ -20,6 +20,10 @@ void MakeFixedMainWindow(QMainWindow* window, QSize clientSize);
 // modal.
 void ShowCentred(QWidget* window);
 
+// Centres a window of the program's own (a dialog) on the window it is opened from, but
+// never beyond the edges of that window's screen.
+void CentreOnOwner(QWidget* window, const QWidget* owner);
+
 // Where the frame of a window with this client size and frame goes so that the frame
 // stands in the middle of the available area (the top left of the frame).
 QPoint CentredFramePosition(const QRect& available, QSize clientSize, const QMargins& frame);

@@ -1,6 +1,8 @@
 #include "gui/kit/helpmenu.h"
 
 #include <QAction>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QWidget>
 #include <functional>
 
@@ -18,6 +20,12 @@ void OnAction(QWidget* window, const char* name, const std::function<void()>& ha
 }
 
 }  // namespace
+
+void OpenHelpOnF1(QWidget* window, const QString& helpFile) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    QObject::connect(key, &QShortcut::activated, window,
+                     [window, helpFile] { CurrentPlatform().OpenHelp(window, helpFile); });
+}
 
 void OpenHelpFile(QWidget* window) {
     CurrentPlatform().OpenHelp(window, DefaultHelpFile());
