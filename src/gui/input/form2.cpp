@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/analysis/runanalysis.h"
+#include "gui/fitment/fitmentcommands.h"
 #include "gui/input/form2_guidance.h"
 #include "gui/input/form2_numberbox.h"
 #include "gui/input/form2_validation.h"
@@ -171,6 +172,7 @@ void Form2::BuildMenus() {
     QAction* sizeFinder =
         AddMenuItem(tools, "mnuSizeFinder", QStringLiteral("適合サイズ検索(&F)..."),
                     QKeySequence(Qt::CTRL | Qt::Key_F));
+    QAction* fitment = AddFitmentMenuItem(tools);
     AddHelpMenu(bar);
     ConnectHelpMenu(this, frmAbout::Edition::Standard);
 
@@ -178,6 +180,7 @@ void Form2::BuildMenus() {
     connect(print, &QAction::triggered, this, [this] { PrintScreen(this); });
     connect(exit, &QAction::triggered, this, &Form2::mnuFileExit_Click);
     connect(sizeFinder, &QAction::triggered, this, [this] { OpenSizeFinder(this); });
+    connect(fitment, &QAction::triggered, this, [this] { OpenFitment(this, CurrentInput()); });
 }
 
 QWidget* Form2::BuildBeforeBlock(QWidget* parent) {
