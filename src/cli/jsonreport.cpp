@@ -41,21 +41,6 @@ void WriteColour(JsonWriter& json, QByteArrayView key, const Rgb& colour) {
     json.String(QStringView(text, 7));
 }
 
-void WriteBand(JsonWriter& json, int band, const QString& judgement) {
-    json.Key("band");
-    if (band > 0) {
-        json.Integer(band);
-    } else {
-        json.Null();
-    }
-    json.Key("judgement");
-    if (judgement.isEmpty()) {
-        json.Null();
-    } else {
-        json.String(judgement);
-    }
-}
-
 // A word, or null when there is none.
 void WriteWord(JsonWriter& json, QByteArrayView key, const QString& word) {
     json.Key(key);
@@ -64,6 +49,16 @@ void WriteWord(JsonWriter& json, QByteArrayView key, const QString& word) {
     } else {
         json.String(word);
     }
+}
+
+void WriteBand(JsonWriter& json, int band, const QString& judgement) {
+    json.Key("band");
+    if (band > 0) {
+        json.Integer(band);
+    } else {
+        json.Null();
+    }
+    WriteWord(json, "judgement", judgement);
 }
 
 void WriteNumber(JsonWriter& json, QByteArrayView key, const QString& decimalText) {

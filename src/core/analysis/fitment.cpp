@@ -67,60 +67,51 @@ std::optional<float> HeldSize(const std::optional<double>& value, bool positive)
     return held;
 }
 
+// The words and colours of each rim fit.
+struct RimFitDescription {
+    RimFit fit;
+    const char* key;
+    const char* text;
+    Rgb colour;
+};
+constexpr RimFitDescription kRimFits[] = {
+    {RimFit::Ok, "ok", "標準リム幅の目安内", colours::Blue},
+    {RimFit::NarrowCheck, "narrowCheck", "やや狭い（適用リム幅を要確認）", colours::Yellow},
+    {RimFit::WideCheck, "wideCheck", "やや広い（適用リム幅を要確認）", colours::Yellow},
+    {RimFit::TooNarrow, "tooNarrow", "狭すぎる（適用外のおそれ）", colours::Pink},
+    {RimFit::TooWide, "tooWide", "広すぎる（引っ張り・適用外のおそれ）", colours::Pink},
+};
+
+// The table is looked up by the fit's place in it.
+static_assert(kRimFits[static_cast<size_t>(RimFit::Ok)].fit == RimFit::Ok &&
+              kRimFits[static_cast<size_t>(RimFit::NarrowCheck)].fit == RimFit::NarrowCheck &&
+              kRimFits[static_cast<size_t>(RimFit::WideCheck)].fit == RimFit::WideCheck &&
+              kRimFits[static_cast<size_t>(RimFit::TooNarrow)].fit == RimFit::TooNarrow &&
+              kRimFits[static_cast<size_t>(RimFit::TooWide)].fit == RimFit::TooWide);
+
+const RimFitDescription& DescriptionOf(RimFit fit) {
+    return kRimFits[static_cast<size_t>(fit)];
+}
+
 }  // namespace
 
 QString RimFitKey(RimFit fit) {
-    switch (fit) {
-        case RimFit::Ok:
-            return QStringLiteral("ok");
-        case RimFit::NarrowCheck:
-            return QStringLiteral("narrowCheck");
-        case RimFit::WideCheck:
-            return QStringLiteral("wideCheck");
-        case RimFit::TooNarrow:
-            return QStringLiteral("tooNarrow");
-        case RimFit::TooWide:
-            return QStringLiteral("tooWide");
-    }
-    return QString();
+    return QLatin1StringView(DescriptionOf(fit).key);
 }
 
 std::optional<RimFit> RimFitFromKey(QStringView key) {
-    for (RimFit fit :
-         {RimFit::Ok, RimFit::NarrowCheck, RimFit::WideCheck, RimFit::TooNarrow, RimFit::TooWide}) {
-        if (key == RimFitKey(fit)) return fit;
+    for (const RimFitDescription& d : kRimFits) {
+        if (key == QLatin1StringView(d.key)) return d.fit;
     }
     return std::nullopt;
 }
 
 QString RimFitText(RimFit fit) {
-    switch (fit) {
-        case RimFit::Ok:
-            return QStringLiteral("標準リム幅の目安内");
-        case RimFit::NarrowCheck:
-            return QStringLiteral("やや狭い（適用リム幅を要確認）");
-        case RimFit::WideCheck:
-            return QStringLiteral("やや広い（適用リム幅を要確認）");
-        case RimFit::TooNarrow:
-            return QStringLiteral("狭すぎる（適用外のおそれ）");
-        case RimFit::TooWide:
-            return QStringLiteral("広すぎる（引っ張り・適用外のおそれ）");
-    }
-    return QString();
+    return QString::fromUtf8(DescriptionOf(fit).text);
 }
 
 Rgb RimFitColour(RimFit fit) {
-    switch (fit) {
-        case RimFit::Ok:
-            return colours::Blue;
-        case RimFit::NarrowCheck:
-        case RimFit::WideCheck:
-            return colours::Yellow;
-        case RimFit::TooNarrow:
-        case RimFit::TooWide:
-            return colours::Pink;
-    }
-    return colours::White;
+    return DescriptionOf(fit).colour;
 }
 
 double SeriesRatio(double aspectRatioPct) {

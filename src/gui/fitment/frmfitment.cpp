@@ -10,6 +10,7 @@
 
 #include "core/analysis/numbers.h"
 #include "gui/fitment/frmfitment_picture.h"
+#include "gui/kit/fixedwindow.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/helpmenu.h"
 #include "gui/kit/helpwindow.h"
@@ -78,13 +79,8 @@ const QString frmFitment::kClearanceUnreadable =
     QStringLiteral("クリアランスが読み取れないため表示できません");
 
 frmFitment::frmFitment(const ResultSheet& sheet, const FitmentInput& input, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("frmFitment"));
-    setWindowTitle(QStringLiteral("装着イメージ"));
-    setWindowModality(Qt::ApplicationModal);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFont(UiFont(9));
+    : QDialog(owner, kToolWindowFlags) {
+    MakeToolWindow(this, QStringLiteral("frmFitment"), QStringLiteral("装着イメージ"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 8);
@@ -166,7 +162,7 @@ QWidget* frmFitment::BuildCorner(Corner corner) {
     panel.unreadable->hide();
 
     auto* values = new QGridLayout();
-    values->setVerticalSpacing(1);
+    values->setVerticalSpacing(2);
     int row = 0;
     auto addValue = [&](const char* caption, const char* what) {
         values->addWidget(CaptionLabel(QString::fromUtf8(caption), frame), row++, 0);
@@ -180,6 +176,7 @@ QWidget* frmFitment::BuildCorner(Corner corner) {
     panel.wheelEdge = addValue("ホイール端のクリアランス（推定）", "WheelEdge");
     panel.wheelOutside = CaptionLabel(QString(), frame, 9, true);
     panel.wheelOutside->setObjectName(Name("lbl", names.id, "WheelOutside"));
+    panel.wheelOutside->setContentsMargins(0, 0, 0, 3);
     QPalette alarm = panel.wheelOutside->palette();
     alarm.setColor(QPalette::WindowText, ColourOf(colours::AlarmRed));
     panel.wheelOutside->setPalette(alarm);

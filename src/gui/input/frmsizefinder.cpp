@@ -66,15 +66,8 @@ int SelectedRow(const QTableWidget* table) {
 }  // namespace
 
 frmSizeFinder::frmSizeFinder(Form2* form)
-    : QDialog(form, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                        Qt::WindowCloseButtonHint),
-      form_(form),
-      input_(form->CurrentInput()) {
-    setObjectName(QStringLiteral("frmSizeFinder"));
-    setWindowTitle(QStringLiteral("適合サイズ検索"));
-    setWindowModality(Qt::ApplicationModal);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFont(UiFont(9));
+    : QDialog(form, kToolWindowFlags), form_(form), input_(form->CurrentInput()) {
+    MakeToolWindow(this, QStringLiteral("frmSizeFinder"), QStringLiteral("適合サイズ検索"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);

@@ -1,5 +1,6 @@
 #include "gui/kit/fixedwindow.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -7,6 +8,8 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+
+#include "gui/kit/fonts.h"
 
 namespace tarvelo {
 
@@ -76,6 +79,14 @@ void MakeFixedWindow(QWidget* window, QSize clientSize) {
 void MakeFixedMainWindow(QMainWindow* window, QSize clientSize) {
     const int barHeight = window->menuBar()->sizeHint().height();
     MakeFixedWindow(window, QSize(clientSize.width(), clientSize.height() + barHeight));
+}
+
+void MakeToolWindow(QDialog* window, const QString& name, const QString& title) {
+    window->setObjectName(name);
+    window->setWindowTitle(title);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setFont(UiFont(9));
 }
 
 void CentreOnOwner(QWidget* window, const QWidget* owner) {
