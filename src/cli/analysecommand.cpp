@@ -72,9 +72,9 @@ void AnalyseFile(const Options& options, const FileArgument& file, FileReport& r
     const ResultSummary summary = SummariseAnalysis(set, *run.sheet);
     if (options.json) {
         JsonWriter json(report.out);
-        WriteCompleteAnalysis(json, file.shown, *run.sheet, summary);
+        WriteCompleteAnalysis(json, file.shown, *run.sheet, summary, set.load);
     } else {
-        report.out += TableSheet(file.shown, *run.sheet, summary).toStdString();
+        report.out += TableSheet(file.shown, *run.sheet, summary, &set.load).toStdString();
     }
     if (options.save) {
         const QString error = SaveResultFile(QString::fromUtf8(options.saveResult), *run.sheet);
@@ -96,7 +96,8 @@ CommandHelp AnalyseCommand::Help() const {
         "         prints the result sheet. --rear-same-before and --rear-same-after tick the\n"
         "         two \"same as the front wheel\" boxes. --save-result (one file only, never\n"
         "         the input file itself) writes the result data file as the result sheet\n"
-        "         saves it.\n",
+        "         saves it. A file that keeps load values adds under each axle an estimate\n"
+        "         of the pressure at which the new tyre carries what the old one did.\n",
         "tarvelo-cli analyse [--rear-same-before] [--rear-same-after] [--json]\n"
         "                      [--save-result 出力.rdw] [--] 入力データ.ipw...",
         "analyse  入力データ（*.ipw）を新しい入力画面に読み込んだときと同じように読み、解析して\n"
@@ -105,7 +106,9 @@ CommandHelp AnalyseCommand::Help() const {
         "         「前輪ホイールと同じ」にチェックを入れた状態を表します。--save-result "
         "は解析結果\n"
         "         データを解析結果モードの保存と同じ形式で書き出します（入力ファイルは1つだけ、\n"
-        "         入力ファイル自身には書き出せません）。\n",
+        "         "
+        "入力ファイル自身には書き出せません）。負荷能力・空気圧の値を保存したファイルでは、\n"
+        "         変更後のタイヤが変更前と同等以上の負荷能力になる空気圧（目安）も表示します。\n",
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/jsonreport.h"
 #include "core/analysis/entrylabels.h"
+#include "core/analysis/loadcapacity.h"
 #include "core/files/inputfile.h"
 
 namespace tarvelo::cli {
@@ -27,6 +28,21 @@ std::optional<InputSet> ReadInputArgument(const FileArgument& file, const InputS
         report.complaints << QStringLiteral("%1: line %2 is not code page 932 text; read as empty")
                                  .arg(file.shown, QString::number(line));
         report.status = kTrouble;
+    }
+    // Like a box text the form refuses, a load value out of range is said and left empty;
+    // the rest of the file is read as usual.
+    // A name may hold "%3": every part goes in at once.
+    const QString accepted =
+        QStringLiteral("load index %1 to %2, pressure %3 to %4 kPa, standard JATMA, ETRTO or XL")
+            .arg(kLowestLoadIndex)
+            .arg(kHighestLoadIndex)
+            .arg(kLowestPressureKpa)
+            .arg(kHighestPressureKpa);
+    for (int line : content.refusedLoadLines) {
+        report.complaints << QStringLiteral(
+                                 "%1: line %2 holds a load value that is not taken "
+                                 "(%3); read as empty")
+                                 .arg(file.shown, QString::number(line), accepted);
     }
     QStringList refused;
     InputSet set = ApplyInputFile(content, fresh, &refused);

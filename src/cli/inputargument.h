@@ -13,7 +13,8 @@ namespace tarvelo::cli {
 // no value can be read (empty, random bytes, another encoding), is refused as the form
 // refuses it: reported, written as an error object when the output is JSON, status 2, and
 // no set. Lines that are not code page 932 and box texts the form would refuse are
-// reported too; those lines count as missing.
+// reported too; those lines count as missing. Load values the file's load block holds out
+// of range are reported and left empty.
 std::optional<InputSet> ReadInputArgument(const FileArgument& file, const InputSet& fresh,
                                           bool json, FileReport& report);
 

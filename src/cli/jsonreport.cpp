@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/analysis/loadcapacity.h"
+
 namespace tarvelo::cli {
 
 namespace {
@@ -66,7 +68,45 @@ void WriteNumber(JsonWriter& json, QByteArrayView key, const QString& decimalTex
     json.Number(decimalText);
 }
 
-void WriteAxle(JsonWriter& json, const AxleSummary& axle) {
+void WriteInteger(JsonWriter& json, QByteArrayView key, int value) {
+    json.Key(key);
+    json.Integer(value);
+}
+
+void WriteOptionalInteger(JsonWriter& json, QByteArrayView key, std::optional<int> value) {
+    json.Key(key);
+    if (value) {
+        json.Integer(*value);
+    } else {
+        json.Null();
+    }
+}
+
+// "load": the axle's load check, or null unless it has every value the check needs.
+void WriteAxleLoad(JsonWriter& json, const AxleLoadValues& values) {
+    json.Key("load");
+    const std::optional<AxleLoadResult> result = CheckAxleLoad(values);
+    if (!result) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    WriteInteger(json, "specifiedPressureKpa", values.specifiedPressureKpa);
+    WriteInteger(json, "loadIndexBefore", values.before.loadIndex);
+    json.Key("standardBefore");
+    json.String(StandardKey(*values.before.standard));
+    WriteInteger(json, "capacityBeforeKg", result->capacityBeforeKg);
+    WriteInteger(json, "loadIndexAfter", values.after.loadIndex);
+    json.Key("standardAfter");
+    json.String(StandardKey(*values.after.standard));
+    WriteInteger(json, "maxCapacityAfterKg", result->maxCapacityAfterKg);
+    WriteOptionalInteger(json, "recommendedPressureKpa", result->recommendedPressureKpa);
+    WriteInteger(json, "capacityAfterKg", result->capacityAfterKg);
+    WriteBand(json, result->judgement.band, result->judgement.text);
+    json.EndObject();
+}
+
+void WriteAxle(JsonWriter& json, const AxleSummary& axle, const AxleLoadValues* load) {
     json.BeginObject();
     json.Key("diameterBeforeMm");
     json.Number(axle.diameterBeforeMm);
@@ -90,6 +130,7 @@ void WriteAxle(JsonWriter& json, const AxleSummary& axle) {
     WriteNumber(json, "widthOnRimAfterMm", axle.widthOnRimAfterMm);
     WriteWord(json, "rimFitBefore", axle.rimFitBefore);
     WriteWord(json, "rimFitAfter", axle.rimFitAfter);
+    if (load) WriteAxleLoad(json, *load);
     json.EndObject();
 }
 
@@ -155,7 +196,7 @@ void WriteFields(JsonWriter& json, const ResultSheet& sheet, SheetNames names) {
     json.EndObject();
 }
 
-void WriteSummary(JsonWriter& json, const ResultSummary& summary) {
+void WriteSummary(JsonWriter& json, const ResultSummary& summary, const LoadValues* load) {
     json.Key("summary");
     json.BeginObject();
     json.Key("verdict");
@@ -163,9 +204,9 @@ void WriteSummary(JsonWriter& json, const ResultSummary& summary) {
     json.Key("axles");
     json.BeginObject();
     json.Key("front");
-    WriteAxle(json, summary.axles[0]);
+    WriteAxle(json, summary.axles[0], load ? &load->front : nullptr);
     json.Key("rear");
-    WriteAxle(json, summary.axles[1]);
+    WriteAxle(json, summary.axles[1], load ? &load->rear : nullptr);
     json.EndObject();
     json.Key("corners");
     json.BeginObject();
@@ -179,7 +220,7 @@ void WriteSummary(JsonWriter& json, const ResultSummary& summary) {
 }
 
 void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const ResultSheet& sheet,
-                           const ResultSummary& summary) {
+                           const ResultSummary& summary, const LoadValues& load) {
     BeginFileObject(json, file);
     json.Key("complete");
     json.Bool(true);
@@ -188,7 +229,7 @@ void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const ResultSheet
     json.Key("missingLabels");
     WriteStrings(json, {});
     WriteFields(json, sheet, SheetNames::ResultSheet);
-    WriteSummary(json, summary);
+    WriteSummary(json, summary, &load);
     EndFileObject(json);
 }
 

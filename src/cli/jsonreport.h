@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include "cli/jsonwriter.h"
+#include "core/analysis/loadvalues.h"
 #include "core/analysis/resultsheet.h"
 #include "core/analysis/summary.h"
 
@@ -28,13 +29,15 @@ enum class SheetNames { ResultSheet, Viewer };
 void WriteFields(JsonWriter& json, const ResultSheet& sheet, SheetNames names);
 
 // "summary": the verdict, both axles and the four corners with plain numbers and words.
-void WriteSummary(JsonWriter& json, const ResultSummary& summary);
+// Given the load values of the set analysed, each axle has "load" too: the load check's
+// object, or null when the axle lacks a value it needs. A result file has no load values.
+void WriteSummary(JsonWriter& json, const ResultSummary& summary, const LoadValues* load = nullptr);
 
 // The whole line of one file:
 // analyse, complete: {"schema":1,"file":…,"complete":true,"missing":[],"missingLabels":[],
 //   "fields":{…},"summary":{…}}
 void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const ResultSheet& sheet,
-                           const ResultSummary& summary);
+                           const ResultSummary& summary, const LoadValues& load);
 // analyse, incomplete: {"schema":1,"file":…,"complete":false,"missing":[…],
 //   "missingLabels":[…],"fields":{}}
 void WriteIncompleteAnalysis(JsonWriter& json, QStringView file, const QStringList& missing,

@@ -4,6 +4,7 @@
 
 #include "cli/terminaltext.h"
 #include "core/analysis/fitment.h"
+#include "core/analysis/loadcapacity.h"
 #include "core/analysis/numbers.h"
 #include "core/analysis/runanalysis.h"
 
@@ -75,15 +76,40 @@ QString FitmentCornerLine(const CornerSummary& corner, const AxleSummary& axle) 
     return line;
 }
 
+// "91 JATMA（標準）"
+QString RatingText(const TyreLoadRating& rating) {
+    return QString::number(rating.loadIndex) + u' ' + StandardLabel(*rating.standard);
+}
+
+// "負荷能力（目安）：前輪  指定空気圧 230 kPa  変更前 91 JATMA（標準） 600 kg ≫ 変更後 91
+// ETRTO XL（エクストラロード） 280 kPa 600 kg  OK  空気圧を280kPaにすれば…", or nothing
+// when the axle lacks a value the check needs.
+QString LoadLine(const char16_t* axle, const AxleLoadValues& values) {
+    const std::optional<AxleLoadResult> result = CheckAxleLoad(values);
+    if (!result) return QString();
+    const QString after =
+        result->recommendedPressureKpa
+            ? QString(QString::number(*result->recommendedPressureKpa) + u" kPa " +
+                      QString::number(result->capacityAfterKg) + u" kg")
+            : QString(u"最大 " + QString::number(result->maxCapacityAfterKg) + u" kg");
+    return u"負荷能力（目安）：" + QString::fromUtf16(axle) + u"  指定空気圧 " +
+           QString::number(values.specifiedPressureKpa) + u" kPa  変更前 " +
+           RatingText(values.before) + u' ' + QString::number(result->capacityBeforeKg) +
+           u" kg ≫ 変更後 " + RatingText(values.after) + u' ' + after + u"  " +
+           result->judgement.text + u"  " + result->judgement.comment;
+}
+
 }  // namespace
 
-QByteArray TableSheet(const QString& file, const ResultSheet& s, const ResultSummary& summary) {
+QByteArray TableSheet(const QString& file, const ResultSheet& s, const ResultSummary& summary,
+                      const LoadValues* load) {
     struct AxleCaption {
         const AxleFields& fields;
         const char16_t* caption;
+        const char16_t* axle;
     };
-    const std::array<AxleCaption, 2> axles{
-        {{kFrontAxle, u"タイヤ外径：前輪  "}, {kRearAxle, u"タイヤ外径：後輪  "}}};
+    const std::array<AxleCaption, 2> axles{{{kFrontAxle, u"タイヤ外径：前輪  ", u"前輪"},
+                                            {kRearAxle, u"タイヤ外径：後輪  ", u"後輪"}}};
     struct CornerCaption {
         Corner corner;
         const char16_t* clearance;
@@ -108,6 +134,10 @@ QByteArray TableSheet(const QString& file, const ResultSheet& s, const ResultSum
         const QString speed = SpeedLine(summary.axles[i]);
         if (!speed.isEmpty()) out += speed + u'\n';
         out += FitmentAxleLine(summary.axles[i]) + u'\n';
+        if (load) {
+            const QString loadLine = LoadLine(axles[i].axle, i == 0 ? load->front : load->rear);
+            if (!loadLine.isEmpty()) out += loadLine + u'\n';
+        }
     }
     for (const CornerCaption& c : kCaptions) {
         const CornerFields& f = FieldsOf(c.corner);

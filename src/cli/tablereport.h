@@ -4,14 +4,17 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/analysis/loadvalues.h"
 #include "core/analysis/resultsheet.h"
 #include "core/analysis/summary.h"
 
 namespace tarvelo::cli {
 
 // The result sheet as a readable Japanese table, with the 40 km/h reading under each
-// axle. Texts from files show control characters as escapes.
-QByteArray TableSheet(const QString& file, const ResultSheet& sheet, const ResultSummary& summary);
+// axle and, given the set's load values, the load check of each axle that has one. Texts
+// from files show control characters as escapes.
+QByteArray TableSheet(const QString& file, const ResultSheet& sheet, const ResultSummary& summary,
+                      const LoadValues* load = nullptr);
 
 // The input form's warning and the missing entries as the form names them.
 QByteArray TableIncomplete(const QString& file, const QStringList& missingLabels);

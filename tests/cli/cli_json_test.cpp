@@ -138,23 +138,25 @@ INSTANTIATE_TEST_SUITE_P(
                   R"("band":2,"judgement":"OK","speedAt40Kmh":39.6,"meets2007Rule":true,)"
                   R"("rideHeightChangeMm":-3.3,"standardRimBeforeInch":6.5,)"
                   R"("standardRimAfterInch":7.0,"widthOnRimBeforeMm":210.5,)"
-                  R"("widthOnRimAfterMm":213.0,"rimFitBefore":"ok","rimFitAfter":"ok"})",
+                  R"("widthOnRimAfterMm":213.0,"rimFitBefore":"ok","rimFitAfter":"ok",)"
+                  R"("load":null})",
                   "メーター40km/h表示時の実速度：39.6 km/h（2007年以降の基準：適合）"},
         SpeedCase{"PlusNinePointFourDoesNot", Entry("14", "185", "65"), Entry("16", "205", "60"),
                   R"({"diameterBeforeMm":596.1,"diameterAfterMm":652.4,"meterErrorPct":9.4,)"
                   R"("band":4,"judgement":"NG","speedAt40Kmh":43.8,"meets2007Rule":false,)"
                   R"("rideHeightChangeMm":28.2,"standardRimBeforeInch":5.5,)"
                   R"("standardRimAfterInch":6.0,"widthOnRimBeforeMm":200.6,)"
-                  R"("widthOnRimAfterMm":214.6,"rimFitBefore":"wideCheck","rimFitAfter":"ok"})",
+                  R"("widthOnRimAfterMm":214.6,"rimFitBefore":"wideCheck","rimFitAfter":"ok",)"
+                  R"("load":null})",
                   "メーター40km/h表示時の実速度：43.8 km/h（2007年以降の基準：不適合）"},
-        SpeedCase{
-            "PlusFifteenPointThreeIsPink", Entry("13", "165", "80"), Entry("20", "295", "30"),
-            R"({"diameterBeforeMm":594.2,"diameterAfterMm":685.0,"meterErrorPct":15.3,)"
-            R"("band":5,"judgement":"NG","speedAt40Kmh":46.1,"meets2007Rule":false,)"
-            R"("rideHeightChangeMm":45.4,"standardRimBeforeInch":4.5,)"
-            R"("standardRimAfterInch":10.5,"widthOnRimBeforeMm":189.9,)"
-            R"("widthOnRimAfterMm":259.9,"rimFitBefore":"tooWide","rimFitAfter":"tooNarrow"})",
-            "メーター40km/h表示時の実速度：46.1 km/h（2007年以降の基準：不適合）"}),
+        SpeedCase{"PlusFifteenPointThreeIsPink", Entry("13", "165", "80"), Entry("20", "295", "30"),
+                  R"({"diameterBeforeMm":594.2,"diameterAfterMm":685.0,"meterErrorPct":15.3,)"
+                  R"("band":5,"judgement":"NG","speedAt40Kmh":46.1,"meets2007Rule":false,)"
+                  R"("rideHeightChangeMm":45.4,"standardRimBeforeInch":4.5,)"
+                  R"("standardRimAfterInch":10.5,"widthOnRimBeforeMm":189.9,)"
+                  R"("widthOnRimAfterMm":259.9,"rimFitBefore":"tooWide","rimFitAfter":"tooNarrow",)"
+                  R"("load":null})",
+                  "メーター40km/h表示時の実速度：46.1 km/h（2007年以降の基準：不適合）"}),
     SpeedCaseName);
 
 TEST(CliJson, SchemaCornersAndVerdictOfAnAnalysis) {
@@ -263,7 +265,7 @@ TEST(CliJson, EveryKeyIsDocumented) {
     QTemporaryDir dir;
     const QString shortFile = dir.filePath("short.rdw");
     const QList<CliRun> runs{Cli({"analyse", "--json", kData + "complete.ipw",
-                                  kData + "example.ipw", dir.filePath("none")}),
+                                  kData + "example.ipw", kData + "load.ipw", dir.filePath("none")}),
                              Cli({"view", "--json", kData + "analysed.rdw", kData + "short.rdw",
                                   kData + "complete.ipw"}),
                              Cli({"sizes", "--json", "--max-inward", "30", kData + "complete.ipw",

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/analysis/loadcapacity.h"
+#include "printers.h"
 #include "properties.h"
 
 using namespace tarvelo;
@@ -67,6 +69,28 @@ TEST(FuzzProperties, SeedsExistAndABrokenFileIsNoticed) {
     const QStringList problems = fuzz::CheckResultFile(
         "\"1\"", [](const fuzz::Printed&) { return QStringList{QStringLiteral("bad")}; });
     EXPECT_EQ(problems, QStringList{QStringLiteral("viewer: bad")});
+}
+
+// The load check keeps its promise over the accepted ranges: every specified pressure in
+// steps of 5 kPa, the tyre before at the ends and the middle of the table, every tyre after.
+TEST(FuzzProperties, LoadCheckKeepsItsPromiseOverTheRanges) {
+    int checked = 0;
+    for (int pressure = kLowestPressureKpa; pressure <= kHighestPressureKpa; pressure += 5) {
+        for (int before : {kLowestLoadIndex, 91, kHighestLoadIndex}) {
+            for (int after = kLowestLoadIndex; after <= kHighestLoadIndex; ++after) {
+                for (TyreStandard beforeStandard : kTyreStandards) {
+                    for (TyreStandard afterStandard : kTyreStandards) {
+                        LoadValues load;
+                        load.front = {pressure, {before, beforeStandard}, {after, afterStandard}};
+                        const QStringList problems = fuzz::CheckLoadValues(load);
+                        ASSERT_EQ(problems, QStringList());
+                        ++checked;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(checked, 61 * 3 * 61 * 9);
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
 
+#include "core/analysis/numbers.h"
 #include "core/analysis/valuelists.h"
 #include "core/files/datafile.h"
 #include "core/files/fileerror.h"
@@ -65,24 +65,6 @@ TEST(InputFileWriter, SaveReplacesOnlyWithACompleteFile) {
     // A name that is a folder: the save fails and the folder is left alone.
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ipw"));
     EXPECT_NE(SaveInputFile(dir.filePath("folder.ipw"), ExampleSet()), QString());
-}
-
-TEST(DataFile, FailedWriteIsReported) {
-    // A device that takes only a few bytes, like a full disk.
-    class ShortDevice : public QBuffer {
-      protected:
-        qint64 writeData(const char* data, qint64 len) override {
-            const qint64 room = 10 - size();
-            if (room <= 0) {
-                setErrorString(QStringLiteral("disk full"));
-                return -1;
-            }
-            return QBuffer::writeData(data, std::min(len, room));
-        }
-    } device;
-    ASSERT_TRUE(device.open(QIODevice::WriteOnly));
-    QString error;
-    EXPECT_FALSE(WriteAll(device, InputFileBytes(ExampleSet()), &error));
 }
 
 TEST(InputFileReader, ReadsBackWhatTheWriterWrote) {
@@ -161,9 +143,10 @@ TEST(ValueRules, ListsBoxesAndDirections) {
     EXPECT_EQ(ListIndexForNumber(RimDiameterItems(), 11), -1);
     EXPECT_EQ(ListIndexForNumber(RimDiameterItems(), 0), -1);
     EXPECT_EQ(ListIndexForNumber(RimWidthItems(), 6.5), 7);
-    EXPECT_EQ(BoxTextForNumber(0), "0");
-    EXPECT_EQ(BoxTextForNumber(12.5), "12.5");
-    EXPECT_EQ(BoxTextForNumber(-5), "-5");
+    // A number box gets the number's shortest text.
+    EXPECT_EQ(ShortNumberText(0.0), "0");
+    EXPECT_EQ(ShortNumberText(12.5), "12.5");
+    EXPECT_EQ(ShortNumberText(-5.0), "-5");
     EXPECT_EQ(DirectionIndexForText("±"), 2);
     EXPECT_EQ(DirectionIndexForText(""), -1);
     EXPECT_EQ(DirectionIndexForText("+"), -1);
@@ -251,8 +234,8 @@ TEST(ApplyInputFile, TypedBoxTextsComeBackWhole) {
         EXPECT_EQ(reopened.beforeFront.offsetMm, c.reopened) << c.typed;
         EXPECT_EQ(reopened.clearanceMm[kRR], c.reopened) << c.typed;
     }
-    EXPECT_EQ(BoxTextForNumber(0.125), "0.125");
-    EXPECT_EQ(BoxTextForNumber(0.5), "0.5");
+    EXPECT_EQ(ShortNumberText(0.125), "0.125");
+    EXPECT_EQ(ShortNumberText(0.5), "0.5");
 }
 
 // The reasons a user reads when a file cannot be read or saved.

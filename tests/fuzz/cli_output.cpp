@@ -27,8 +27,8 @@ QStringList CheckCliOutput(const Printed& printed) {
             const AnalysisRun& run = *printed.analysis;
             if (run.sheet) {
                 const ResultSummary summary = SummariseAnalysis(*printed.set, *run.sheet);
-                cli::WriteCompleteAnalysis(writer, file, *run.sheet, summary);
-                table = cli::TableSheet(file, *run.sheet, summary);
+                cli::WriteCompleteAnalysis(writer, file, *run.sheet, summary, printed.set->load);
+                table = cli::TableSheet(file, *run.sheet, summary, &printed.set->load);
             } else {
                 const QStringList labels = EntryLabels(run.missing);
                 cli::WriteIncompleteAnalysis(writer, file, run.missing, labels);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/analysis/loadcapacity.h"
 #include "core/files/inputfile.h"
 #include "core/files/resultfile.h"
 #include "core/files/viewerjudgement.h"
@@ -128,6 +129,47 @@ void CheckSavedAndReadBack(const AnalysisRun& run, const AnalysisRun& rerun, con
     }
 }
 
+// The load check of an axle against what it promises: the recommended pressure is the
+// first of the specified pressure and the 10 kPa steps above it up to p_ref at which the
+// tyre after the change carries C₀; band 3 only when even p_ref does not.
+void CheckAxleLoadResult(const AxleLoadValues& axle, const QString& where, QStringList& problems) {
+    const std::optional<AxleLoadResult> result = CheckAxleLoad(axle);
+    if (!result) return;
+    const int specified = axle.specifiedPressureKpa;
+    const TyreStandard standard = *axle.after.standard;
+    const int highest = ReferencePressureKpa(standard);
+    const auto carries = [&](int p) {
+        return LoadAtPressureKg(axle.after.loadIndex, standard, p) >= result->capacityBeforeKg;
+    };
+    const auto fail = [&](const QString& what) {
+        problems << where +
+                        QStringLiteral(": load check at %1 kPa, %2 %3 to %4 %5: ")
+                            .arg(specified)
+                            .arg(axle.before.loadIndex)
+                            .arg(StandardKey(*axle.before.standard))
+                            .arg(axle.after.loadIndex)
+                            .arg(StandardKey(standard)) +
+                        what;
+    };
+    if (result->capacityBeforeKg > MaxLoadKg(axle.before.loadIndex) ||
+        result->capacityAfterKg > result->maxCapacityAfterKg)
+        fail(u"a load above the index's maximum"_s);
+    const int band = result->judgement.band;
+    if (band == 1 && (result->recommendedPressureKpa != specified || !carries(specified)))
+        fail(u"band 1 though the specified pressure does not carry C0"_s);
+    if (band == 3 && (result->recommendedPressureKpa || carries(specified) || carries(highest) ||
+                      result->capacityAfterKg >= result->capacityBeforeKg))
+        fail(u"band 3 though a pressure carries C0"_s);
+    if (band == 2) {
+        const int p = result->recommendedPressureKpa.value_or(0);
+        if (p <= specified || p > highest || p % kPressureStepKpa != 0 || !carries(p) ||
+            carries(specified) ||
+            (p - kPressureStepKpa > specified && carries(p - kPressureStepKpa)))
+            fail(QStringLiteral("band 2 at %1 kPa is not the first step that carries C0").arg(p));
+    }
+    if (band < 1 || band > 3) fail(QStringLiteral("band %1").arg(band));
+}
+
 }  // namespace
 
 bool SeenSets::Insert(const InputSet& set) {
@@ -138,6 +180,13 @@ bool SeenSets::Insert(const InputSet& set) {
                           spec->offsetMm, spec->tyreWidthMm, spec->aspectRatioPct);
     }
     for (const QString& clearance : set.clearanceMm) seed = qHashMulti(seed, clearance);
+    for (const AxleLoadValues* axle : {&set.load.front, &set.load.rear}) {
+        for (const TyreLoadRating* tyre : {&axle->before, &axle->after}) {
+            seed = qHashMulti(seed, tyre->loadIndex,
+                              tyre->standard ? static_cast<int>(*tyre->standard) : -1);
+        }
+        seed = qHashMulti(seed, axle->specifiedPressureKpa);
+    }
     if (hashes_.size() >= kMaxSets) hashes_.clear();
     return hashes_.insert(seed).second;
 }
@@ -153,6 +202,8 @@ QStringList CheckInputFile(QByteArrayView bytes, const OutputCheck& output, Seen
     // working-out) is checked once for each different sheet the file gives.
     std::vector<ResultSheet> checkedSheets;
     bool checkedTwice = false;
+    // A file's load values are the same in every starting form.
+    problems << CheckLoadValues(read[0].load);
     for (size_t i = 0; i < StartingForms().size(); ++i) {
         const InputSet& start = StartingForms()[i];
         const size_t form = i < 4 ? 0 : 1;
@@ -160,8 +211,12 @@ QStringList CheckInputFile(QByteArrayView bytes, const OutputCheck& output, Seen
         set.rearSameAsFrontBefore = start.rearSameAsFrontBefore;
         set.rearSameAsFrontAfter = start.rearSameAsFrontAfter;
         if (seen && !seen->Insert(set)) continue;
-        if (!reread[form])
+        if (!reread[form]) {
             reread[form] = ApplyInputFile(ParseInputFile(InputFileBytes(set)), start);
+            // The load values, saved and read back, are the same values.
+            if (reread[form]->load != set.load)
+                problems << Describe(start) + u": saved and read back, the load values differ"_s;
+        }
         reread[form]->rearSameAsFrontBefore = start.rearSameAsFrontBefore;
         reread[form]->rearSameAsFrontAfter = start.rearSameAsFrontAfter;
 
@@ -186,6 +241,13 @@ QStringList CheckInputFile(QByteArrayView bytes, const OutputCheck& output, Seen
         CheckOutput(output, Printed{.analysis = &run, .set = &set}, where, problems);
         if (run.sheet) CheckResultFileOf(*run.sheet, where, output, problems);
     }
+    return problems;
+}
+
+QStringList CheckLoadValues(const LoadValues& load) {
+    QStringList problems;
+    CheckAxleLoadResult(load.front, u"front axle"_s, problems);
+    CheckAxleLoadResult(load.rear, u"rear axle"_s, problems);
     return problems;
 }
 

@@ -22,7 +22,9 @@ using OutputCheck = std::function<QStringList(const Printed&)>;
 
 // The properties every input file keeps, in every starting state of the input form (fresh
 // or filled, each combination of the two same-as-front flags):
-// - the set read from it, saved and read back, gives the same analysis;
+// - the set read from it, saved and read back, gives the same analysis and the same load
+//   values;
+// - each axle's load check recommends the first pressure that carries C₀;
 // - analysing the set twice gives the same sheet;
 // - the result file written from the sheet reads back to the same 36 texts, is told for a
 //   result file, and the viewer's verdict on it is the sheet's;
@@ -42,6 +44,11 @@ class SeenSets {
 };
 QStringList CheckInputFile(QByteArrayView bytes, const OutputCheck& output = {},
                            SeenSets* seen = nullptr);
+
+// The load check of each axle that has one recommends the first of the specified pressure
+// and the 10 kPa steps above it up to p_ref at which the tyre after the change carries C₀,
+// and says band 3 only when none does.
+QStringList CheckLoadValues(const LoadValues& load);
 
 // The properties every result file keeps: working it out twice gives the same sheet;
 // saved again from the viewer's fields and read back, it gives the same texts (a double

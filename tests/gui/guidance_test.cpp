@@ -231,7 +231,7 @@ class GuidanceTest : public QObject {
         QCOMPARE(QApplication::focusWidget()->objectName(), control);
 
         auto* label = Control<QLabel>(form_, "Label_Kaisetsu");
-        const tarvelo::GuidanceGeometry& shown = tarvelo::ShownGuidance(form_);
+        const tarvelo::GuidanceGeometry& shown = form_->ShownGuidance();
         QVERIFY(shown.font.pointSizeF() >= 8);
         QCOMPARE(shown.font.family(), tarvelo::kUiFontFamily);
         std::vector<QRectF> lines;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "core/analysis/loadvalues.h"
+
 namespace tarvelo {
 
 // Index of the selected item of an offset direction list ("＋", "－", "±"), or none.
@@ -41,6 +43,9 @@ struct InputSet {
     bool rearSameAsFrontAfter = false;
     // Fender clearance measured before the change, by Corner, as number texts.
     std::array<QString, 4> clearanceMm;
+    // The specified pressures and the tyres' load ratings, for the load check beside the
+    // analysis.
+    LoadValues load;
     friend bool operator==(const InputSet&, const InputSet&) = default;
 };
 

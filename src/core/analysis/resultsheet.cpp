@@ -44,12 +44,12 @@ constexpr std::array<Field, kFieldCount> MakeAllFields() {
 }
 constexpr std::array<Field, kFieldCount> kAllFields = MakeAllFields();
 
+}  // namespace
+
 bool IsPlaceholder(Field field) {
     const QLatin1StringView name(kNames[static_cast<size_t>(field)]);
     return name.startsWith(QLatin1StringView("UV"));
 }
-
-}  // namespace
 
 FieldKind KindOf(Field field) {
     if (field == Field::RESULT_TXT) return FieldKind::Verdict;

@@ -47,6 +47,9 @@ inline constexpr int kFieldCount = static_cast<int>(Field::RESULT_TXT) + 1;
 enum class FieldKind { Text, Judgement, Comment, Verdict };
 
 FieldKind KindOf(Field field);
+// Whether the field is one of the sixteen hidden placeholders UV1 to UV16, which nothing
+// computes: a fresh sheet holds "未解析" in them and the viewer's data clear keeps them.
+bool IsPlaceholder(Field field);
 // The field's name on a sheet with the given prefix: FieldName(Field::TD_FA_JG_TXT, u"F4_")
 // is "F4_TD_FA_JG_TXT".
 QString FieldName(Field field, QStringView prefix);

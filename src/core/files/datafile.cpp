@@ -189,12 +189,4 @@ std::optional<QString> DecodeCp932(QByteArrayView bytes) {
     return text;
 }
 
-bool WriteAll(QIODevice& device, const QByteArray& bytes, QString* error) {
-    if (device.write(bytes) != bytes.size()) {
-        if (error) *error = device.errorString();
-        return false;
-    }
-    return true;
-}
-
 }  // namespace tarvelo

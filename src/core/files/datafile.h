@@ -49,9 +49,6 @@ std::optional<QByteArray> EncodeCp932(const QString& text);
 // The text of some bytes, or nothing when they are not valid code page 932.
 std::optional<QString> DecodeCp932(QByteArrayView bytes);
 
-// Writes all bytes to an open device; false, with the device's reason, when it fails.
-bool WriteAll(QIODevice& device, const QByteArray& bytes, QString* error);
-
 // Saves a file as a whole or not at all: a failed save leaves an earlier file untouched,
 // and a name that is not a regular file is refused (safesave.h tells the rules).
 // Returns an empty text on success, else the reason in Japanese.

@@ -1,5 +1,6 @@
 #include "core/files/inputfile.h"
 
+#include "core/analysis/loadcapacity.h"
 #include "core/analysis/numbers.h"
 #include "core/analysis/runanalysis.h"
 #include "core/analysis/valuelists.h"
@@ -35,6 +36,75 @@ QByteArray SpecLines(const WheelTyreSpec& spec) {
 QByteArray ClearanceLines(const QString& clearance) {
     const QString reserved = QStringLiteral("0");
     return NumberLine(clearance) + TextLine(reserved) + TextLine(reserved);
+}
+
+QByteArray WholeNumberLine(int value) {
+    return QByteArray::number(value) + kLineEnd;
+}
+
+QByteArray StandardLine(const std::optional<TyreStandard>& standard) {
+    return TextLine(standard ? StandardKey(*standard) : QString());
+}
+
+QByteArray RatingLines(const TyreLoadRating& rating) {
+    return WholeNumberLine(rating.loadIndex) + StandardLine(rating.standard);
+}
+
+QByteArray LoadBlockLines(const LoadValues& load) {
+    return TextLine(kLoadBlockMark) + WholeNumberLine(load.front.specifiedPressureKpa) +
+           WholeNumberLine(load.rear.specifiedPressureKpa) + RatingLines(load.front.before) +
+           RatingLines(load.rear.before) + RatingLines(load.front.after) +
+           RatingLines(load.rear.after);
+}
+
+// Where each value of the load block goes, by its line: a pressure or a load index with
+// what reads it, or a standard.
+struct LoadBlockLine {
+    int line;
+    int* number;
+    std::optional<int> (*numberFromText)(QStringView);
+    std::optional<TyreStandard>* standard;
+};
+
+std::array<LoadBlockLine, 10> LoadBlockLayout(LoadValues& load) {
+    return {{
+        {38, &load.front.specifiedPressureKpa, PressureKpaFromText, nullptr},
+        {39, &load.rear.specifiedPressureKpa, PressureKpaFromText, nullptr},
+        {40, &load.front.before.loadIndex, LoadIndexFromText, nullptr},
+        {41, nullptr, nullptr, &load.front.before.standard},
+        {42, &load.rear.before.loadIndex, LoadIndexFromText, nullptr},
+        {43, nullptr, nullptr, &load.rear.before.standard},
+        {44, &load.front.after.loadIndex, LoadIndexFromText, nullptr},
+        {45, nullptr, nullptr, &load.front.after.standard},
+        {46, &load.rear.after.loadIndex, LoadIndexFromText, nullptr},
+        {47, nullptr, nullptr, &load.rear.after.standard},
+    }};
+}
+
+// Puts one read value into its place; false when it is given but not accepted, and then
+// the place stays empty. 0 and "" are values not given.
+bool TakeLoadValue(const LoadBlockLine& place, const QString& text) {
+    if (text.isEmpty()) return true;
+    if (place.standard) {
+        *place.standard = StandardFromKey(text);
+        return place.standard->has_value();
+    }
+    if (IsDecimalNumberText(text) && LeadingNumber(text) == 0) return true;
+    const std::optional<int> value = place.numberFromText(text);
+    *place.number = value.value_or(0);
+    return value.has_value();
+}
+
+void ReadLoadBlock(const QList<FileValue>& values, InputFileContent& content) {
+    for (const LoadBlockLine& place : LoadBlockLayout(content.load)) {
+        if (place.line > values.size()) break;
+        const FileValue& value = values[place.line - 1];
+        if (!value.decoded) {
+            content.undecodableLines << place.line;
+        } else if (!TakeLoadValue(place, value.text)) {
+            content.refusedLoadLines << place.line;
+        }
+    }
 }
 
 constexpr std::array<FileLineTarget, 28> kLinesIntoForm{{
@@ -106,7 +176,8 @@ QByteArray InputFileBytes(const InputSet& set) {
     return SpecLines(set.beforeFront) + ClearanceLines(set.clearanceMm[kFL]) +
            ClearanceLines(set.clearanceMm[kFR]) + SpecLines(set.beforeRear) +
            ClearanceLines(set.clearanceMm[kRL]) + ClearanceLines(set.clearanceMm[kRR]) +
-           SpecLines(set.afterFront) + SpecLines(set.afterRear);
+           SpecLines(set.afterFront) + SpecLines(set.afterRear) +
+           (set.load.IsEmpty() ? QByteArray() : LoadBlockLines(set.load));
 }
 
 QString SaveInputFile(const QString& path, const InputSet& set) {
@@ -119,12 +190,16 @@ double InputFileContent::Number(int line) const {
 
 InputFileContent ParseInputFile(QByteArrayView bytes) {
     InputFileContent content;
-    const QList<FileValue> values = SplitValues(bytes, kInputFileLines);
-    content.fieldCount = static_cast<int>(values.size());
+    const QList<FileValue> values = SplitValues(bytes, kInputFileMaxLines);
+    content.fieldCount = static_cast<int>(std::min<qsizetype>(values.size(), kInputFileLines));
     for (int i = 0; i < content.fieldCount; ++i) {
         content.fields[static_cast<size_t>(i)] = values[i].text;
         if (!values[i].decoded) content.undecodableLines << i + 1;
     }
+    // What follows the 36th value is the load block only after its mark; anything else
+    // there is ignored, as it always was.
+    if (values.size() > kInputFileLines && values[kInputFileLines].text == kLoadBlockMark)
+        ReadLoadBlock(values, content);
     return content;
 }
 
@@ -134,7 +209,7 @@ bool HasReadableValue(const InputFileContent& content) {
         const QString& text = content.Text(line);
         if (IsDecimalNumberText(text) || DirectionIndexForText(text) >= 0) return true;
     }
-    return false;
+    return !content.load.IsEmpty();
 }
 
 InputFileRead ReadInputFile(const QString& path) {
@@ -147,11 +222,6 @@ InputFileRead ReadInputFile(const QString& path) {
 
 int ListIndexForNumber(const QStringList& items, double value) {
     return static_cast<int>(items.indexOf(ShortNumberText(value)));
-}
-
-// The four characters of a box limit typing only: a text the program puts in stays whole.
-QString BoxTextForNumber(double value) {
-    return ShortNumberText(value);
 }
 
 int DirectionIndexForText(const QString& text) {
@@ -180,8 +250,10 @@ InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current
                 break;
             }
             case ControlKind::NumberBox: {
-                // The box's limit is on typing only: a value read from a file stays whole.
-                const QString text = BoxTextForNumber(content.Number(target.line));
+                // A box gets the number's shortest text ("0" for 0, "0.125" for 0.125): its
+                // limit of four characters is on typing only, and a value read from a file
+                // stays whole.
+                const QString text = ShortNumberText(content.Number(target.line));
                 if (IsNumberText(text)) {
                     *slot.text = text;
                 } else {
@@ -192,7 +264,26 @@ InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current
             }
         }
     }
+    set.load = content.load;
     return set;
+}
+
+QString RefusedLoadLinesText(const QList<int>& lines) {
+    return QStringLiteral(
+               "%1 行目の負荷能力・空気圧の値は受け付けられないため、値なしとして"
+               "扱いました。ロードインデックスは%2～%3、空気圧は%4～%5kPaの整数、"
+               "規格はJATMA、ETRTO、XLのいずれかです。")
+        .arg(LineListText(lines))
+        .arg(kLowestLoadIndex)
+        .arg(kHighestLoadIndex)
+        .arg(kLowestPressureKpa)
+        .arg(kHighestPressureKpa);
+}
+
+QString LineListText(const QList<int>& lines) {
+    QStringList texts;
+    for (int line : lines) texts << QString::number(line);
+    return texts.join(u'、');
 }
 
 }  // namespace tarvelo

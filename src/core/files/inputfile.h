@@ -12,8 +12,16 @@ namespace tarvelo {
 
 // An input data file (*.ipw) holds one input set in 36 lines.
 inline constexpr int kInputFileLines = 36;
+// Then, only when the set has load values, the load block: its mark "LOAD1" and ten values,
+// the front and rear specified pressures, then the load index and standard of the tyres
+// before the change (front, rear) and after it (front, rear). Every reader of the 36 lines
+// stops at the 36th, so a file with the block still opens in any of them.
+inline constexpr int kLoadBlockLines = 11;
+inline constexpr int kInputFileMaxLines = kInputFileLines + kLoadBlockLines;
+inline const QString kLoadBlockMark = QStringLiteral("LOAD1");
 
-// The 36 lines of a set: numbers unquoted, texts quoted, code page 932, CR LF.
+// The lines of a set: numbers unquoted, texts quoted, code page 932, CR LF. A set without
+// load values gives the 36 lines alone.
 QByteArray InputFileBytes(const InputSet& set);
 // Saves the set; an empty text on success, else the reason. An earlier file is replaced
 // only by a complete new one.
@@ -22,8 +30,14 @@ QString SaveInputFile(const QString& path, const InputSet& set);
 // The fields of an input file as read.
 struct InputFileContent {
     std::array<QString, kInputFileLines> fields;  // empty when missing or unreadable
-    int fieldCount = 0;                           // how many fields the file held
+    int fieldCount = 0;                           // how many of the 36 fields the file held
     QList<int> undecodableLines;                  // 1-based lines whose bytes are not CP932
+    // The values of the load block, read only when line 37 is "LOAD1"; a value that is
+    // missing, 0 or "" is not given.
+    LoadValues load;
+    // 1-based lines of the block whose value is out of range or not one of the three
+    // standards: left empty, and named to the user (RefusedLoadLinesText).
+    QList<int> refusedLoadLines;
 
     // The number a line stands for (its leading numeric part, 0 for none or missing).
     double Number(int line) const;
@@ -33,9 +47,9 @@ struct InputFileContent {
 
 InputFileContent ParseInputFile(QByteArrayView bytes);
 
-// Whether any value of the file could be read: a number, or a direction sign. An empty
-// file, random bytes or a text in another encoding holds none, and the input form refuses
-// it as it does a file it cannot open, with this reason.
+// Whether any value of the file could be read: a number, a direction sign, or a load value. An
+// empty file, random bytes or a text in another encoding holds none, and the input form refuses it
+// as it does a file it cannot open, with this reason.
 bool HasReadableValue(const InputFileContent& content);
 inline const QString kNoReadableValueReason =
     QStringLiteral("入力データとして読み取れる値が1つもありません。");
@@ -50,9 +64,6 @@ InputFileRead ReadInputFile(const QString& path);
 
 // The item of a number list whose text is the number's shortest decimal text, or -1.
 int ListIndexForNumber(const QStringList& items, double value);
-// The text a number box gets for a number: its shortest decimal text ("0" for 0, "0.125"
-// for 0.125), whole even where it is longer than a box lets the user type.
-QString BoxTextForNumber(double value);
 // The item of the direction list equal to a text, or -1.
 int DirectionIndexForText(const QString& text);
 
@@ -68,8 +79,15 @@ const std::array<FileLineTarget, 28>& FileLinesIntoForm();
 
 // Puts a file into an input set as the input form does: lists whose number matches no
 // item keep their selection, a box text that the form refuses leaves the box empty (its
-// control name is added to refusedBoxes). The two flags are left as they are.
+// control name is added to refusedBoxes). The two flags are left as they are. The load
+// values become the file's: empty for a file without the block.
 InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current,
                         QStringList* refusedBoxes = nullptr);
+
+// What the input form tells of a file's load values that were not taken, naming the lines
+// ("40、45") and what is accepted; the command line says the same in English.
+QString RefusedLoadLinesText(const QList<int>& lines);
+// Lines of a file as a user reads them: "40、45".
+QString LineListText(const QList<int>& lines);
 
 }  // namespace tarvelo

@@ -10,6 +10,7 @@
 
 #include "core/analysis/numbers.h"
 #include "gui/fitment/frmfitment_picture.h"
+#include "gui/kit/button.h"
 #include "gui/kit/fixedwindow.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/helpmenu.h"
@@ -242,14 +243,14 @@ QWidget* frmFitment::BuildButtons() {
     auto* box = new QWidget(this);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* print = new QPushButton(QStringLiteral("印刷(&P)..."), box);
-    print->setObjectName(QStringLiteral("cmdPrint"));
+    QPushButton* print =
+        MakeButton(QStringLiteral("cmdPrint"), QStringLiteral("印刷(&P)..."), UiFont(9), 28, box);
     print->setAutoDefault(false);
-    print->setMinimumSize(110, 28);
-    auto* close = new QPushButton(QStringLiteral("閉じる"), box);
-    close->setObjectName(QStringLiteral("cmdClose"));
+    print->setMinimumWidth(110);
+    QPushButton* close =
+        MakeButton(QStringLiteral("cmdClose"), QStringLiteral("閉じる"), UiFont(9), 28, box);
     close->setDefault(true);
-    close->setMinimumSize(110, 28);
+    close->setMinimumWidth(110);
     row->addStretch(1);
     row->addWidget(print);
     row->addWidget(close);

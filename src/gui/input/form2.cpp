@@ -12,10 +12,14 @@
 
 #include "core/analysis/runanalysis.h"
 #include "gui/fitment/fitmentcommands.h"
+#include "gui/input/form2_dataclear.h"
+#include "gui/input/form2_file.h"
 #include "gui/input/form2_guidance.h"
 #include "gui/input/form2_numberbox.h"
+#include "gui/input/form2_samefront.h"
 #include "gui/input/form2_validation.h"
 #include "gui/input/frmsizefinder.h"
+#include "gui/kit/button.h"
 #include "gui/kit/enterkey.h"
 #include "gui/kit/fixedwindow.h"
 #include "gui/kit/fonts.h"
@@ -24,7 +28,6 @@
 #include "gui/kit/modestatusbar.h"
 #include "gui/kit/navigation.h"
 #include "gui/kit/picturearea.h"
-#include "gui/kit/platform.h"
 #include "gui/kit/screenprint.h"
 #include "gui/kit/twips.h"
 #include "gui/kit/warning.h"
@@ -53,41 +56,11 @@ constexpr PictureLoad kInputPictures[] = {
     {122, "Image9"}, {123, "Image10"}, {124, "Image11"},
 };
 
-constexpr const char* kTabOrder[] = {
-    "Combo11",
-    "Combo12",
-    "Combo1",
-    "Text13",
-    "Combo14",
-    "Combo15",
-    "F2_FC_FL_Hikikomi_Old_TXT",
-    "F2_FC_FR_Hikikomi_Old_TXT",
-    "Check1",
-    "Combo16",
-    "Combo17",
-    "Combo2",
-    "Text18",
-    "Combo19",
-    "Combo20",
-    "F2_FC_RL_Hikikomi_Old_TXT",
-    "F2_FC_RR_Hikikomi_Old_TXT",
-    "Combo21",
-    "Combo22",
-    "Combo3",
-    "Text23",
-    "Combo24",
-    "Combo25",
-    "Check2",
-    "Combo26",
-    "Combo27",
-    "Combo4",
-    "Text28",
-    "Combo29",
-    "Combo30",
-    "Command1",
-    "Command2",
-    "Command3",
-};
+// A wheel's six entries, top to bottom as the frame shows them: the order of the tab keys.
+std::array<QWidget*, 6> WheelEntries(const WheelFrame& w) {
+    return {w.rimDiameter,  w.rimWidth,  w.offsetDirection,
+            w.offsetAmount, w.tyreWidth, w.aspectRatio};
+}
 
 WheelTyreSpec ReadFrame(const WheelFrame& w) {
     WheelTyreSpec wheel;
@@ -100,12 +73,21 @@ WheelTyreSpec ReadFrame(const WheelFrame& w) {
     return wheel;
 }
 
-QPushButton* MakeButton(const char* name, const QString& caption, QFont font, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(font);
-    button->setMinimumHeight(28);
-    return button;
+// Selects the item of that text; an empty text, or one the list does not hold, leaves the
+// list with no selection.
+void SelectItem(QComboBox* list, const QString& text) {
+    list->setCurrentIndex(text.isEmpty() ? -1 : list->findText(text));
+}
+
+// A direction list before its amount box: the list's reaction may put "0" into the box,
+// which the amount then replaces.
+void PutFrame(const WheelFrame& w, const WheelTyreSpec& wheel) {
+    SelectItem(w.rimDiameter, wheel.rimDiameterInch);
+    SelectItem(w.rimWidth, wheel.rimWidthInch);
+    w.offsetDirection->setCurrentIndex(wheel.offsetDirection);
+    SetNumberBoxText(w.offsetAmount, wheel.offsetMm);
+    SelectItem(w.tyreWidth, wheel.tyreWidthMm);
+    SelectItem(w.aspectRatio, wheel.aspectRatioPct);
 }
 
 }  // namespace
@@ -114,7 +96,7 @@ Form2::Form2() {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Tarvelo 2005"));
     setFont(UiFont(9));
-    BuildMenus();
+    const Menus menus = BuildMenus();
 
     auto* client = new QWidget(this);
     auto* columns = new QHBoxLayout(client);
@@ -125,106 +107,119 @@ Form2::Form2() {
     blocks->addWidget(BuildBeforeBlock(client));
     blocks->addWidget(BuildAfterBlock(client));
     columns->addLayout(blocks);
-    columns->addWidget(BuildGuidancePanel(client), 1);
+    const GuidancePanel guidancePanel = BuildGuidancePanel(client);
+    columns->addWidget(guidancePanel.frame, 1);
     setCentralWidget(client);
     setStatusBar(new ModeStatusBar(QStringLiteral("Mode : Tarvelo 2005 Input Mode"), this));
 
-    for (int s = kBeforeFront; s <= kAfterRear; ++s) {
-        connect(wheels_[s].offsetDirection, &QComboBox::currentIndexChanged, this,
-                [this, s] { OffsetDirection_Change(static_cast<Wheel>(s)); });
+    for (InputWheel wheel : {kBeforeFront, kBeforeRear, kAfterFront, kAfterRear}) {
+        connect(entries_.wheels[wheel].offsetDirection, &QComboBox::currentIndexChanged, this,
+                [this, wheel] { OffsetDirection_Change(wheel); });
+        GuardNumberBox(entries_.wheels[wheel].offsetAmount);
     }
-    SetTabOrder();
+    for (QLineEdit* clearance : entries_.clearances) GuardNumberBox(clearance);
+
+    const std::vector<QWidget*> tabOrder = TabOrder();
+    for (size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
     new EnterPressesButton(this, command1_);
-    new FieldGuidance(this);
-    wheels_[kBeforeFront].rimDiameter->setFocus();
-    GuardNumberBoxes(this);
-    ConnectSameAsFront();
-    ConnectDataClear();
-    ConnectFileCommands();
+    // Every control in the tab order but the three buttons explains itself.
+    guidance_ = new FieldGuidance(this, guidancePanel, {tabOrder.begin(), tabOrder.end() - 3});
+    entries_.wheels[kBeforeFront].rimDiameter->setFocus();
+
+    new SameAsFront(entries_.wheels[kBeforeRear], menus.beforeSameFront, this);
+    new SameAsFront(entries_.wheels[kAfterRear], menus.afterSameFront, this);
+    new DataClear(entries_, &load_, command2_, menus.dataClear, this);
+    fileCommands_ = new InputFileCommands(this, menus.fileSave, menus.fileOpen, command1_);
 
     LoadWindowPictures(this, kInputPictures);
     MakeFixedMainWindow(this, TwipsSize(11820, 7785));
     setWindowTitle(QStringLiteral("Tarvelo 2005 Standard Edition - 入力モード"));
 }
 
-void Form2::BuildMenus() {
+Form2::Menus Form2::BuildMenus() {
     QMenuBar* bar = menuBar();
+    Menus m{};
     QMenu* file = AddMenu(bar, "mnuFile", QStringLiteral("ﾌｧｲﾙ(&F)"));
-    AddMenuItem(file, "mnuFileOpen", QStringLiteral("Input Data 読込み(&O)..."),
-                QKeySequence(Qt::CTRL | Qt::Key_O));
-    AddMenuItem(file, "mnuFileSave", QStringLiteral("現入力データ保存(&S)..."),
-                QKeySequence(Qt::CTRL | Qt::Key_S));
+    m.fileOpen = AddMenuItem(file, "mnuFileOpen", QStringLiteral("Input Data 読込み(&O)..."),
+                             QKeySequence(Qt::CTRL | Qt::Key_O));
+    m.fileSave = AddMenuItem(file, "mnuFileSave", QStringLiteral("現入力データ保存(&S)..."),
+                             QKeySequence(Qt::CTRL | Qt::Key_S));
     AddMenuRule(file, "mnuFileBar0");
-    AddMenuItem(file, "mnuDataClear", QStringLiteral("データクリア(&D)"));
-    QAction* close = AddMenuItem(file, "mnuFileClose", QStringLiteral("トップメニューへ戻る(&C)"));
+    m.dataClear = AddMenuItem(file, "mnuDataClear", QStringLiteral("データクリア(&D)"));
+    m.fileClose = AddMenuItem(file, "mnuFileClose", QStringLiteral("トップメニューへ戻る(&C)"));
     AddMenuRule(file, "mnuFileBar1");
-    QAction* print = AddMenuItem(file, "mnuFilePrint", QStringLiteral("印刷(&P)..."),
-                                 QKeySequence(Qt::CTRL | Qt::Key_P));
+    m.filePrint = AddMenuItem(file, "mnuFilePrint", QStringLiteral("印刷(&P)..."),
+                              QKeySequence(Qt::CTRL | Qt::Key_P));
     AddMenuRule(file, "mnuFileBar2");
-    QAction* exit = AddMenuItem(file, "mnuFileExit", QStringLiteral("終了(&X)"));
+    m.fileExit = AddMenuItem(file, "mnuFileExit", QStringLiteral("終了(&X)"));
 
     QMenu* setting = AddMenu(bar, "mnuSetting", QStringLiteral("設定(&S)"));
-    AddMenuItem(setting, "mnuBeforeSameFront",
-                QStringLiteral("《変更前》 前輪ﾎｲｰﾙと同じ項目の有効/無効(&E)"));
-    AddMenuItem(setting, "mnuAfterSameFront",
-                QStringLiteral("【変更後】 前輪ﾎｲｰﾙと同じ項目の有効/無効(&F)"));
+    m.beforeSameFront = AddMenuItem(setting, "mnuBeforeSameFront",
+                                    QStringLiteral("《変更前》 前輪ﾎｲｰﾙと同じ項目の有効/無効(&E)"));
+    m.afterSameFront = AddMenuItem(setting, "mnuAfterSameFront",
+                                   QStringLiteral("【変更後】 前輪ﾎｲｰﾙと同じ項目の有効/無効(&F)"));
     QMenu* tools = AddMenu(bar, "mnuTool", QStringLiteral("ツール(&T)"));
-    QAction* sizeFinder =
-        AddMenuItem(tools, "mnuSizeFinder", QStringLiteral("適合サイズ検索(&F)..."),
-                    QKeySequence(Qt::CTRL | Qt::Key_F));
-    QAction* fitment = AddFitmentMenuItem(tools);
-    AddHelpMenu(bar);
-    ConnectHelpMenu(this, frmAbout::Edition::Standard);
+    m.sizeFinder = AddMenuItem(tools, "mnuSizeFinder", QStringLiteral("適合サイズ検索(&F)..."),
+                               QKeySequence(Qt::CTRL | Qt::Key_F));
+    m.fitment = AddFitmentMenuItem(tools);
+    AddHelpMenu(bar, this, frmAbout::Edition::Standard);
 
-    connect(close, &QAction::triggered, this, &Form2::mnuFileClose_Click);
-    connect(print, &QAction::triggered, this, [this] { PrintScreen(this); });
-    connect(exit, &QAction::triggered, this, &Form2::mnuFileExit_Click);
-    connect(sizeFinder, &QAction::triggered, this, [this] { OpenSizeFinder(this); });
-    connect(fitment, &QAction::triggered, this, [this] { OpenFitment(this, CurrentInput()); });
+    connect(m.fileClose, &QAction::triggered, this, &Form2::mnuFileClose_Click);
+    connect(m.filePrint, &QAction::triggered, this, [this] { PrintScreen(this); });
+    connect(m.fileExit, &QAction::triggered, this, [this] { ConfirmAndQuit(this); });
+    connect(m.sizeFinder, &QAction::triggered, this, [this] { OpenSizeFinder(this); });
+    connect(m.fitment, &QAction::triggered, this, [this] { OpenFitment(this, CurrentInput()); });
+    return m;
 }
 
-QWidget* Form2::BuildBeforeBlock(QWidget* parent) {
-    QGroupBox* block =
-        MakeHeadedFrame("Frame1_Main", "Image9", QStringLiteral("変更前データ入力"), parent);
+QGridLayout* Form2::BuildBlock(const char* name, const char* heading, const char* headingText,
+                               InputWheel front, QWidget* parent) {
+    QGroupBox* block = MakeHeadedFrame(QString::fromLatin1(name), QString::fromLatin1(heading),
+                                       QString::fromUtf8(headingText), parent)
+                           .frame;
     auto* grid = new QGridLayout(block);
     grid->setContentsMargins(4, 16, 4, 4);
     grid->setSpacing(4);
-    wheels_[kBeforeFront] = BuildWheelFrame(kWheelFrames[kBeforeFront], block);
-    wheels_[kBeforeRear] = BuildWheelFrame(kWheelFrames[kBeforeRear], block);
-    grid->addWidget(wheels_[kBeforeFront].frame, 0, 0);
-    grid->addWidget(wheels_[kBeforeRear].frame, 0, 1);
-    for (size_t i = 0; i < std::size(kClearanceFrames); ++i) {
-        grid->addWidget(BuildClearanceFrame(kClearanceFrames[i], block), 1, static_cast<int>(i));
-    }
-    for (size_t c = 0; c < clearances_.size(); ++c) {
-        clearances_[c] = block->findChild<QLineEdit*>(QString::fromLatin1(kClearanceControls[c]));
-    }
+    const InputWheel rear = static_cast<InputWheel>(front + 1);
+    entries_.wheels[front] = BuildWheelFrame(kWheelFrames[front], block);
+    entries_.wheels[rear] = BuildWheelFrame(kWheelFrames[rear], block);
+    grid->addWidget(entries_.wheels[front].frame, 0, 0);
+    grid->addWidget(entries_.wheels[rear].frame, 0, 1);
+    return grid;
+}
+
+QWidget* Form2::BuildBeforeBlock(QWidget* parent) {
+    QGridLayout* grid =
+        BuildBlock("Frame1_Main", "Image9", "変更前データ入力", kBeforeFront, parent);
+    QWidget* block = grid->parentWidget();
+    const ClearanceFrame front = BuildClearanceFrame(kClearanceFrames[0], block);
+    const ClearanceFrame rear = BuildClearanceFrame(kClearanceFrames[1], block);
+    grid->addWidget(front.frame, 1, 0);
+    grid->addWidget(rear.frame, 1, 1);
+    entries_.clearances = {front.left, front.right, rear.left, rear.right};
     return block;
 }
 
 QWidget* Form2::BuildAfterBlock(QWidget* parent) {
-    QGroupBox* block =
-        MakeHeadedFrame("Frame2_Main", "Image10", QStringLiteral("変更後データ入力"), parent);
-    auto* grid = new QGridLayout(block);
-    grid->setContentsMargins(4, 16, 4, 4);
-    grid->setSpacing(4);
-    wheels_[kAfterFront] = BuildWheelFrame(kWheelFrames[kAfterFront], block);
-    wheels_[kAfterRear] = BuildWheelFrame(kWheelFrames[kAfterRear], block);
-    grid->addWidget(wheels_[kAfterFront].frame, 0, 0);
-    grid->addWidget(wheels_[kAfterRear].frame, 0, 1);
+    QGridLayout* grid =
+        BuildBlock("Frame2_Main", "Image10", "変更後データ入力", kAfterFront, parent);
+    QWidget* block = grid->parentWidget();
 
     auto* buttons = new QHBoxLayout();
-    QPushButton* clear = MakeButton("Command2", QStringLiteral("データクリア"), UiFont(9), block);
-    QPushButton* top = MakeButton("Command3", QStringLiteral("トップメニュー"), UiFont(9), block);
-    command1_ = MakeButton("Command1", QStringLiteral("O K"), UiFont(11.25, true), block);
+    command2_ = MakeButton(QStringLiteral("Command2"), QStringLiteral("データクリア"), UiFont(9),
+                           28, block);
+    command3_ = MakeButton(QStringLiteral("Command3"), QStringLiteral("トップメニュー"), UiFont(9),
+                           28, block);
+    command1_ = MakeButton(QStringLiteral("Command1"), QStringLiteral("O K"), UiFont(11.25, true),
+                           28, block);
     command1_->setMinimumWidth(100);
     // The guidance panel leaves no room for the banner beside it: it sits by the buttons.
     QLabel* banner =
         MakePictureArea(QStringLiteral("Image4"), QStringLiteral("Tarvelo 2005 Standard"), block);
     banner->setFont(UiFont(14, true));
     banner->setAlignment(Qt::AlignCenter);
-    buttons->addWidget(clear);
-    buttons->addWidget(top);
+    buttons->addWidget(command2_);
+    buttons->addWidget(command3_);
     buttons->addStretch(1);
     buttons->addWidget(banner);
     buttons->addStretch(1);
@@ -241,33 +236,75 @@ QWidget* Form2::BuildAfterBlock(QWidget* parent) {
     }
 
     connect(command1_, &QPushButton::clicked, this, &Form2::Command1_Click);
-    connect(top, &QPushButton::clicked, this, [this] { GoToTopMenu(this); });
+    connect(command3_, &QPushButton::clicked, this, [this] { GoToTopMenu(this); });
     return block;
 }
 
-void Form2::SetTabOrder() {
-    QWidget* previous = nullptr;
-    for (const char* name : kTabOrder) {
-        auto* next = findChild<QWidget*>(QString::fromLatin1(name));
-        if (previous != nullptr) setTabOrder(previous, next);
-        previous = next;
-    }
+std::vector<QWidget*> Form2::TabOrder() const {
+    const InputEntries& e = entries_;
+    std::vector<QWidget*> order;
+    const auto addWheel = [&order](const WheelFrame& w) {
+        for (QWidget* entry : WheelEntries(w)) order.push_back(entry);
+    };
+    addWheel(e.wheels[kBeforeFront]);
+    order.insert(order.end(), {e.clearances[kFL], e.clearances[kFR]});
+    order.push_back(e.wheels[kBeforeRear].sameAsFront);
+    addWheel(e.wheels[kBeforeRear]);
+    order.insert(order.end(), {e.clearances[kRL], e.clearances[kRR]});
+    addWheel(e.wheels[kAfterFront]);
+    order.push_back(e.wheels[kAfterRear].sameAsFront);
+    addWheel(e.wheels[kAfterRear]);
+    order.insert(order.end(), {command1_, command2_, command3_});
+    return order;
 }
 
 InputSet Form2::CurrentInput() const {
     InputSet set;
-    set.beforeFront = ReadFrame(wheels_[kBeforeFront]);
-    set.beforeRear = ReadFrame(wheels_[kBeforeRear]);
-    set.afterFront = ReadFrame(wheels_[kAfterFront]);
-    set.afterRear = ReadFrame(wheels_[kAfterRear]);
-    set.rearSameAsFrontBefore = wheels_[kBeforeRear].sameAsFront->isChecked();
-    set.rearSameAsFrontAfter = wheels_[kAfterRear].sameAsFront->isChecked();
-    for (size_t c = 0; c < clearances_.size(); ++c) set.clearanceMm[c] = clearances_[c]->text();
+    set.beforeFront = ReadFrame(entries_.wheels[kBeforeFront]);
+    set.beforeRear = ReadFrame(entries_.wheels[kBeforeRear]);
+    set.afterFront = ReadFrame(entries_.wheels[kAfterFront]);
+    set.afterRear = ReadFrame(entries_.wheels[kAfterRear]);
+    set.rearSameAsFrontBefore = entries_.wheels[kBeforeRear].sameAsFront->isChecked();
+    set.rearSameAsFrontAfter = entries_.wheels[kAfterRear].sameAsFront->isChecked();
+    for (Corner c : kCorners) set.clearanceMm[c] = entries_.clearances[c]->text();
+    set.load = load_;
     return set;
 }
 
-void Form2::OffsetDirection_Change(Wheel wheel) {
-    const WheelFrame& w = wheels_[wheel];
+void Form2::SetInput(const InputSet& set) {
+    entries_.wheels[kBeforeRear].sameAsFront->setChecked(set.rearSameAsFrontBefore);
+    entries_.wheels[kAfterRear].sameAsFront->setChecked(set.rearSameAsFrontAfter);
+    PutFrame(entries_.wheels[kBeforeFront], set.beforeFront);
+    SetNumberBoxText(entries_.clearances[kFL], set.clearanceMm[kFL]);
+    SetNumberBoxText(entries_.clearances[kFR], set.clearanceMm[kFR]);
+    PutFrame(entries_.wheels[kBeforeRear], set.beforeRear);
+    SetNumberBoxText(entries_.clearances[kRL], set.clearanceMm[kRL]);
+    SetNumberBoxText(entries_.clearances[kRR], set.clearanceMm[kRR]);
+    PutFrame(entries_.wheels[kAfterFront], set.afterFront);
+    PutFrame(entries_.wheels[kAfterRear], set.afterRear);
+    load_ = set.load;
+}
+
+void Form2::OpenInputFile(const QString& path) {
+    fileCommands_->Open(path);
+}
+
+void Form2::FocusFirstMissingEntry() {
+    const QStringList missing = MissingEntries(CurrentInput());
+    for (QWidget* control : TabOrder()) {
+        const QString wanted = missing.isEmpty() ? QStringLiteral("Command1") : missing.front();
+        if (control->objectName() != wanted) continue;
+        control->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+}
+
+const GuidanceGeometry& Form2::ShownGuidance() const {
+    return guidance_->shown();
+}
+
+void Form2::OffsetDirection_Change(InputWheel wheel) {
+    const WheelFrame& w = entries_.wheels[wheel];
     QLineEdit* box = w.offsetAmount;
     const int index = w.offsetDirection->currentIndex();
     // A rear list of a wheel that is the front wheel leaves its box alone, and so does a
@@ -298,16 +335,9 @@ void Form2::Command1_Click() {
 }
 
 void Form2::mnuFileClose_Click() {
-    if (ConfirmMove(
-            this,
-            QStringLiteral("入力モードを閉じてトップメニューへ戻ります。 よろしいですか？　　"),
-            kProgramTitle)) {
-        GoToTopMenu(this);
-    }
-}
-
-void Form2::mnuFileExit_Click() {
-    if (ConfirmMove(this, kQuitQuestion, kProgramTitle)) QuitProgram(this);
+    ConfirmAndGoToTopMenu(
+        this, QStringLiteral("入力モードを閉じてトップメニューへ戻ります。 よろしいですか？　　"),
+        kProgramTitle);
 }
 
 }  // namespace tarvelo

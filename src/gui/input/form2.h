@@ -1,69 +1,89 @@
 #pragma once
 
 #include <QMainWindow>
-#include <array>
+#include <vector>
 
 #include "core/analysis/inputset.h"
 #include "gui/input/form2_frames.h"
+#include "gui/input/form2_guidance.h"
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
+class QGridLayout;
 class QPushButton;
 
 namespace tarvelo {
 
-struct InputFileContent;
+class FieldGuidance;
+class InputFileCommands;
+struct GuidanceGeometry;
 
 // Input mode: the wheels and tyres before and after the change and the measured fender
-// clearances. The controls are the only copy of the entries.
+// clearances. The controls are the only copy of the entries; the set's load values, which
+// no control of the form shows, are kept beside them.
 class Form2 final : public QMainWindow {
   public:
     Form2();
 
     // The entries as they stand in the controls.
     InputSet CurrentInput() const;
+    // Puts a set into the controls as the user would make the entries, so that every
+    // reaction runs: the same-as-front boxes first (a ticked box empties and greys its
+    // wheel), then each wheel from top to bottom, a direction list before its amount box,
+    // then the clearances. A value that is not an item of its list leaves the list empty; a
+    // box text the change check refuses is reported and leaves the box empty. The inverse of
+    // CurrentInput. The set's load values are kept as they are.
+    void SetInput(const InputSet& set);
 
     // Reads an input data file into the form as "Input Data 読込み(&O)..." does after its
     // dialog: a file that cannot be read is reported and leaves the form as it was.
     void OpenInputFile(const QString& path);
 
-  private:
-    enum Wheel { kBeforeFront, kBeforeRear, kAfterFront, kAfterRear };
+    // Gives the focus to the first entry the analysis still needs, or to "O K" when the
+    // form is complete.
+    void FocusFirstMissingEntry();
 
-    void BuildMenus();
+    // Where the guidance panel's text lines and figures stand now.
+    const GuidanceGeometry& ShownGuidance() const;
+
+  private:
+    struct Menus {
+        QAction* fileOpen;
+        QAction* fileSave;
+        QAction* dataClear;
+        QAction* fileClose;
+        QAction* filePrint;
+        QAction* fileExit;
+        QAction* beforeSameFront;
+        QAction* afterSameFront;
+        QAction* sizeFinder;
+        QAction* fitment;
+    };
+    Menus BuildMenus();
+    // A block of two wheel frames side by side, front and rear, under a picture heading;
+    // the grid leaves its second row to the caller.
+    QGridLayout* BuildBlock(const char* name, const char* heading, const char* headingText,
+                            InputWheel front, QWidget* parent);
     QWidget* BuildBeforeBlock(QWidget* parent);
     QWidget* BuildAfterBlock(QWidget* parent);
-    void SetTabOrder();
+    // The form's controls in its tab order: the 28 entries with the two same-as-front
+    // boxes, then the three buttons.
+    std::vector<QWidget*> TabOrder() const;
 
     // The reaction of an offset direction list to a change of its selection.
-    void OffsetDirection_Change(Wheel wheel);
+    void OffsetDirection_Change(InputWheel wheel);
 
     void Command1_Click();
     void mnuFileClose_Click();
-    void mnuFileExit_Click();
 
-    // Same-as-front linkage: a rear wheel that is the front wheel drops out of the form.
-    void ConnectSameAsFront();
-    void SameAsFront_Click(Wheel rear);
-    void mnuSameFront_Click(Wheel rear, QAction* item);
-
-    // Data clear: the button starts afresh, the menu item empties the entries only.
-    void ConnectDataClear();
-    void EmptyEntries();
-    void Command2_Click();
-    void mnuDataClear_Click();
-
-    // The input data file.
-    void ConnectFileCommands();
-    void mnuFileSave_Click();
-    void mnuFileOpen_Click();
-    void PutIntoForm(const InputFileContent& content);
-
-    std::array<WheelFrame, 4> wheels_;
-    std::array<QLineEdit*, 4> clearances_{};
+    InputEntries entries_;
+    // Kept so that a file's load values survive opening and saving it again; data clear
+    // empties them, and leaving input mode discards them with every entry.
+    LoadValues load_;
     QPushButton* command1_ = nullptr;
+    QPushButton* command2_ = nullptr;
+    QPushButton* command3_ = nullptr;
+    FieldGuidance* guidance_ = nullptr;
+    InputFileCommands* fileCommands_ = nullptr;
 };
 
 }  // namespace tarvelo

@@ -1,10 +1,11 @@
+#include "gui/input/form2_dataclear.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "gui/input/form2.h"
 #include "gui/input/form2_samefront.h"
 
 namespace tarvelo {
@@ -24,40 +25,41 @@ void EmptyWheel(const WheelFrame& w) {
 
 }  // namespace
 
+DataClear::DataClear(const InputEntries& entries, LoadValues* load, QPushButton* button,
+                     QAction* menuItem, QObject* parent)
+    : QObject(parent), entries_(entries), load_(load) {
+    connect(button, &QPushButton::clicked, this, &DataClear::Command2_Click);
+    connect(menuItem, &QAction::triggered, this, &DataClear::mnuDataClear_Click);
+}
+
 // All 28 entries in the order of the form: each wheel of the before block followed by its
-// axle's clearances, then the two wheels of the after block.
-void Form2::EmptyEntries() {
-    EmptyWheel(wheels_[kBeforeFront]);
-    clearances_[kFL]->clear();
-    clearances_[kFR]->clear();
-    EmptyWheel(wheels_[kBeforeRear]);
-    clearances_[kRL]->clear();
-    clearances_[kRR]->clear();
-    EmptyWheel(wheels_[kAfterFront]);
-    EmptyWheel(wheels_[kAfterRear]);
+// axle's clearances, then the two wheels of the after block; then the load values.
+void DataClear::EmptyEntries() {
+    EmptyWheel(entries_.wheels[kBeforeFront]);
+    entries_.clearances[kFL]->clear();
+    entries_.clearances[kFR]->clear();
+    EmptyWheel(entries_.wheels[kBeforeRear]);
+    entries_.clearances[kRL]->clear();
+    entries_.clearances[kRR]->clear();
+    EmptyWheel(entries_.wheels[kAfterFront]);
+    EmptyWheel(entries_.wheels[kAfterRear]);
+    *load_ = LoadValues{};
 }
 
-void Form2::ConnectDataClear() {
-    connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
-            &Form2::Command2_Click);
-    connect(findChild<QAction*>(QStringLiteral("mnuDataClear")), &QAction::triggered, this,
-            &Form2::mnuDataClear_Click);
-}
-
-// The button starts afresh: both rear wheels back in use and both boxes cleared.
-void Form2::Command2_Click() {
+void DataClear::Command2_Click() {
     EmptyEntries();
-    SetGroupInUse(wheels_[kBeforeRear], true);
-    SetGroupInUse(wheels_[kAfterRear], true);
-    wheels_[kBeforeRear].sameAsFront->setChecked(false);
-    wheels_[kAfterRear].sameAsFront->setChecked(false);
-    wheels_[kBeforeFront].rimDiameter->setFocus(Qt::OtherFocusReason);
+    const WheelFrame& before = entries_.wheels[kBeforeRear];
+    const WheelFrame& after = entries_.wheels[kAfterRear];
+    SetGroupInUse(before, true);
+    SetGroupInUse(after, true);
+    before.sameAsFront->setChecked(false);
+    after.sameAsFront->setChecked(false);
+    entries_.wheels[kBeforeFront].rimDiameter->setFocus(Qt::OtherFocusReason);
 }
 
-// The menu item empties the entries only; a ticked box keeps its wheel greyed.
-void Form2::mnuDataClear_Click() {
+void DataClear::mnuDataClear_Click() {
     EmptyEntries();
-    wheels_[kBeforeFront].rimDiameter->setFocus(Qt::OtherFocusReason);
+    entries_.wheels[kBeforeFront].rimDiameter->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace tarvelo

@@ -82,22 +82,12 @@ QLabel* MakeRowLabel(const char* text, QWidget* parent) {
 
 }  // namespace
 
-QGroupBox* MakeHeadedFrame(const char* name, const char* heading, const QString& headingText,
-                           QWidget* parent) {
-    auto* frame = new QGroupBox(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    QLabel* picture = MakePictureArea(QString::fromLatin1(heading), headingText, frame);
-    // The heading covers the border line it sits on.
-    picture->setAutoFillBackground(true);
-    picture->adjustSize();
-    picture->move(8, 0);
-    return frame;
-}
-
 WheelFrame BuildWheelFrame(const WheelFrameLayout& layout, QWidget* parent) {
     WheelFrame w;
-    w.frame = MakeHeadedFrame(layout.frame, layout.heading, QString::fromUtf8(layout.headingText),
-                              parent);
+    w.frame =
+        MakeHeadedFrame(QString::fromLatin1(layout.frame), QString::fromLatin1(layout.heading),
+                        QString::fromUtf8(layout.headingText), parent)
+            .frame;
     auto* grid = new QGridLayout(w.frame);
     grid->setContentsMargins(6, 16, 6, 4);
     grid->setHorizontalSpacing(4);
@@ -154,25 +144,29 @@ WheelFrame BuildWheelFrame(const WheelFrameLayout& layout, QWidget* parent) {
     return w;
 }
 
-QGroupBox* BuildClearanceFrame(const ClearanceFrameLayout& layout, QWidget* parent) {
-    auto* frame = new QGroupBox(QString::fromUtf8(layout.caption), parent);
-    frame->setObjectName(QString::fromLatin1(layout.frame));
-    frame->setFont(UiFont(9));
-    auto* row = new QHBoxLayout(frame);
+ClearanceFrame BuildClearanceFrame(const ClearanceFrameLayout& layout, QWidget* parent) {
+    ClearanceFrame c;
+    c.frame = new QGroupBox(QString::fromUtf8(layout.caption), parent);
+    c.frame->setObjectName(QString::fromLatin1(layout.frame));
+    c.frame->setFont(UiFont(9));
+    auto* row = new QHBoxLayout(c.frame);
     row->setContentsMargins(6, 2, 6, 4);
     const auto addSide = [&](const char* name, const char* side) {
         const QString toolTip =
             QStringLiteral("変更前の%1%2フェンダークリアランス引込量を直接入力して下さい")
                 .arg(QString::fromUtf8(layout.axle), QString::fromUtf8(side));
-        auto* label = new QLabel(QStringLiteral("%1 ： 引込").arg(QString::fromUtf8(side)), frame);
+        auto* label =
+            new QLabel(QStringLiteral("%1 ： 引込").arg(QString::fromUtf8(side)), c.frame);
         label->setFont(UiFont(9));
         row->addWidget(label);
-        row->addWidget(MakeNumberBox(QString::fromLatin1(name), toolTip, frame));
+        QLineEdit* box = MakeNumberBox(QString::fromLatin1(name), toolTip, c.frame);
+        row->addWidget(box);
+        return box;
     };
-    addSide(layout.left, "左");
+    c.left = addSide(layout.left, "左");
     row->addStretch(1);
-    addSide(layout.right, "右");
-    return frame;
+    c.right = addSide(layout.right, "右");
+    return c;
 }
 
 }  // namespace tarvelo

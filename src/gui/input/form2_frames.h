@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 #include "core/analysis/runanalysis.h"
 
@@ -31,14 +32,10 @@ struct WheelFrame {
     QLineEdit* offsetAmount = nullptr;
     QComboBox* tyreWidth = nullptr;
     QComboBox* aspectRatio = nullptr;
-    QCheckBox* sameAsFront = nullptr;
+    QCheckBox* sameAsFront = nullptr;  // on the rear frames only
 };
 
 WheelFrame BuildWheelFrame(const WheelFrameLayout& layout, QWidget* parent);
-
-// A frame whose heading is a picture on its top border rather than a caption.
-QGroupBox* MakeHeadedFrame(const char* name, const char* heading, const QString& headingText,
-                           QWidget* parent);
 
 // A clearance frame: the left and right boxes of one axle side by side.
 struct ClearanceFrameLayout {
@@ -48,6 +45,20 @@ struct ClearanceFrameLayout {
     const char* left;
     const char* right;
 };
-QGroupBox* BuildClearanceFrame(const ClearanceFrameLayout& layout, QWidget* parent);
+struct ClearanceFrame {
+    QGroupBox* frame = nullptr;
+    QLineEdit* left = nullptr;
+    QLineEdit* right = nullptr;
+};
+ClearanceFrame BuildClearanceFrame(const ClearanceFrameLayout& layout, QWidget* parent);
+
+// The wheel frames of the input form, in the order of the input set.
+enum InputWheel : int { kBeforeFront, kBeforeRear, kAfterFront, kAfterRear };
+
+// Every entry of the input form: the 24 of the four wheels and the four clearances.
+struct InputEntries {
+    std::array<WheelFrame, 4> wheels;        // by InputWheel
+    std::array<QLineEdit*, 4> clearances{};  // by Corner
+};
 
 }  // namespace tarvelo

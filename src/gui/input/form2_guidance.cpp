@@ -296,52 +296,42 @@ class GuidanceLabel final : public QLabel {
     GuidanceGeometry geometry_;
 };
 
-QGroupBox* BuildGuidancePanel(QWidget* parent) {
-    QGroupBox* panel = MakeHeadedFrame("Frame5", "Image11", QStringLiteral("解説"), parent);
-    panel->setFixedWidth(TwipsToPixels(2540));
-    panel->setMinimumHeight(TwipsToPixels(7425));
-    panel->findChild<QLabel*>(QStringLiteral("Image11"))->move(TwipsToPixels(150), 0);
+GuidancePanel BuildGuidancePanel(QWidget* parent) {
+    const HeadedFrame headed = MakeHeadedFrame(QStringLiteral("Frame5"), QStringLiteral("Image11"),
+                                               QStringLiteral("解説"), parent, TwipsToPixels(150));
+    GuidancePanel panel;
+    panel.frame = headed.frame;
+    panel.frame->setFixedWidth(TwipsToPixels(2540));
+    panel.frame->setMinimumHeight(TwipsToPixels(7425));
 
-    PlaceArea("Image13", TwipsRect(130, 2500, 2280, 2865), panel);
-    PlaceArea("Image12", TwipsRect(107, 5400, 2325, 375), panel);
-    PlaceArea("Image3", TwipsRect(130, 6200, 2250, 525), panel);
+    panel.large = PlaceArea("Image13", TwipsRect(130, 2500, 2280, 2865), panel.frame);
+    panel.wheelSize = PlaceArea("Image12", TwipsRect(107, 5400, 2325, 375), panel.frame);
+    panel.tyreSize = PlaceArea("Image3", TwipsRect(130, 6200, 2250, 525), panel.frame);
 
     // Drawn above the figures and without a background of its own, so that the figures
     // show in the room its empty lines leave.
-    auto* text = new GuidanceLabel(panel);
-    text->setObjectName(QStringLiteral("Label_Kaisetsu"));
-    text->setFont(UiFont(9.75));
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    panel.text = new GuidanceLabel(panel.frame);
+    panel.text->setObjectName(QStringLiteral("Label_Kaisetsu"));
+    panel.text->setFont(UiFont(9.75));
+    panel.text->setWordWrap(true);
+    panel.text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The text ends where the logo begins.
-    text->setGeometry(TwipsRect(105, 360, 2340, 6675));
-    text->setAutoFillBackground(false);
-    text->Show(QStringLiteral(
-                   "項目の選択またはクリックすることによって、ここに解説が自動的に表示されます。"),
-               {});
+    panel.text->setGeometry(TwipsRect(105, 360, 2340, 6675));
+    panel.text->setAutoFillBackground(false);
+    panel.text->Show(
+        QStringLiteral(
+            "項目の選択またはクリックすることによって、ここに解説が自動的に表示されます。"),
+        {});
 
-    PlaceArea("Image2", TwipsRect(210, 7050, 2085, 375), panel);
-    text->raise();
+    PlaceArea("Image2", TwipsRect(210, 7050, 2085, 375), panel.frame);
+    panel.text->raise();
     return panel;
 }
 
-QString GuidanceText(const QString& control) {
-    const Guide* guide = FindGuide(control);
-    return guide != nullptr ? TextOf(*guide) : QString();
-}
-
-FieldGuidance::FieldGuidance(QWidget* form)
-    : QObject(form),
-      form_(form),
-      text_(
-          dynamic_cast<GuidanceLabel*>(form->findChild<QLabel*>(QStringLiteral("Label_Kaisetsu")))),
-      wheelSize_(form->findChild<QLabel*>(QStringLiteral("Image12"))),
-      large_(form->findChild<QLabel*>(QStringLiteral("Image13"))),
-      tyreSize_(form->findChild<QLabel*>(QStringLiteral("Image3"))) {
-    for (const Guide& guide : Guides()) {
-        if (auto* control = form->findChild<QWidget*>(guide.control))
-            control->installEventFilter(this);
-    }
+FieldGuidance::FieldGuidance(QWidget* form, const GuidancePanel& panel,
+                             const std::vector<QWidget*>& watched)
+    : QObject(form), form_(form), panel_(panel) {
+    for (QWidget* control : watched) control->installEventFilter(this);
     // A window that is not yet active gives its focus control no focus event, yet the
     // panel is to explain that control as soon as the form is on the screen.
     form->installEventFilter(this);
@@ -351,19 +341,18 @@ void FieldGuidance::Show(const QWidget* control) {
     const Guide* guide = control != nullptr ? FindGuide(control->objectName()) : nullptr;
     if (guide == nullptr) return;
     const std::vector<PlacedFigure> shown =
-        ShowFigures(guide->group, FigureAreas{wheelSize_, large_, tyreSize_});
+        ShowFigures(guide->group, FigureAreas{panel_.wheelSize, panel_.large, panel_.tyreSize});
+    GuidanceLabel* text = panel_.text;
     std::vector<GuidanceFigure> figures;
     for (const PlacedFigure& figure : shown)
-        figures.push_back({figure.area->size(), TwipsToPixels(figure.leftTwips) - text_->x()});
-    const std::vector<QRect>& places = text_->Show(TextOf(*guide), figures);
+        figures.push_back({figure.area->size(), TwipsToPixels(figure.leftTwips) - text->x()});
+    const std::vector<QRect>& places = text->Show(TextOf(*guide), figures);
     for (size_t i = 0; i < shown.size(); ++i)
-        shown[i].area->move(places[i].topLeft() + text_->pos());
+        shown[i].area->move(places[i].topLeft() + text->pos());
 }
 
-const GuidanceGeometry& ShownGuidance(const QWidget* form) {
-    return dynamic_cast<const GuidanceLabel*>(
-               form->findChild<QLabel*>(QStringLiteral("Label_Kaisetsu")))
-        ->geometry();
+const GuidanceGeometry& FieldGuidance::shown() const {
+    return panel_.text->geometry();
 }
 
 bool FieldGuidance::eventFilter(QObject* watched, QEvent* event) {

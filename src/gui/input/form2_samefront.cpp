@@ -6,8 +6,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "gui/input/form2.h"
-
 namespace tarvelo {
 
 namespace {
@@ -58,41 +56,33 @@ void SetGroupInUse(const WheelFrame& rear, bool inUse) {
     for (QWidget* control : group) inUse ? SetNormal(control) : SetGreyed(control);
 }
 
-void Form2::ConnectSameAsFront() {
-    const std::pair<Wheel, const char*> toggles[] = {{kBeforeRear, "mnuBeforeSameFront"},
-                                                     {kAfterRear, "mnuAfterSameFront"}};
-    for (const auto& [rear, name] : toggles) {
-        connect(wheels_[rear].sameAsFront, &QCheckBox::toggled, this,
-                [this, rear] { SameAsFront_Click(rear); });
-        auto* item = findChild<QAction*>(QString::fromLatin1(name));
-        item->setCheckable(true);
-        connect(item, &QAction::triggered, this,
-                [this, rear, item] { mnuSameFront_Click(rear, item); });
-    }
+SameAsFront::SameAsFront(const WheelFrame& rear, QAction* menuItem, QObject* parent)
+    : QObject(parent), rear_(rear), menuItem_(menuItem) {
+    menuItem_->setCheckable(true);
+    connect(rear_.sameAsFront, &QCheckBox::toggled, this, &SameAsFront::Check_Click);
+    connect(menuItem_, &QAction::triggered, this, &SameAsFront::mnuSameFront_Click);
 }
 
-void Form2::SameAsFront_Click(Wheel rear) {
-    const WheelFrame& w = wheels_[rear];
-    if (!w.sameAsFront->isChecked()) {
-        SetGroupInUse(w, true);
+void SameAsFront::Check_Click() {
+    if (!rear_.sameAsFront->isChecked()) {
+        SetGroupInUse(rear_, true);
         return;
     }
-    SetGroupInUse(w, false);
+    SetGroupInUse(rear_, false);
     // The direction list's reaction runs and, with the box ticked, leaves the amount alone.
-    w.offsetDirection->setCurrentIndex(-1);
-    w.rimDiameter->setCurrentIndex(-1);
-    w.rimWidth->setCurrentIndex(-1);
-    w.offsetAmount->clear();
+    rear_.offsetDirection->setCurrentIndex(-1);
+    rear_.rimDiameter->setCurrentIndex(-1);
+    rear_.rimWidth->setCurrentIndex(-1);
+    rear_.offsetAmount->clear();
 }
 
 // The mark follows the box as the command leaves it. A checkable item has already flipped
 // its own mark when this runs, which need not match the box: a click on the box itself
 // changes the box but not the mark.
-void Form2::mnuSameFront_Click(Wheel rear, QAction* item) {
-    QCheckBox* box = wheels_[rear].sameAsFront;
-    const bool tick = !box->isChecked();
-    box->setChecked(tick);
-    item->setChecked(tick);
+void SameAsFront::mnuSameFront_Click() {
+    const bool tick = !rear_.sameAsFront->isChecked();
+    rear_.sameAsFront->setChecked(tick);
+    menuItem_->setChecked(tick);
 }
 
 }  // namespace tarvelo

@@ -109,18 +109,27 @@ class KeystrokeFilter final : public QObject {
 // empty text passes.
 void CheckChange(QLineEdit* box) {
     if (IsNumberText(box->text())) return;
-    ShowWarning(box->window(), kChangeMessage);
+    WarnRefusedText(box->window());
     box->clear();
+}
+
+const GuardedBox& GuardedBoxNamed(const QString& name) {
+    for (const GuardedBox& guarded : kGuardedBoxes) {
+        if (name == QLatin1StringView(guarded.name)) return guarded;
+    }
+    qFatal("%s is not a number box of the input form", qPrintable(name));
 }
 
 }  // namespace
 
-void GuardNumberBoxes(QWidget* form) {
-    for (const GuardedBox& guarded : kGuardedBoxes) {
-        auto* box = form->findChild<QLineEdit*>(QString::fromLatin1(guarded.name));
-        new KeystrokeFilter(box, KeystrokeMessage(QString::fromUtf8(guarded.line)));
-        QObject::connect(box, &QLineEdit::textChanged, box, [box] { CheckChange(box); });
-    }
+void GuardNumberBox(QLineEdit* box) {
+    const GuardedBox& guarded = GuardedBoxNamed(box->objectName());
+    new KeystrokeFilter(box, KeystrokeMessage(QString::fromUtf8(guarded.line)));
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { CheckChange(box); });
+}
+
+void WarnRefusedText(QWidget* window) {
+    ShowWarning(window, kChangeMessage);
 }
 
 }  // namespace tarvelo

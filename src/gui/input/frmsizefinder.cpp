@@ -322,7 +322,7 @@ void frmSizeFinder::cmdApply_Click() {
                         search_.rear.candidates[static_cast<size_t>(rearRow)],
                         RimWidthOf(rimWidthRear_));
     }
-    FocusForOk(form_);
+    form_->FocusFirstMissingEntry();
     accept();
 }
 

@@ -19,8 +19,4 @@ enum class AfterAxle { Front, Rear };
 void PutSizeIntoForm(Form2* form, AfterAxle axle, const SizeCandidate& size,
                      std::optional<double> rimWidthInch = std::nullopt);
 
-// Gives the focus to the first entry the analysis still needs (the rim width, which the
-// finder cannot know), or to "O K" when the form is complete.
-void FocusForOk(Form2* form);
-
 }  // namespace tarvelo

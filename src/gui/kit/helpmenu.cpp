@@ -2,44 +2,45 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 #include <QShortcut>
-#include <QWidget>
-#include <functional>
 
 #include "gui/kit/helpwindow.h"
+#include "gui/kit/menuitems.h"
 #include "gui/kit/platform.h"
 #include "gui/kit/vendornotices.h"
 
 namespace tarvelo {
 
-namespace {
+QMenu* AddHelpMenu(QMenuBar* bar, QWidget* window, frmAbout::Edition edition) {
+    QMenu* help = AddMenu(bar, "mnuHelp", QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    QAction* contents =
+        AddMenuItem(help, "mnuHelpContents", QStringLiteral("Tarvelo 2005 ヘルプ(&H)"),
+                    QKeySequence(Qt::Key_F1));
+    QAction* customizing =
+        AddMenuItem(help, "mnuCustomizing", QStringLiteral("ショップにてご利用のユーザー様へ(&U)"));
+    AddMenuRule(help, "mnuFileBar4");
+    QAction* information =
+        AddMenuItem(help, "mnuInformation", QStringLiteral("その他の製品のご案内(&I)"));
+    AddMenuRule(help, "mnuFileBar6");
+    QAction* about = AddMenuItem(help, "mnuHelpAbout", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
 
-void OnAction(QWidget* window, const char* name, const std::function<void()>& handler) {
-    if (auto* action = window->findChild<QAction*>(QString::fromLatin1(name)))
-        QObject::connect(action, &QAction::triggered, window, handler);
+    QObject::connect(contents, &QAction::triggered, window,
+                     [window] { CurrentPlatform().OpenHelp(window, DefaultHelpFile()); });
+    QObject::connect(customizing, &QAction::triggered, window,
+                     [window] { ShowShopNotice(window); });
+    QObject::connect(information, &QAction::triggered, window,
+                     [window] { ShowProductNotice(window); });
+    QObject::connect(about, &QAction::triggered, window,
+                     [window, edition] { ShowVersionDialog(window, edition); });
+    return help;
 }
-
-}  // namespace
 
 void OpenHelpOnF1(QWidget* window, const QString& helpFile) {
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
     QObject::connect(key, &QShortcut::activated, window,
                      [window, helpFile] { CurrentPlatform().OpenHelp(window, helpFile); });
-}
-
-void OpenHelpFile(QWidget* window) {
-    CurrentPlatform().OpenHelp(window, DefaultHelpFile());
-}
-
-void CloseHelpViewer(QWidget*) {
-    CurrentPlatform().CloseAllHelp();
-}
-
-void ConnectHelpMenu(QWidget* window, frmAbout::Edition edition) {
-    OnAction(window, "mnuHelpContents", [window] { OpenHelpFile(window); });
-    OnAction(window, "mnuCustomizing", [window] { ShowShopNotice(window); });
-    OnAction(window, "mnuInformation", [window] { ShowProductNotice(window); });
-    OnAction(window, "mnuHelpAbout", [window, edition] { ShowVersionDialog(window, edition); });
 }
 
 }  // namespace tarvelo

@@ -29,16 +29,4 @@ QAction* AddMenuRule(QMenu* menu, const char* name) {
     return rule;
 }
 
-QMenu* AddHelpMenu(QMenuBar* bar) {
-    QMenu* help = AddMenu(bar, "mnuHelp", QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    AddMenuItem(help, "mnuHelpContents", QStringLiteral("Tarvelo 2005 ヘルプ(&H)"),
-                QKeySequence(Qt::Key_F1));
-    AddMenuItem(help, "mnuCustomizing", QStringLiteral("ショップにてご利用のユーザー様へ(&U)"));
-    AddMenuRule(help, "mnuFileBar4");
-    AddMenuItem(help, "mnuInformation", QStringLiteral("その他の製品のご案内(&I)"));
-    AddMenuRule(help, "mnuFileBar6");
-    AddMenuItem(help, "mnuHelpAbout", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
-    return help;
-}
-
 }  // namespace tarvelo

@@ -45,9 +45,17 @@ void GoToInputMode(QWidget* window) {
     ShowInputMode();
 }
 
-void QuitProgram(QWidget*) {
+void QuitProgram() {
     CurrentPlatform().CloseAllHelp();
     UnloadAllWindows();
+}
+
+void ConfirmAndQuit(QWidget* window) {
+    if (ConfirmMove(window, kQuitQuestion, kProgramTitle)) QuitProgram();
+}
+
+void ConfirmAndGoToTopMenu(QWidget* window, const QString& question, const QString& title) {
+    if (ConfirmMove(window, question, title)) GoToTopMenu(window);
 }
 
 void UnloadAllWindows() {

@@ -42,7 +42,13 @@ bool ConfirmMove(QWidget* parent, const QString& text, const QString& title);
 
 void GoToTopMenu(QWidget* window);
 void GoToInputMode(QWidget* window);
-void QuitProgram(QWidget* window);
+// Ends the program: every help window and every window closed.
+void QuitProgram();
+// "終了(&X)" of every mode window: quits after the user confirms.
+void ConfirmAndQuit(QWidget* window);
+// "トップメニューへ戻る(&C)" of a mode window: goes to the top menu after the user confirms
+// the window's own question.
+void ConfirmAndGoToTopMenu(QWidget* window, const QString& question, const QString& title);
 
 // Closes every window of the program, which then ends.
 void UnloadAllWindows();

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+class QGroupBox;
+
 namespace tarvelo {
 
 // An area that the embedded pictures fill. Until its picture is loaded it shows the
@@ -9,5 +11,14 @@ namespace tarvelo {
 // frame and option is.
 QLabel* MakePictureArea(const QString& name, const QString& pictureText, QWidget* parent,
                         bool bold = true);
+
+// A frame whose heading is a picture area on its top border rather than a caption.
+struct HeadedFrame {
+    QGroupBox* frame;
+    QLabel* heading;
+};
+// The heading stands `left` pixels in and covers the border line behind it.
+HeadedFrame MakeHeadedFrame(const QString& name, const QString& headingName,
+                            const QString& headingText, QWidget* parent, int left = 8);
 
 }  // namespace tarvelo

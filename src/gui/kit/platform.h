@@ -31,6 +31,13 @@ class Platform {
         QString presetName;            // the file name the dialog starts with
         QString filter;                // one entry, e.g. "Input Data (*.ipw)"
         bool confirmOverwrite = true;  // save dialogs only
+
+        // A dialog of the program's files: no title or folder, the name "*.ipw" and the
+        // one filter "InputData(*.ipw)" for the label "InputData" and the extension "ipw".
+        static FileDialog Of(QStringView label, QStringView extension) {
+            const QString pattern = QStringLiteral("*.%1").arg(extension);
+            return {QString(), pattern, QStringLiteral("%1(%2)").arg(label, pattern), true};
+        }
     };
 
     // The current printer as the print command needs it.

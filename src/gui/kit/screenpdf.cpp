@@ -50,11 +50,8 @@ QByteArray WindowContentPdf(QMainWindow* window, const QDateTime& when,
 }
 
 void SaveScreenPdf(QMainWindow* window, const QString& title, const QList<QWidget*>& furtherPages) {
-    Platform::FileDialog dialog;
-    dialog.presetName = QStringLiteral("*.pdf");
-    dialog.filter = QStringLiteral("PDF(*.pdf)");
-    dialog.confirmOverwrite = true;
-    const std::optional<QString> path = CurrentPlatform().ChooseSaveFile(window, dialog);
+    const std::optional<QString> path =
+        CurrentPlatform().ChooseSaveFile(window, Platform::FileDialog::Of(u"PDF", u"pdf"));
     if (!path || path->isEmpty()) return;
     const QString reason =
         SaveDataFile(*path, WindowContentPdf(window, QDateTime::currentDateTime(), furtherPages));

@@ -68,12 +68,11 @@ QString NoPrinterText(bool windowSavesPdf) {
 
 // Printing without a printer used to end without a word, which looks like a printout that
 // went missing; the user is told, and shown the way to a PDF file.
-void PrintScreen(QWidget* window, const QString& title) {
+void PrintScreen(QWidget* window, const QString& title, bool windowSavesPdf) {
     Platform& platform = CurrentPlatform();
     const std::optional<Platform::PrinterSettings> settings = platform.CurrentPrinter();
     if (!settings) {
-        const bool savesPdf = window->findChild<QAction*>(QStringLiteral("mnuFilePdf")) != nullptr;
-        ShowWarning(window, NoPrinterText(savesPdf), title);
+        ShowWarning(window, NoPrinterText(windowSavesPdf), title);
         return;
     }
     Platform::Message message;

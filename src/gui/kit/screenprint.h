@@ -28,7 +28,8 @@ QImage WindowContentImage(QWidget* window);
 // "印刷(&P)...": the settings message, the print dialog, then one page per copy with the
 // window's image; a cancelled dialog prints nothing. Without a printer it says so, with
 // the given title, and points to "PDF に保存" where the window has it.
-void PrintScreen(QWidget* window, const QString& title = kProgramTitle);
+void PrintScreen(QWidget* window, const QString& title = kProgramTitle,
+                 bool windowSavesPdf = false);
 
 // The message when there is no printer to print on.
 QString NoPrinterText(bool windowSavesPdf);

@@ -21,9 +21,4 @@ void ShowIncompleteWarning(QWidget* parent);
 void WarnFileFailed(QWidget* parent, const QString& title, const QString& headline,
                     const QString& reason);
 
-// A file command's reason as the user reads it: the system's own words for the common
-// causes (a missing file, no permission, a full disk...) become the program's Japanese
-// ones; any other reason stays as it is.
-QString ReasonForUser(const QString& reason);
-
 }  // namespace tarvelo

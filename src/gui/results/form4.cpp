@@ -63,11 +63,8 @@ ResultSheet Form4::Contents() const {
 }
 
 void Form4::mnuFileSave_Click() {
-    Platform::FileDialog dialog;
-    dialog.presetName = QStringLiteral("*.rdw");
-    dialog.filter = QStringLiteral("ResultData(*.rdw)");
-    dialog.confirmOverwrite = true;
-    const std::optional<QString> path = CurrentPlatform().ChooseSaveFile(this, dialog);
+    const std::optional<QString> path =
+        CurrentPlatform().ChooseSaveFile(this, Platform::FileDialog::Of(u"ResultData", u"rdw"));
     if (!path || path->isEmpty()) return;
     const QString error = SaveResultFile(*path, Contents());
     if (!error.isEmpty()) {

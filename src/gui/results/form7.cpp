@@ -45,10 +45,6 @@ constexpr PictureLoad kViewerPictures[] = {
     {126, "Image5"},
 };
 
-bool IsPlaceholder(Field field) {
-    return FieldName(field, u"").startsWith(u"UV");
-}
-
 }  // namespace
 
 Form7::Form7() : SheetWindow(ViewerLook()) {
@@ -65,10 +61,8 @@ ResultSheet Form7::Contents() const {
 }
 
 void Form7::mnuFileOpen_Click() {
-    Platform::FileDialog dialog;
-    dialog.presetName = QStringLiteral("*.rdw");
-    dialog.filter = QStringLiteral("ResultData(*.rdw)");
-    const std::optional<QString> path = CurrentPlatform().ChooseOpenFile(this, dialog);
+    const std::optional<QString> path =
+        CurrentPlatform().ChooseOpenFile(this, Platform::FileDialog::Of(u"ResultData", u"rdw"));
     if (!path || path->isEmpty()) return;
     OpenResultFile(*path);
 }

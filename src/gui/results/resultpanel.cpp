@@ -38,7 +38,7 @@ FieldLook LookOf(Field field) {
             break;
     }
     if (name.contains(u"Kumiawase")) return {Widget::Editable, Qt::AlignCenter, 8.25, after, false};
-    if (name.startsWith(u"UV")) return {Widget::ReadOnly, Qt::AlignRight, 8.25, false, true};
+    if (IsPlaceholder(field)) return {Widget::ReadOnly, Qt::AlignRight, 8.25, false, true};
     return {Widget::ReadOnly, Qt::AlignRight | Qt::AlignVCenter, 9, after, false};
 }
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "gui/fitment/fitmentcommands.h"
+#include "gui/kit/button.h"
 #include "gui/kit/enterkey.h"
 #include "gui/kit/fixedwindow.h"
 #include "gui/kit/fonts.h"
@@ -28,15 +29,6 @@ namespace tarvelo {
 
 namespace {
 
-QPushButton* MakeButton(const QString& name, const QString& caption, const QFont& font,
-                        QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(font);
-    button->setMinimumHeight(30);
-    return button;
-}
-
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
@@ -51,12 +43,10 @@ SheetWindow::SheetWindow(const SheetWindowLook& look)
     setFont(UiFont(9));
     BuildMenus(look);
 
-    auto* outer = new QGroupBox(this);
-    outer->setObjectName(QStringLiteral("Frame0"));
-    QLabel* done = MakePictureArea(QStringLiteral("Image9"), QStringLiteral("解析完了"), outer);
-    done->setAutoFillBackground(true);
-    done->adjustSize();
-    done->move(8, 0);
+    outer_ = MakeHeadedFrame(QStringLiteral("Frame0"), QStringLiteral("Image9"),
+                             QStringLiteral("解析完了"), this)
+                 .frame;
+    QGroupBox* outer = outer_;
     auto* column = new QVBoxLayout(outer);
     column->setContentsMargins(6, 14, 6, 4);
     column->setSpacing(3);
@@ -84,7 +74,7 @@ void SheetWindow::BuildBottomRow(const SheetWindowLook& look, QWidget* outer) {
     QLabel* banner = MakePictureArea(QStringLiteral("Image4"), look.bannerText, outer);
     banner->setFont(UiFont(14, true));
     secondButton_ = MakeButton(QString::fromLatin1(look.secondButtonName), look.secondButtonCaption,
-                               UiFont(look.secondButtonPoints), outer);
+                               UiFont(look.secondButtonPoints), 30, outer);
     auto* verdictCaption = new QLabel(QStringLiteral("総合判定"), outer);
     verdictCaption->setObjectName(QStringLiteral("Label54"));
     verdictCaption->setFont(UiFont(12.75, true));
@@ -92,7 +82,7 @@ void SheetWindow::BuildBottomRow(const SheetWindowLook& look, QWidget* outer) {
     verdict->setFixedWidth(90);
     verdict->setMinimumHeight(30);
     ok_ = MakeButton(look.prefix + QStringLiteral("Command1"), QStringLiteral("O K"),
-                     UiFont(11.25, true), outer);
+                     UiFont(11.25, true), 30, outer);
     ok_->setMinimumWidth(110);
     bottom->addWidget(banner);
     bottom->addStretch(1);
@@ -121,15 +111,15 @@ void SheetWindow::BuildMenus(const SheetWindowLook& look) {
     AddMenuRule(file, "mnuFileBar2");
     QAction* exit = AddMenuItem(file, "mnuFileExit", QStringLiteral("終了(&X)"));
     QAction* fitment = AddFitmentMenuItem(AddMenu(bar, "mnuTool", QStringLiteral("ツール(&T)")));
-    AddHelpMenu(bar);
-    ConnectHelpMenu(this, look.edition);
+    AddHelpMenu(bar, this, look.edition);
 
-    connect(print, &QAction::triggered, this, [this] { PrintScreen(this, closeTitle_); });
+    connect(print, &QAction::triggered, this, [this] { PrintScreen(this, closeTitle_, true); });
     connect(pdf, &QAction::triggered, this,
             [this] { SaveSheetPdf(this, closeTitle_, panel_->Contents()); });
     connect(fitment, &QAction::triggered, this, [this] { OpenFitment(this, panel_->Contents()); });
-    connect(close, &QAction::triggered, this, &SheetWindow::mnuFileClose_Click);
-    connect(exit, &QAction::triggered, this, &SheetWindow::mnuFileExit_Click);
+    connect(close, &QAction::triggered, this,
+            [this] { ConfirmAndGoToTopMenu(this, closeQuestion_, closeTitle_); });
+    connect(exit, &QAction::triggered, this, [this] { ConfirmAndQuit(this); });
 }
 
 // The colour reaches the window, its frames and buttons; the fields keep their white, and
@@ -138,10 +128,9 @@ void SheetWindow::BuildMenus(const SheetWindowLook& look) {
 void SheetWindow::Paint(const QColor& background) {
     SetColour(this, QPalette::Window, background);
     setAutoFillBackground(true);
-    for (const char* frame : {"Frame0", "Frame1"}) {
-        auto* box = findChild<QGroupBox*>(QString::fromLatin1(frame));
-        SetColour(box, QPalette::Window, background);
-        box->setAutoFillBackground(true);
+    for (QGroupBox* frame : {outer_, static_cast<QGroupBox*>(panel_)}) {
+        SetColour(frame, QPalette::Window, background);
+        frame->setAutoFillBackground(true);
     }
     for (QPushButton* button : {ok_, secondButton_}) {
         SetColour(button, QPalette::Button, background);
@@ -154,18 +143,6 @@ void SheetWindow::Paint(const QColor& background) {
     }
     menuBar()->setPalette(QApplication::palette(menuBar()));
     statusBar()->setPalette(QApplication::palette(statusBar()));
-}
-
-QLabel* SheetWindow::PictureArea(const char* name) const {
-    return findChild<QLabel*>(QString::fromLatin1(name));
-}
-
-void SheetWindow::mnuFileClose_Click() {
-    if (ConfirmMove(this, closeQuestion_, closeTitle_)) GoToTopMenu(this);
-}
-
-void SheetWindow::mnuFileExit_Click() {
-    if (ConfirmMove(this, kQuitQuestion, kProgramTitle)) QuitProgram(this);
 }
 
 }  // namespace tarvelo

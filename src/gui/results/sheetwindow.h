@@ -8,6 +8,7 @@
 #include "gui/kit/frmabout.h"
 
 class QAction;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -54,19 +55,15 @@ class SheetWindow : public QMainWindow {
     QPushButton* secondButton() const { return secondButton_; }
     QAction* firstMenuItem() const { return firstItem_; }
     QAction* secondMenuItem() const { return secondItem_; }
-    // The picture areas Image4, Image1, Image9 and Image5.
-    QLabel* PictureArea(const char* name) const;
 
   private:
     void BuildMenus(const SheetWindowLook& look);
     void BuildBottomRow(const SheetWindowLook& look, QWidget* outer);
     void Paint(const QColor& background);
 
-    void mnuFileClose_Click();
-    void mnuFileExit_Click();
-
     QString closeQuestion_;
     QString closeTitle_;
+    QGroupBox* outer_ = nullptr;  // Frame0
     ResultPanel* panel_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* secondButton_ = nullptr;
