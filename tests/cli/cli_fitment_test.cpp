@@ -14,6 +14,7 @@ using namespace tarvelo;
 using tarvelo::testing::Cli;
 using tarvelo::testing::CliRun;
 using tarvelo::testing::JsonLines;
+using tarvelo::testing::WriteFile;
 
 namespace {
 
@@ -87,11 +88,6 @@ QStringList LinesStartingWith(const QByteArray& out, const QString& start) {
         if (line.startsWith(start)) lines << line;
     }
     return lines;
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 }  // namespace

@@ -18,15 +18,11 @@ using tarvelo::testing::CliRun;
 using tarvelo::testing::JsonLines;
 using tarvelo::testing::ReadAll;
 using tarvelo::testing::RunCli;
+using tarvelo::testing::WriteFile;
 
 namespace {
 
 const QString kData = QStringLiteral(TARVELO_TEST_DATA "/");
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 WheelTyreSpec Entry(const char* rim, const char* tyre, const char* aspect) {
     return WheelTyreSpec{
