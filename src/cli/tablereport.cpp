@@ -66,8 +66,8 @@ QString FitmentAxleLine(const AxleSummary& axle) {
 // "推定クリアランス（リム幅考慮）：9.2 mm  ホイール端クリアランス：17.5 mm ≫ 14.1 mm"
 QString FitmentCornerLine(const CornerSummary& corner, const AxleSummary& axle) {
     if (corner.estimatedClearanceAfterMm.isEmpty()) {
-        const bool specsKnown = !axle.rimFitBefore.isEmpty() && !axle.rimFitAfter.isEmpty();
-        return u"推定クリアランス：" + (specsKnown ? kNoClearance : kNotReadable);
+        const bool wheelsKnown = !axle.rimFitBefore.isEmpty() && !axle.rimFitAfter.isEmpty();
+        return u"推定クリアランス：" + (wheelsKnown ? kNoClearance : kNotReadable);
     }
     QString line = u"推定クリアランス（リム幅考慮）：" + corner.estimatedClearanceAfterMm +
                    u" mm  ホイール端クリアランス：" + corner.wheelEdgeClearanceBeforeMm +

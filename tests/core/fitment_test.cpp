@@ -41,11 +41,11 @@ class StandardRimTest : public testing::TestWithParam<RimCase> {};
 TEST_P(StandardRimTest, ByTheSeriesRatio) {
     const RimCase& c = GetParam();
     EXPECT_EQ(StandardRimInch(c.tyreWidthMm, c.aspectRatioPct), c.standardRimInch);
-    const SpecValues spec{17, c.rimWidthInch, c.tyreWidthMm, c.aspectRatioPct, 40};
-    EXPECT_EQ(FormatOneDecimal(WidthOnRimMm(spec)), QString::fromUtf8(c.widthOnRimMm));
-    const WheelFitment wheel = WheelFitmentOf(spec);
+    const SpecValues values{17, c.rimWidthInch, c.tyreWidthMm, c.aspectRatioPct, 40};
+    EXPECT_EQ(FormatOneDecimal(WidthOnRimMm(values)), QString::fromUtf8(c.widthOnRimMm));
+    const WheelFitment wheel = WheelFitmentOf(values);
     EXPECT_EQ(wheel.standardRimInch, c.standardRimInch);
-    EXPECT_EQ(wheel.widthOnRimMm, WidthOnRimMm(spec));
+    EXPECT_EQ(wheel.widthOnRimMm, WidthOnRimMm(values));
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, StandardRimTest,
@@ -86,8 +86,8 @@ TEST_P(RimFitTest, KeyTextAndColour) {
     EXPECT_EQ(RimFitKey(c.fit), QString::fromUtf8(c.key));
     EXPECT_EQ(RimFitText(c.fit), QString::fromUtf8(c.text));
     EXPECT_EQ(RimFitColour(c.fit), c.colour);
-    const SpecValues spec{17, static_cast<float>(c.rimWidthInch), 215, 45, 48};
-    EXPECT_EQ(WheelFitmentOf(spec).rimFit, c.fit);
+    const SpecValues values{17, static_cast<float>(c.rimWidthInch), 215, 45, 48};
+    EXPECT_EQ(WheelFitmentOf(values).rimFit, c.fit);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,12 +264,12 @@ TEST(FitmentFigures, UnreadableTextsLeaveOutOnlyWhatNeedsThem) {
     EXPECT_EQ(FormatOneDecimal(*figures.axles[1].rideHeightChangeMm), "-3.3");
 }
 
-// Every combination text the analysis writes reads back as its spec.
+// Every combination text the analysis writes reads back as its wheel and tyre.
 struct TextCase {
     const char* name;
     WheelTyreSpec entry;
     const char* text;
-    SpecValues spec;
+    SpecValues values;
 };
 
 class CombinationTextTest : public testing::TestWithParam<TextCase> {};
@@ -278,13 +278,13 @@ TEST_P(CombinationTextTest, ReadsBackAsItsSpec) {
     const TextCase& c = GetParam();
     const SpecValues written = ReadSpec(c.entry);
     ASSERT_EQ(CombinationText(written), QString::fromUtf8(c.text));
-    const std::optional<SpecValues> read = SpecFromCombinationText(QString::fromUtf8(c.text));
+    const std::optional<SpecValues> read = ValuesOfCombinationText(QString::fromUtf8(c.text));
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->rimDiameterInch, c.spec.rimDiameterInch);
-    EXPECT_EQ(read->rimWidthInch, c.spec.rimWidthInch);
-    EXPECT_EQ(read->tyreWidthMm, c.spec.tyreWidthMm);
-    EXPECT_EQ(read->aspectRatioPct, c.spec.aspectRatioPct);
-    EXPECT_EQ(read->offsetMm, c.spec.offsetMm);
+    EXPECT_EQ(read->rimDiameterInch, c.values.rimDiameterInch);
+    EXPECT_EQ(read->rimWidthInch, c.values.rimWidthInch);
+    EXPECT_EQ(read->tyreWidthMm, c.values.tyreWidthMm);
+    EXPECT_EQ(read->aspectRatioPct, c.values.aspectRatioPct);
+    EXPECT_EQ(read->offsetMm, c.values.offsetMm);
 }
 
 INSTANTIATE_TEST_SUITE_P(Written, CombinationTextTest,
@@ -326,7 +326,7 @@ struct UnreadableCase {
 class UnreadableTextTest : public testing::TestWithParam<UnreadableCase> {};
 
 TEST_P(UnreadableTextTest, GivesNoSpec) {
-    EXPECT_FALSE(SpecFromCombinationText(QString::fromUtf8(GetParam().text)));
+    EXPECT_FALSE(ValuesOfCombinationText(QString::fromUtf8(GetParam().text)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,8 +15,8 @@ double D(float v) {
 }
 
 // Half of the rim width plus one inch: a wheel measures about that over its flanges.
-double HalfWheelWidthMm(const SpecValues& spec) {
-    return 12.7 * (D(spec.rimWidthInch) + 1);
+double HalfWheelWidthMm(const SpecValues& values) {
+    return 12.7 * (D(values.rimWidthInch) + 1);
 }
 
 // The ratio in hundredths: the standard rim is then worked out from whole numbers where the
@@ -124,9 +124,9 @@ double StandardRimInch(double tyreWidthMm, double aspectRatioPct) {
     return std::floor(halfInches + 0.5) / 2;
 }
 
-double WidthOnRimMm(const SpecValues& spec) {
-    const double w = D(spec.tyreWidthMm);
-    return w + 0.4 * (25.4 * D(spec.rimWidthInch) - SeriesRatio(D(spec.aspectRatioPct)) * w);
+double WidthOnRimMm(const SpecValues& values) {
+    const double w = D(values.tyreWidthMm);
+    return w + 0.4 * (25.4 * D(values.rimWidthInch) - SeriesRatio(D(values.aspectRatioPct)) * w);
 }
 
 QString RimWidthText(double inch) {
@@ -142,20 +142,20 @@ RimFit JudgeRimFit(double rimWidthInch, double standardRimInch) {
     return RimFit::TooWide;
 }
 
-WheelFitment WheelFitmentOf(const SpecValues& spec) {
+WheelFitment WheelFitmentOf(const SpecValues& values) {
     WheelFitment wheel;
-    wheel.spec = spec;
-    wheel.standardRimInch = StandardRimInch(D(spec.tyreWidthMm), D(spec.aspectRatioPct));
-    wheel.rimFit = JudgeRimFit(D(spec.rimWidthInch), wheel.standardRimInch);
-    wheel.widthOnRimMm = WidthOnRimMm(spec);
+    wheel.values = values;
+    wheel.standardRimInch = StandardRimInch(D(values.tyreWidthMm), D(values.aspectRatioPct));
+    wheel.rimFit = JudgeRimFit(D(values.rimWidthInch), wheel.standardRimInch);
+    wheel.widthOnRimMm = WidthOnRimMm(values);
     WheelPositions& p = wheel.positions;
-    p.centreMm = -D(spec.offsetMm);
+    p.centreMm = -D(values.offsetMm);
     p.tyreOuterMm = p.centreMm + wheel.widthOnRimMm / 2;
     p.tyreInnerMm = p.centreMm - wheel.widthOnRimMm / 2;
-    p.wheelOuterMm = p.centreMm + HalfWheelWidthMm(spec);
-    p.wheelInnerMm = p.centreMm - HalfWheelWidthMm(spec);
-    p.rimRadiusMm = 12.7 * D(spec.rimDiameterInch);
-    p.tyreRadiusMm = D(OuterDiameterMm(spec)) / 2;
+    p.wheelOuterMm = p.centreMm + HalfWheelWidthMm(values);
+    p.wheelInnerMm = p.centreMm - HalfWheelWidthMm(values);
+    p.rimRadiusMm = 12.7 * D(values.rimDiameterInch);
+    p.tyreRadiusMm = D(OuterDiameterMm(values)) / 2;
     return wheel;
 }
 
@@ -181,7 +181,7 @@ FitmentFigures FitmentOf(const FitmentInput& input) {
         CornerFitment corner;
         corner.clearanceMm = *clearance;
         corner.fenderMm =
-            *clearance + axle.before->widthOnRimMm / 2 - D(axle.before->spec.offsetMm);
+            *clearance + axle.before->widthOnRimMm / 2 - D(axle.before->values.offsetMm);
         corner.estimatedClearanceAfterMm = corner.fenderMm - p1.tyreOuterMm;
         corner.wheelEdgeClearanceBeforeMm = corner.fenderMm - p0.wheelOuterMm;
         corner.wheelEdgeClearanceAfterMm = corner.fenderMm - p1.wheelOuterMm;
@@ -191,24 +191,24 @@ FitmentFigures FitmentOf(const FitmentInput& input) {
 }
 
 FitmentInput FitmentInputOf(const InputSet& set) {
-    const SetSpecs specs = ReadSpecs(set);
+    const SetSpecs read = ReadSpecs(set);
     FitmentInput input;
-    input.before = {specs.beforeFront, specs.beforeRear};
-    input.after = {specs.afterFront, specs.afterRear};
+    input.before = {read.beforeFront, read.beforeRear};
+    input.after = {read.afterFront, read.afterRear};
     for (Corner c : kCorners) input.clearanceMm[c] = LeadingNumber(set.clearanceMm[c]);
     return input;
 }
 
 FitmentInput StoredFitmentInput(const ResultSheet& sheet) {
-    auto spec = [&sheet](Field field) { return SpecFromCombinationText(sheet[field].text); };
+    auto values = [&sheet](Field field) { return ValuesOfCombinationText(sheet[field].text); };
     FitmentInput input;
-    input.before = {spec(Field::WTF_Kumiawase_Old_TXT), spec(Field::WTR_Kumiawase_Old_TXT)};
-    input.after = {spec(Field::WTF_Kumiawase_New_TXT), spec(Field::WTR_Kumiawase_New_TXT)};
+    input.before = {values(Field::WTF_Kumiawase_Old_TXT), values(Field::WTR_Kumiawase_Old_TXT)};
+    input.after = {values(Field::WTF_Kumiawase_New_TXT), values(Field::WTR_Kumiawase_New_TXT)};
     for (Corner c : kCorners) input.clearanceMm[c] = DecimalNumber(sheet[FieldsOf(c).before].text);
     return input;
 }
 
-std::optional<SpecValues> SpecFromCombinationText(QStringView text) {
+std::optional<SpecValues> ValuesOfCombinationText(QStringView text) {
     text = text.trimmed();
     static constexpr QStringView kWheel = u"ﾎｲｰﾙ：";
     if (!text.startsWith(kWheel)) return std::nullopt;

@@ -37,7 +37,7 @@ double SeriesRatio(double aspectRatioPct);
 double StandardRimInch(double tyreWidthMm, double aspectRatioPct);
 // The tyre's section width on the rim it is fitted to, in mm: the section-width formula of
 // the tyre standards, W + 0.4 × (25.4 × R − ratio × W).
-double WidthOnRimMm(const SpecValues& spec);
+double WidthOnRimMm(const SpecValues& values);
 // A rim width as the program writes it: "7J", "6.5J".
 QString RimWidthText(double inch);
 // The rim fit of a rim width against a standard rim width.
@@ -57,13 +57,13 @@ struct WheelPositions {
 
 // The figures of one wheel and tyre on their own.
 struct WheelFitment {
-    SpecValues spec;
+    SpecValues values;
     double standardRimInch = 0;
     RimFit rimFit = RimFit::Ok;
     double widthOnRimMm = 0;
     WheelPositions positions;
 };
-WheelFitment WheelFitmentOf(const SpecValues& spec);
+WheelFitment WheelFitmentOf(const SpecValues& values);
 
 // The figures of one corner. The fender edge stands where the measured clearance puts it
 // beside the tyre before the change, with that tyre at its width on its rim.
@@ -77,7 +77,7 @@ struct CornerFitment {
     bool WheelOutsideAfter() const { return wheelEdgeClearanceAfterMm < 0; }
 };
 
-// The figures of one axle; a wheel whose spec is not known has none.
+// The figures of one axle; a wheel and tyre that are not known have none.
 struct AxleFitment {
     std::optional<WheelFitment> before;
     std::optional<WheelFitment> after;
@@ -85,8 +85,8 @@ struct AxleFitment {
     std::optional<double> rideHeightChangeMm;
 };
 
-// What the figures start from: the four specs and the four clearances measured before the
-// change. A spec or clearance that could not be read is missing, and so are the figures
+// What the figures start from: the four wheels and tyres and the four clearances measured
+// before the change. One that could not be read is missing, and so are the figures
 // that need it.
 struct FitmentInput {
     std::array<std::optional<SpecValues>, 2> before;  // front, rear
@@ -99,7 +99,7 @@ struct FitmentFigures {
     std::array<std::optional<CornerFitment>, 4> corners;  // by Corner
 };
 
-// Every figure from the specs and clearances.
+// Every figure from the wheels, tyres and clearances.
 FitmentFigures FitmentOf(const FitmentInput& input);
 
 // The axle of a corner: 0 for FL and FR, 1 for RL and RR.
@@ -111,14 +111,14 @@ constexpr int AxleOf(Corner corner) {
 // where its flag says so).
 FitmentInput FitmentInputOf(const InputSet& set);
 
-// What a result sheet's stored texts give: the specs from the four combination texts, the
-// clearances from the stored clearances before the change. The viewer has nothing else.
+// What a result sheet's stored texts give: the wheels and tyres from the four combination texts,
+// the clearances from the stored clearances before the change. The viewer has nothing else.
 FitmentInput StoredFitmentInput(const ResultSheet& sheet);
 
-// The spec a combination text stands for ("ﾎｲｰﾙ：7×17 +48  ﾀｲﾔ：215/45-17"), or nothing
+// The wheel and tyre a combination text stands for ("ﾎｲｰﾙ：7×17 +48  ﾀｲﾔ：215/45-17"), or nothing
 // when the text is not one the analysis writes: every part in its place, both rim diameters
 // the same, an offset sign ("+", "±" with 0, or the number's own "-"), and every size above
 // zero.
-std::optional<SpecValues> SpecFromCombinationText(QStringView text);
+std::optional<SpecValues> ValuesOfCombinationText(QStringView text);
 
 }  // namespace tarvelo

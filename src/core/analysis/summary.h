@@ -23,7 +23,7 @@ struct AxleSummary {
     // (compared unrounded). Empty and nothing when the diameters give no speed.
     QString speedAt40Kmh;
     std::optional<bool> meets2007Rule;
-    // The fitment estimates beside the sheet (FitmentOf), empty where a spec is not known:
+    // The fitment estimates beside the sheet (FitmentOf), empty where a wheel is not known:
     // the ride-height change, the standard rims, the tyres' widths on their rims and the
     // rim fits by their keys ("ok", "wideCheck", ...).
     QString rideHeightChangeMm;
@@ -42,7 +42,7 @@ struct CornerSummary {
     QString inwardMovementMm;
     int band = 0;
     QString judgement;
-    // The fitment estimates, empty where a spec or the clearance is not known; a wheel-edge
+    // The fitment estimates, empty where a wheel or the clearance is not known; a wheel-edge
     // clearance below zero (written with "-") is a wheel outside the body.
     QString estimatedClearanceAfterMm;
     QString wheelEdgeClearanceBeforeMm;

@@ -271,8 +271,8 @@ void frmFitment::ShowCorner(Corner corner, const ResultSheet& sheet, const Fitme
     const std::optional<CornerFitment>& fitment = figures.corners[corner];
     if (!fitment) {
         const size_t axle = static_cast<size_t>(AxleOf(corner));
-        const bool specsRead = input.before[axle] && input.after[axle];
-        panel.unreadable->setText(specsRead ? kClearanceUnreadable : kCombinationUnreadable);
+        const bool combinationsRead = input.before[axle] && input.after[axle];
+        panel.unreadable->setText(combinationsRead ? kClearanceUnreadable : kCombinationUnreadable);
         panel.unreadable->show();
         panel.picture->hide();
         return;
@@ -300,7 +300,7 @@ void frmFitment::ShowAxle(int axle, const FitmentFigures& figures) {
             continue;
         }
         lines.rimWidth[s]->setText(QStringLiteral("リム幅 ") +
-                                   RimWidthText(static_cast<double>(wheel->spec.rimWidthInch)));
+                                   RimWidthText(static_cast<double>(wheel->values.rimWidthInch)));
         lines.standardRim[s]->setText(QStringLiteral("標準リム幅 ") +
                                       RimWidthText(wheel->standardRimInch));
         lines.rimFit[s]->setText(RimFitText(wheel->rimFit));

@@ -58,7 +58,7 @@ struct Mapping {
 // below mid-height and narrows to the tread; a rim wider than the tyre shows the stretch.
 QPainterPath TyreSection(const WheelFitment& w, const Mapping& at) {
     const WheelPositions& p = w.positions;
-    const double bead = 25.4 * static_cast<double>(w.spec.rimWidthInch) / 2;
+    const double bead = 25.4 * static_cast<double>(w.values.rimWidthInch) / 2;
     const double half = w.widthOnRimMm / 2;
     const double tread = 0.4 * w.widthOnRimMm;
     const double y0 = p.rimRadiusMm;
@@ -82,7 +82,7 @@ QPainterPath TyreSection(const WheelFitment& w, const Mapping& at) {
 QPolygonF RimSection(const WheelFitment& w, const Mapping& at) {
     const WheelPositions& p = w.positions;
     const double c = p.centreMm;
-    const double seat = 25.4 * static_cast<double>(w.spec.rimWidthInch) / 2;
+    const double seat = 25.4 * static_cast<double>(w.values.rimWidthInch) / 2;
     const double edge = p.wheelOuterMm - c;  // seat plus the flange
     const double y0 = p.rimRadiusMm;
     return QPolygonF({at(c - edge, y0 + kFlangeHeightMm), at(c - seat, y0), at(c + seat, y0),
@@ -99,7 +99,7 @@ QPainterPath Disc(const WheelFitment& w, const Mapping& at) {
     disc.addPolygon(QPolygonF({at(0, kHubRadiusMm * 0.6), at(kDiscThicknessMm, kHubRadiusMm * 0.6),
                                at(kDiscThicknessMm, rimBottom), at(0, rimBottom)}));
     disc.closeSubpath();
-    const double seat = 25.4 * static_cast<double>(w.spec.rimWidthInch) / 2;
+    const double seat = 25.4 * static_cast<double>(w.values.rimWidthInch) / 2;
     const double nearest =
         std::clamp(0.0, w.positions.centreMm - seat, w.positions.centreMm + seat);
     if (nearest != 0.0) {
