@@ -122,7 +122,7 @@ struct CornerCase {
 
 class CornerFiguresTest : public testing::TestWithParam<CornerCase> {};
 
-TEST_P(CornerFiguresTest, FromTheSpecsAndTheClearance) {
+TEST_P(CornerFiguresTest, FromTheWheelsAndTheClearance) {
     const CornerCase& c = GetParam();
     const FitmentFigures figures = FitmentOf(OneAxle(c.before, c.after, c.clearance));
     for (Corner corner : {kFL, kFR}) {
@@ -274,7 +274,7 @@ struct TextCase {
 
 class CombinationTextTest : public testing::TestWithParam<TextCase> {};
 
-TEST_P(CombinationTextTest, ReadsBackAsItsSpec) {
+TEST_P(CombinationTextTest, ReadsBackAsItsWheel) {
     const TextCase& c = GetParam();
     const SpecValues written = ReadSpec(c.entry);
     ASSERT_EQ(CombinationText(written), QString::fromUtf8(c.text));
@@ -325,7 +325,7 @@ struct UnreadableCase {
 
 class UnreadableTextTest : public testing::TestWithParam<UnreadableCase> {};
 
-TEST_P(UnreadableTextTest, GivesNoSpec) {
+TEST_P(UnreadableTextTest, GivesNoWheel) {
     EXPECT_FALSE(ValuesOfCombinationText(QString::fromUtf8(GetParam().text)));
 }
 
