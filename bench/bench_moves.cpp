@@ -3,6 +3,7 @@
 // Each move is timed up to the point where the new window has been laid out and painted.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "gui/input/form2.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/qtplatform.h"
+#include "gui/results/form4.h"
 #include "gui/results/form7.h"
 #include "gui/shell/form1.h"
 #include "gui/shell/shellnavigation.h"
@@ -132,6 +134,34 @@ void BM_ViewerOpensResultFile(benchmark::State& state) {
     CloseAll();
 }
 BENCHMARK(BM_ViewerOpensResultFile)->Unit(benchmark::kMillisecond);
+
+// Ctrl+I on the result sheet: the fitment view of its sheet is made, shown and painted.
+void BM_SheetOpensFitmentView(benchmark::State& state) {
+    InputSet set;
+    set.beforeFront = {"16", "6.5", kOffsetPlus, "45", "205", "55"};
+    set.beforeRear = {"16", "7", kOffsetPlus, "40", "225", "50"};
+    set.afterFront = {"17", "7", kOffsetPlus, "48", "215", "45"};
+    set.afterRear = {"17", "8", kOffsetPlus, "38", "245", "40"};
+    set.clearanceMm = {"10", "12.5", "20", "7"};
+    auto* sheet = new Form4();
+    sheet->ShowResults(*RunAnalysis(set).sheet);
+    sheet->show();
+    Settle();
+    auto* item = sheet->findChild<QAction*>(QStringLiteral("mnuFitment"));
+    for (auto _ : state) {
+        item->trigger();
+        Settle();
+
+        state.PauseTiming();
+        QWidget* view = Shown("frmFitment");
+        if (view == nullptr) state.SkipWithError("no fitment view");
+        if (view != nullptr) view->close();
+        Settle();
+        state.ResumeTiming();
+    }
+    CloseAll();
+}
+BENCHMARK(BM_SheetOpensFitmentView)->Unit(benchmark::kMillisecond);
 
 // Moving between a wheel field and a tyre field: the guidance and its figures change.
 void BM_FocusSwapsGuidanceFigure(benchmark::State& state) {

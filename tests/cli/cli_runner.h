@@ -40,6 +40,12 @@ inline QByteArray ReadAll(const QByteArray& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Writes a file for a test to hand to the program; false when it could not be written.
+inline bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 inline CliRun RunCli(const CliCall& call) {
     QTemporaryDir capture;
     const QByteArray outPath = QFile::encodeName(capture.filePath(QStringLiteral("out")));
