@@ -93,7 +93,7 @@ class FitmentTest : public QObject {
         QStringList tools;
         for (QAction* item : Control<QMenu>(form, "mnuTool")->actions())
             tools << item->objectName();
-        QCOMPARE(tools, QStringList({"mnuSizeFinder", "mnuFitment"}));
+        QCOMPARE(tools, QStringList({"mnuSizeFinder", "mnuFitment", "mnuLoad"}));
         CheckItem(form);
     }
 
