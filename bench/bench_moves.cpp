@@ -3,6 +3,7 @@
 // Each move is timed up to the point where the new window has been laid out and painted.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "gui/input/form2.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/qtplatform.h"
+#include "gui/results/form4.h"
 #include "gui/results/form7.h"
 #include "gui/shell/form1.h"
 #include "gui/shell/shellnavigation.h"
@@ -127,6 +129,28 @@ void BM_ViewerOpensResultFile(benchmark::State& state) {
     CloseAll();
 }
 BENCHMARK(BM_ViewerOpensResultFile)->Unit(benchmark::kMillisecond);
+
+// Ctrl+I on the result sheet: the fitment view of its sheet is made, shown and painted.
+void BM_SheetOpensFitmentView(benchmark::State& state) {
+    auto* sheet = new Form4();
+    sheet->ShowResults(*RunAnalysis(tarvelo::testing::AllDifferentSet()).sheet);
+    sheet->show();
+    Settle();
+    auto* item = sheet->findChild<QAction*>(QStringLiteral("mnuFitment"));
+    for (auto _ : state) {
+        item->trigger();
+        Settle();
+
+        state.PauseTiming();
+        QWidget* view = Shown("frmFitment");
+        if (view == nullptr) state.SkipWithError("no fitment view");
+        if (view != nullptr) view->close();
+        Settle();
+        state.ResumeTiming();
+    }
+    CloseAll();
+}
+BENCHMARK(BM_SheetOpensFitmentView)->Unit(benchmark::kMillisecond);
 
 // Moving between a wheel field and a tyre field: the guidance and its figures change.
 void BM_FocusSwapsGuidanceFigure(benchmark::State& state) {

@@ -17,6 +17,17 @@ void BM_FindSizesBothAxles(benchmark::State& state) {
 }
 BENCHMARK(BM_FindSizesBothAxles)->Unit(benchmark::kMillisecond);
 
+// The window's own limits with a rim width for each axle, as the window presets them from
+// the input form: every size's rim fit decides before its offsets are searched.
+void BM_FindSizesRimWidthBothAxles(benchmark::State& state) {
+    const InputSet set = MeasuredCar();
+    SizeLimits limits;
+    limits.rimWidthFrontInch = 7;
+    limits.rimWidthRearInch = 8;
+    for (auto _ : state) benchmark::DoNotOptimize(FindSizes(set, limits));
+}
+BENCHMARK(BM_FindSizesRimWidthBothAxles)->Unit(benchmark::kMillisecond);
+
 // Every size kept: each of the 1870 sizes per axle gets both edges of its offset window.
 void BM_FindSizesEverySizeKept(benchmark::State& state) {
     const InputSet set = MeasuredCar();

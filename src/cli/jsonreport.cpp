@@ -43,6 +43,16 @@ void WriteColour(JsonWriter& json, QByteArrayView key, const Rgb& colour) {
     json.String(QStringView(text, 7));
 }
 
+// A word, or null when there is none.
+void WriteWord(JsonWriter& json, QByteArrayView key, const QString& word) {
+    json.Key(key);
+    if (word.isEmpty()) {
+        json.Null();
+    } else {
+        json.String(word);
+    }
+}
+
 void WriteBand(JsonWriter& json, int band, const QString& judgement) {
     json.Key("band");
     if (band > 0) {
@@ -50,12 +60,12 @@ void WriteBand(JsonWriter& json, int band, const QString& judgement) {
     } else {
         json.Null();
     }
-    json.Key("judgement");
-    if (judgement.isEmpty()) {
-        json.Null();
-    } else {
-        json.String(judgement);
-    }
+    WriteWord(json, "judgement", judgement);
+}
+
+void WriteNumber(JsonWriter& json, QByteArrayView key, const QString& decimalText) {
+    json.Key(key);
+    json.Number(decimalText);
 }
 
 void WriteInteger(JsonWriter& json, QByteArrayView key, int value) {
@@ -113,6 +123,13 @@ void WriteAxle(JsonWriter& json, const AxleSummary& axle, const AxleLoadValues* 
     } else {
         json.Null();
     }
+    WriteNumber(json, "rideHeightChangeMm", axle.rideHeightChangeMm);
+    WriteNumber(json, "standardRimBeforeInch", axle.standardRimBeforeInch);
+    WriteNumber(json, "standardRimAfterInch", axle.standardRimAfterInch);
+    WriteNumber(json, "widthOnRimBeforeMm", axle.widthOnRimBeforeMm);
+    WriteNumber(json, "widthOnRimAfterMm", axle.widthOnRimAfterMm);
+    WriteWord(json, "rimFitBefore", axle.rimFitBefore);
+    WriteWord(json, "rimFitAfter", axle.rimFitAfter);
     if (load) WriteAxleLoad(json, *load);
     json.EndObject();
 }
@@ -126,6 +143,9 @@ void WriteCorner(JsonWriter& json, const CornerSummary& corner) {
     json.Key("inwardMovementMm");
     json.Number(corner.inwardMovementMm);
     WriteBand(json, corner.band, corner.judgement);
+    WriteNumber(json, "estimatedClearanceAfterMm", corner.estimatedClearanceAfterMm);
+    WriteNumber(json, "wheelEdgeClearanceBeforeMm", corner.wheelEdgeClearanceBeforeMm);
+    WriteNumber(json, "wheelEdgeClearanceAfterMm", corner.wheelEdgeClearanceAfterMm);
     json.EndObject();
 }
 

@@ -11,6 +11,7 @@
 #include "cli/jsonreport.h"
 #include "cli/terminaltext.h"
 #include "core/analysis/entrylabels.h"
+#include "core/analysis/fitment.h"
 #include "core/analysis/numbers.h"
 #include "core/analysis/runanalysis.h"
 #include "core/analysis/sizefinder.h"
@@ -29,6 +30,9 @@ const QString kNo2007Rule = QStringLiteral("no-2007-rule");
 const QString kMinClearance = QStringLiteral("min-clearance");
 const QString kMaxInward = QStringLiteral("max-inward");
 const QString kLimit = QStringLiteral("limit");
+const QString kRimWidth = QStringLiteral("rim-width");
+const QString kRimWidthFront = QStringLiteral("rim-width-front");
+const QString kRimWidthRear = QStringLiteral("rim-width-rear");
 
 struct Options {
     bool json = false;
@@ -42,6 +46,29 @@ std::optional<double> FiniteNumber(const QByteArray& text) {
     const double value = QLocale::c().toDouble(QString::fromLatin1(text).trimmed(), &ok);
     if (!ok || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+// A rim width of the input form's list, or the problem with it.
+QString ReadRimWidth(const CommandLine& line, const QString& option, std::optional<double>& width) {
+    if (!line.IsSet(option)) return QString();
+    const QByteArray value = line.Value(option);
+    const std::optional<double> inch = FiniteNumber(value);
+    if (!inch || ListIndexForNumber(RimWidthItems(), *inch) < 0) {
+        return u"--" + option + u" takes one of " + RimWidthItems().join(u", ") + u", not " +
+               QString::fromUtf8(value);
+    }
+    width = *inch;
+    return QString();
+}
+
+// --rim-width for both axles, each overridden by the option of its own axle.
+QString ReadRimWidths(const CommandLine& line, SizeLimits& limits) {
+    std::optional<double> both;
+    QString problem = ReadRimWidth(line, kRimWidth, both);
+    limits.rimWidthFrontInch = limits.rimWidthRearInch = both;
+    if (problem.isEmpty()) problem = ReadRimWidth(line, kRimWidthFront, limits.rimWidthFrontInch);
+    if (problem.isEmpty()) problem = ReadRimWidth(line, kRimWidthRear, limits.rimWidthRearInch);
+    return problem;
 }
 
 // The options' values, or the problem with one of them.
@@ -85,6 +112,8 @@ QString ReadLimits(const CommandLine& line, Options& options) {
         }
         options.limits.maxInwardMm = *mm;
     }
+    const QString rimWidthProblem = ReadRimWidths(line, options.limits);
+    if (!rimWidthProblem.isEmpty()) return rimWidthProblem;
     if (line.IsSet(kLimit)) {
         bool ok = false;
         const int limit = QString::fromLatin1(line.Value(kLimit)).toInt(&ok);
@@ -132,6 +161,14 @@ void WriteCandidate(JsonWriter& json, const SizeCandidate& c) {
     } else {
         json.Null();
     }
+    json.Key("standardRimInch");
+    json.Number(FormatOneDecimal(c.standardRimInch));
+    json.Key("rimFit");
+    if (c.rimFit) {
+        json.String(RimFitKey(*c.rimFit));
+    } else {
+        json.Null();
+    }
     json.EndObject();
 }
 
@@ -173,7 +210,7 @@ void WriteSizes(JsonWriter& json, QStringView file, const SizeSearch& search) {
 // --- Table ---
 
 // Columns of the table, in terminal cells; a wide character takes two.
-constexpr int kColumns[] = {12, 10, 14, 18};
+constexpr int kColumns[] = {12, 10, 14, 18, 16, 12};
 
 int CellWidth(const QString& text) {
     int width = 0;
@@ -197,22 +234,32 @@ QString Row(const QStringList& cells) {
     return line + u'\n';
 }
 
-QString TableAxle(const QString& caption, const AxleSizes& axle, int limit) {
+// The columns of a size; the rim fit only where the axle has a rim width.
+QStringList SizeCells(const SizeCandidate& c) {
+    QStringList cells{SizeText(c.tyreWidthMm, c.aspectRatioPct, c.rimDiameterInch),
+                      FormatOneDecimal(c.diameterMm) + QStringLiteral("mm"),
+                      MeterErrorText(c.meterErrorPct),
+                      SpeedText(c.speedAt40Kmh),
+                      OffsetWindowText(c),
+                      RimWidthText(c.standardRimInch)};
+    if (c.rimFit) cells << RimFitText(*c.rimFit);
+    return cells;
+}
+
+QString TableAxle(const QString& caption, const AxleSizes& axle, int limit,
+                  const std::optional<double>& rimWidth) {
     QString out = caption + QStringLiteral(" ： 変更前 ") + BeforeSize(axle) +
                   QStringLiteral("  外径 ") + FormatOneDecimal(axle.diameterBeforeMm) +
                   QStringLiteral("mm\n");
     if (axle.candidates.empty()) return out + QStringLiteral("  条件に合うサイズはありません。\n");
-    out += Row({QStringLiteral("サイズ"), QStringLiteral("外径"), QStringLiteral("メーター誤差"),
-                QStringLiteral("40km/h時の実速度"), QStringLiteral("オフセット範囲")});
+    QStringList captions{QStringLiteral("サイズ"),         QStringLiteral("外径"),
+                         QStringLiteral("メーター誤差"),   QStringLiteral("40km/h時の実速度"),
+                         QStringLiteral("オフセット範囲"), QStringLiteral("標準リム幅")};
+    if (rimWidth) captions << QStringLiteral("リム幅の目安（%1）").arg(RimWidthText(*rimWidth));
+    out += Row(captions);
     const size_t shown = limit == 0 ? axle.candidates.size()
                                     : std::min(axle.candidates.size(), static_cast<size_t>(limit));
-    for (size_t i = 0; i < shown; ++i) {
-        const SizeCandidate& c = axle.candidates[i];
-        out +=
-            Row({SizeText(c.tyreWidthMm, c.aspectRatioPct, c.rimDiameterInch),
-                 FormatOneDecimal(c.diameterMm) + QStringLiteral("mm"),
-                 MeterErrorText(c.meterErrorPct), SpeedText(c.speedAt40Kmh), OffsetWindowText(c)});
-    }
+    for (size_t i = 0; i < shown; ++i) out += Row(SizeCells(axle.candidates[i]));
     if (shown < axle.candidates.size()) {
         out += QStringLiteral("  （ほか %1 サイズ。--limit で表示数を変えられます）\n")
                    .arg(axle.candidates.size() - shown);
@@ -237,6 +284,16 @@ QString LimitsLine(const SizeLimits& limits) {
         line += QStringLiteral("  内側への移動 ") + ShortNumberText(*limits.maxInwardMm) +
                 QStringLiteral("mm以下");
     }
+    const auto rim = [](const std::optional<double>& width) {
+        return width ? RimWidthText(*width) : QStringLiteral("全て");
+    };
+    if (limits.rimWidthFrontInch == limits.rimWidthRearInch) {
+        if (limits.rimWidthFrontInch)
+            line += QStringLiteral("  リム幅 ") + rim(limits.rimWidthFrontInch);
+    } else {
+        line += QStringLiteral("  リム幅 前輪 ") + rim(limits.rimWidthFrontInch) +
+                QStringLiteral("・後輪 ") + rim(limits.rimWidthRearInch);
+    }
     return line + u'\n';
 }
 
@@ -247,8 +304,10 @@ QString SizesTable(const QString& file, const SizeSearch& search, const Options&
                EntryLabels(search.missing).join(u", ") + u'\n';
     }
     return head + LimitsLine(options.limits) +
-           TableAxle(QStringLiteral("前輪"), search.front, options.limit) +
-           TableAxle(QStringLiteral("後輪"), search.rear, options.limit);
+           TableAxle(QStringLiteral("前輪"), search.front, options.limit,
+                     options.limits.rimWidthFrontInch) +
+           TableAxle(QStringLiteral("後輪"), search.rear, options.limit,
+                     options.limits.rimWidthRearInch);
 }
 
 // --- One file ---
@@ -274,6 +333,7 @@ CommandHelp SizesCommand::Help() const {
     return {
         "tarvelo-cli sizes [--rear-same-before] [--rim-diameter D]... [--max-meter-error PCT]\n"
         "                    [--no-2007-rule] [--min-clearance MM] [--max-inward MM]\n"
+        "                    [--rim-width IN] [--rim-width-front IN] [--rim-width-rear IN]\n"
         "                    [--limit N] [--json] [--] FILE.ipw...",
         "sizes    lists every tyre size that fits the car of each input data file: the wheel\n"
         "         and tyre before the change and the four fender clearances (front FL and FR,\n"
@@ -283,14 +343,18 @@ CommandHelp SizesCommand::Help() const {
         "         --max-inward (default none) set the limits; --no-2007-rule also lists\n"
         "         sizes outside the speedometer rule for vehicles made from January 2007;\n"
         "         --limit sets the table lines per axle (default 20, 0 for all; JSON lists\n"
-        "         every size).\n",
+        "         every size). --rim-width (both axles), --rim-width-front and\n"
+        "         --rim-width-rear (3 to 11.5) keep only the sizes whose standard rim\n"
+        "         width (an estimate) that rim suits or asks a check of the maker's table.\n",
         "tarvelo-cli sizes [オプション] [--] 入力データ.ipw...",
         "sizes    入力データの変更前のホイール・タイヤと4か所のフェンダークリアランスから、装着\n"
         "         できるタイヤサイズとオフセットの範囲、メーター40km/h表示時の実速度を一覧に\n"
         "         します。--rim-diameter でリム径を絞り込み、--max-meter-error でメーター誤差の\n"
         "         上限（%）、--min-clearance で変更後のクリアランスの下限（mm）、--max-inward で\n"
         "         タイヤ内側の移動量の上限（mm）を指定します。--no-2007-rule は2007年1月以降に\n"
-        "         製作された車の速度計の基準を外します。\n",
+        "         製作された車の速度計の基準を外します。--rim-width（両輪）、--rim-width-front、\n"
+        "         --rim-width-rear でリム幅を指定すると、そのリムに適さない（狭すぎる・広すぎる）\n"
+        "         サイズを除きます（標準リム幅は目安です）。\n",
     };
 }
 
@@ -301,7 +365,10 @@ int SizesCommand::Run(Console& console, const Arguments& arguments) {
                       QCommandLineOption(kNo2007Rule),
                       QCommandLineOption(kMinClearance, QString(), QStringLiteral("mm")),
                       QCommandLineOption(kMaxInward, QString(), QStringLiteral("mm")),
-                      QCommandLineOption(kLimit, QString(), QStringLiteral("lines"))});
+                      QCommandLineOption(kLimit, QString(), QStringLiteral("lines")),
+                      QCommandLineOption(kRimWidth, QString(), QStringLiteral("inch")),
+                      QCommandLineOption(kRimWidthFront, QString(), QStringLiteral("inch")),
+                      QCommandLineOption(kRimWidthRear, QString(), QStringLiteral("inch"))});
     int status = kAllDone;
     if (!line.Parse(console, arguments, &status)) return console.Finish(status);
     Options options;

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "cli/terminaltext.h"
+#include "core/analysis/fitment.h"
 #include "core/analysis/loadcapacity.h"
+#include "core/analysis/numbers.h"
 #include "core/analysis/runanalysis.h"
 
 namespace tarvelo::cli {
@@ -30,6 +32,48 @@ QString SpeedLine(const AxleSummary& axle) {
     if (axle.speedAt40Kmh.isEmpty() || !axle.meets2007Rule) return QString();
     return u"メーター40km/h表示時の実速度：" + axle.speedAt40Kmh + u" km/h（2007年以降の基準：" +
            (*axle.meets2007Rule ? u"適合" : u"不適合") + u"）";
+}
+
+// The fitment view's words for what it cannot draw.
+const QString kNotReadable = QStringLiteral("組み合わせが読み取れないため表示できません");
+const QString kNoClearance = QStringLiteral("クリアランスが読み取れないため表示できません");
+
+QString Known(const QString& text, QStringView unit) {
+    return text.isEmpty() ? QStringLiteral("－") : text + unit;
+}
+
+// "変更前 標準リム幅の目安内（標準リム幅 6.5J）"
+QString RimFitPart(const char16_t* state, const QString& fit, const QString& standardRim) {
+    if (fit.isEmpty()) return QString::fromUtf16(state) + u" －";
+    const std::optional<RimFit> known = RimFitFromKey(fit);
+    return QString::fromUtf16(state) + u' ' + (known ? RimFitText(*known) : fit) +
+           u"（標準リム幅 " + RimWidthText(LeadingNumber(standardRim)) + u"）";
+}
+
+// "リム幅の目安（推定）：変更前 … ≫ 変更後 …  リム装着時のタイヤ幅 205.4 mm ≫ 213.0 mm
+// 車高 -3.3 mm"
+QString FitmentAxleLine(const AxleSummary& axle) {
+    if (axle.rimFitBefore.isEmpty() && axle.rimFitAfter.isEmpty())
+        return u"リム幅の目安（推定）：" + kNotReadable;
+    return u"リム幅の目安（推定）：" +
+           RimFitPart(u"変更前", axle.rimFitBefore, axle.standardRimBeforeInch) + u" ≫ " +
+           RimFitPart(u"変更後", axle.rimFitAfter, axle.standardRimAfterInch) +
+           u"  リム装着時のタイヤ幅 " + Known(axle.widthOnRimBeforeMm, u" mm") + u" ≫ " +
+           Known(axle.widthOnRimAfterMm, u" mm") + u"  車高 " +
+           Known(axle.rideHeightChangeMm, u" mm");
+}
+
+// "推定クリアランス（リム幅考慮）：9.2 mm  ホイール端クリアランス：17.5 mm ≫ 14.1 mm"
+QString FitmentCornerLine(const CornerSummary& corner, const AxleSummary& axle) {
+    if (corner.estimatedClearanceAfterMm.isEmpty()) {
+        const bool wheelsKnown = !axle.rimFitBefore.isEmpty() && !axle.rimFitAfter.isEmpty();
+        return u"推定クリアランス：" + (wheelsKnown ? kNoClearance : kNotReadable);
+    }
+    QString line = u"推定クリアランス（リム幅考慮）：" + corner.estimatedClearanceAfterMm +
+                   u" mm  ホイール端クリアランス：" + corner.wheelEdgeClearanceBeforeMm +
+                   u" mm ≫ " + corner.wheelEdgeClearanceAfterMm + u" mm";
+    if (corner.wheelEdgeClearanceAfterMm.startsWith(u'-')) line += u"  ホイールが車体外側";
+    return line;
 }
 
 // "91 JATMA（標準）"
@@ -89,6 +133,7 @@ QByteArray TableSheet(const QString& file, const ResultSheet& s, const ResultSum
                Row(s, f.before, f.after, f.judgement, f.comment) + u'\n';
         const QString speed = SpeedLine(summary.axles[i]);
         if (!speed.isEmpty()) out += speed + u'\n';
+        out += FitmentAxleLine(summary.axles[i]) + u'\n';
         if (load) {
             const QString loadLine = LoadLine(axles[i].axle, i == 0 ? load->front : load->rear);
             if (!loadLine.isEmpty()) out += loadLine + u'\n';
@@ -100,6 +145,9 @@ QByteArray TableSheet(const QString& file, const ResultSheet& s, const ResultSum
                Row(s, f.before, f.after, f.judgement, f.comment) + u'\n';
         out += QString::fromUtf16(c.movement) + u"  元位置から内側に " + Shown(s[f.movement].text) +
                u" mm 移動します。\n";
+        out += FitmentCornerLine(summary.corners[c.corner],
+                                 summary.axles[static_cast<size_t>(AxleOf(c.corner))]) +
+               u'\n';
     }
     out += u"総合判定  " + Shown(s[Field::RESULT_TXT].text) + u"\n";
     return out.toUtf8();

@@ -23,7 +23,7 @@ using tarvelo::testing::JsonLines;
 using tarvelo::testing::kTestData;
 using tarvelo::testing::ReadAll;
 using tarvelo::testing::RunCli;
-using tarvelo::testing::WriteFileBytes;
+using tarvelo::testing::WriteFile;
 
 namespace {
 
@@ -99,7 +99,7 @@ TEST_P(SummaryTest, FrontAxleOfTheExample) {
     const SpeedCase& c = GetParam();
     QTemporaryDir dir;
     const QString path = dir.filePath("car.ipw");
-    ASSERT_TRUE(WriteFileBytes(path, InputFileBytes(BothAxles(c.before, c.after))));
+    ASSERT_TRUE(WriteFile(path, InputFileBytes(BothAxles(c.before, c.after))));
     const CliRun json = Cli({"analyse", "--json", path});
     EXPECT_EQ(json.exitCode, 0) << json.err.toStdString();
     EXPECT_TRUE(json.out.contains("\"axles\":{\"front\":" + QByteArray(c.axle) + ",\"rear\":"))
@@ -122,16 +122,25 @@ INSTANTIATE_TEST_SUITE_P(
         SpeedCase{"MinusOnePercentMeetsTheRule", Entry("16", "205", "55"), Entry("17", "215", "45"),
                   R"({"diameterBeforeMm":631.9,"diameterAfterMm":625.3,"meterErrorPct":-1.0,)"
                   R"("band":2,"judgement":"OK","speedAt40Kmh":39.6,"meets2007Rule":true,)"
+                  R"("rideHeightChangeMm":-3.3,"standardRimBeforeInch":6.5,)"
+                  R"("standardRimAfterInch":7.0,"widthOnRimBeforeMm":210.5,)"
+                  R"("widthOnRimAfterMm":213.0,"rimFitBefore":"ok","rimFitAfter":"ok",)"
                   R"("load":null})",
                   "メーター40km/h表示時の実速度：39.6 km/h（2007年以降の基準：適合）"},
         SpeedCase{"PlusNinePointFourDoesNot", Entry("14", "185", "65"), Entry("16", "205", "60"),
                   R"({"diameterBeforeMm":596.1,"diameterAfterMm":652.4,"meterErrorPct":9.4,)"
                   R"("band":4,"judgement":"NG","speedAt40Kmh":43.8,"meets2007Rule":false,)"
+                  R"("rideHeightChangeMm":28.2,"standardRimBeforeInch":5.5,)"
+                  R"("standardRimAfterInch":6.0,"widthOnRimBeforeMm":200.6,)"
+                  R"("widthOnRimAfterMm":214.6,"rimFitBefore":"wideCheck","rimFitAfter":"ok",)"
                   R"("load":null})",
                   "メーター40km/h表示時の実速度：43.8 km/h（2007年以降の基準：不適合）"},
         SpeedCase{"PlusFifteenPointThreeIsPink", Entry("13", "165", "80"), Entry("20", "295", "30"),
                   R"({"diameterBeforeMm":594.2,"diameterAfterMm":685.0,"meterErrorPct":15.3,)"
                   R"("band":5,"judgement":"NG","speedAt40Kmh":46.1,"meets2007Rule":false,)"
+                  R"("rideHeightChangeMm":45.4,"standardRimBeforeInch":4.5,)"
+                  R"("standardRimAfterInch":10.5,"widthOnRimBeforeMm":189.9,)"
+                  R"("widthOnRimAfterMm":259.9,"rimFitBefore":"tooWide","rimFitAfter":"tooNarrow",)"
                   R"("load":null})",
                   "メーター40km/h表示時の実速度：46.1 km/h（2007年以降の基準：不適合）"}),
     CaseName());
@@ -144,10 +153,12 @@ TEST(CliJson, SchemaCornersAndVerdictOfAnAnalysis) {
     EXPECT_EQ(line["missingLabels"].toArray(), QJsonArray());
     EXPECT_TRUE(run.out.contains(
         R"("corners":{"FL":{"clearanceBeforeMm":10.0,"clearanceAfterMm":8.0,"inwardMovementMm":8.0,)"
-        R"("band":3,"judgement":"OK"},)"));
+        R"("band":3,"judgement":"OK","estimatedClearanceAfterMm":9.2,)"
+        R"("wheelEdgeClearanceBeforeMm":17.5,"wheelEdgeClearanceAfterMm":14.1},)"));
     EXPECT_TRUE(run.out.contains(
         R"("RR":{"clearanceBeforeMm":7.0,"clearanceAfterMm":-5.0,"inwardMovementMm":8.0,)"
-        R"("band":5,"judgement":"NG"}}})"));
+        R"("band":5,"judgement":"NG","estimatedClearanceAfterMm":-2.0,)"
+        R"("wheelEdgeClearanceBeforeMm":17.5,"wheelEdgeClearanceAfterMm":2.8}}})"));
     EXPECT_EQ(line["summary"].toObject()["verdict"].toString(), "NG");
 }
 
@@ -161,16 +172,23 @@ TEST(CliJson, MissingEntriesAsTheFormLabelsThem) {
     EXPECT_FALSE(line.contains("summary"));
 }
 
-// The viewer's figures: numbers read from the stored texts, null where a text is none.
+// The viewer's figures: numbers read from the stored texts, null where a text is none; the
+// front's combination after the change cannot be read, so its fitment figures are null.
 TEST(CliJson, ViewSummaryOfAShortFile) {
     const CliRun run = Cli({"view", "--json", kTestData + "short.rdw"});
     EXPECT_TRUE(run.out.contains(
         R"("rear":{"diameterBeforeMm":631.9,"diameterAfterMm":null,"meterErrorPct":null,)"
-        R"("band":null,"judgement":null,"speedAt40Kmh":null,"meets2007Rule":null})"))
+        R"("band":null,"judgement":null,"speedAt40Kmh":null,"meets2007Rule":null,)"
+        R"("rideHeightChangeMm":-3.3,"standardRimBeforeInch":6.5,"standardRimAfterInch":7.0,)"
+        R"("widthOnRimBeforeMm":205.4,"widthOnRimAfterMm":213.0,"rimFitBefore":"ok",)"
+        R"("rimFitAfter":"ok"})"))
         << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(
         R"("front":{"diameterBeforeMm":631.9,"diameterAfterMm":625.3,"meterErrorPct":-1.0,)"
-        R"("band":2,"judgement":"OK","speedAt40Kmh":39.6,"meets2007Rule":true})"));
+        R"("band":2,"judgement":"OK","speedAt40Kmh":39.6,"meets2007Rule":true,)"
+        R"("rideHeightChangeMm":null,"standardRimBeforeInch":6.5,"standardRimAfterInch":null,)"
+        R"("widthOnRimBeforeMm":205.4,"widthOnRimAfterMm":null,"rimFitBefore":"ok",)"
+        R"("rimFitAfter":null})"));
     EXPECT_EQ(JsonLines(run.out).value(0)["summary"].toObject()["verdict"].toString(), "NG");
 }
 
@@ -186,7 +204,7 @@ class NotResultFileTest : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(NotResultFileTest, Refused) {
     QTemporaryDir dir;
     const QString path = dir.filePath("car.rdw");
-    ASSERT_TRUE(WriteFileBytes(path, GetParam().bytes));
+    ASSERT_TRUE(WriteFile(path, GetParam().bytes));
     const CliRun json = Cli({"view", "--json", path});
     EXPECT_EQ(json.exitCode, 2);
     EXPECT_EQ(QString::fromUtf8(json.out),
@@ -213,7 +231,7 @@ TEST(CliJson, ControlCharactersOfAResultFileShownAsEscapes) {
     const QString path = dir.filePath("car.rdw");
     QByteArray bytes = ReadAll(QFile::encodeName(kTestData + "analysed.rdw"));
     bytes.replace(0, 1, "\"\x1b[2J\x1b[1;1HO K\x07");
-    ASSERT_TRUE(WriteFileBytes(path, bytes));
+    ASSERT_TRUE(WriteFile(path, bytes));
     const CliRun table = Cli({"view", path});
     EXPECT_EQ(table.exitCode, 0);
     EXPECT_FALSE(table.out.contains('\x1b'));

@@ -57,9 +57,12 @@ TEST(CliLoad, JsonOfAFileWithTheBlockGivesEachAxlesCheck) {
     const CliRun run = Cli({"analyse", "--json", kTestData + "load.ipw"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_TRUE(run.out.contains(R"("meets2007Rule":true,)" + kFrontLoad + R"(},"rear":)"))
+    // Each axle's load object follows its fitment figures.
+    EXPECT_TRUE(run.out.contains(R"("rimFitBefore":"ok","rimFitAfter":"ok",)" + kFrontLoad +
+                                 R"(},"rear":)"))
         << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains(R"("meets2007Rule":true,)" + kRearLoad + R"(}},"corners":)"))
+    EXPECT_TRUE(run.out.contains(R"("rimFitBefore":"ok","rimFitAfter":"ok",)" + kRearLoad +
+                                 R"(}},"corners":)"))
         << run.out.toStdString();
     // The sheet is the one of the file without the block.
     const CliRun without = Cli({"analyse", "--json", kTestData + "complete.ipw"});
@@ -106,6 +109,9 @@ TEST(CliLoad, TableLineUnderEachAxle) {
     const QString out = QString::fromUtf8(run.out);
     EXPECT_TRUE(
         out.contains("メーター40km/h表示時の実速度：39.6 km/h（2007年以降の基準：適合）\n"
+                     "リム幅の目安（推定）：変更前 標準リム幅の目安内（標準リム幅 6.5J） ≫ 変更後 "
+                     "標準リム幅の目安内（標準リム幅 7J）  リム装着時のタイヤ幅 205.4 mm ≫ "
+                     "213.0 mm  車高 -3.3 mm\n"
                      "負荷能力（目安）：前輪  指定空気圧 230 kPa  変更前 91 JATMA（標準） 600 kg ≫ "
                      "変更後 91 ETRTO XL（エクストラロード） 280 kPa 600 kg  OK  "
                      "空気圧を280kPaにすれば変更前と同等以上の負荷能力になります。\n"
@@ -113,6 +119,9 @@ TEST(CliLoad, TableLineUnderEachAxle) {
         << run.out.toStdString();
     EXPECT_TRUE(
         out.contains("メーター40km/h表示時の実速度：39.8 km/h（2007年以降の基準：適合）\n"
+                     "リム幅の目安（推定）：変更前 標準リム幅の目安内（標準リム幅 7J） ≫ 変更後 "
+                     "標準リム幅の目安内（標準リム幅 8.5J）  リム装着時のタイヤ幅 224.1 mm ≫ "
+                     "238.1 mm  車高 -1.8 mm\n"
                      "負荷能力（目安）：後輪  指定空気圧 230 kPa  変更前 94 JATMA（標準） 655 kg ≫ "
                      "変更後 91 JATMA（標準） 最大 615 kg  NG  "
                      "負荷能力が不足します。ロードインデックスの大きいタイヤを選んでください。\n"

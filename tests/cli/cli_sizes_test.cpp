@@ -25,7 +25,8 @@ CliRun RunCli(const QStringList& arguments) {
 const QStringList kCandidateKeys{
     "rimDiameterInch", "tyreWidthMm",   "aspectRatioPct", "size",
     "diameterMm",      "meterErrorPct", "band",           "speedAt40Kmh",
-    "meets2007Rule",   "offsetMinMm",   "offsetMaxMm"};
+    "meets2007Rule",   "offsetMinMm",   "offsetMaxMm",    "standardRimInch",
+    "rimFit"};
 
 // The engine's own answer for a file, to hold the command's output against.
 SizeSearch SearchFile(const QString& path, const SizeLimits& limits) {
@@ -105,13 +106,16 @@ TEST(CliSizes, JsonOfACompleteFileHasTheDocumentedShape) {
     EXPECT_EQ(worked["meets2007Rule"].toBool(), true);
     EXPECT_EQ(worked["offsetMinMm"].toInt(), 50);
     EXPECT_TRUE(worked["offsetMaxMm"].isNull());
+    EXPECT_EQ(worked["standardRimInch"].toDouble(), 7.0);
+    EXPECT_TRUE(worked["rimFit"].isNull());
 
     // Keys in the documented order, numbers with the one decimal the tables show.
     EXPECT_TRUE(run.out.startsWith("{\"schema\":1,\"file\":")) << run.out.left(80).toStdString();
     EXPECT_TRUE(run.out.contains(
         "{\"rimDiameterInch\":17,\"tyreWidthMm\":215,\"aspectRatioPct\":45,\"size\":"
         "\"215/45R17\",\"diameterMm\":625.3,\"meterErrorPct\":-1.0,\"band\":2,"
-        "\"speedAt40Kmh\":39.6,\"meets2007Rule\":true,\"offsetMinMm\":50,\"offsetMaxMm\":null}"));
+        "\"speedAt40Kmh\":39.6,\"meets2007Rule\":true,\"offsetMinMm\":50,\"offsetMaxMm\":null,"
+        "\"standardRimInch\":7.0,\"rimFit\":null}"));
 }
 
 TEST(CliSizes, LimitsReachTheSearch) {
@@ -149,14 +153,14 @@ TEST(CliSizes, TableShowsTheLimitsAndCutsTheList) {
             "条件： リム径 16・17  メーター誤差 ±1%以内  2007年1月以降の車の基準  クリアランス "
             "10mm以上  内側への移動 20mm以下\n"
             "前輪 ： 変更前 205/55R16  外径 631.9mm\n"
-            "  サイズ      外径      メーター誤差  40km/h時の実速度  オフセット範囲\n"
-            "  205/55R16   631.9mm   0.0%          40.0km/h          +45〜+65\n"
-            "  225/50R16   631.4mm   -0.1%         40.0km/h          +55〜+55\n"
+            "  サイズ      外径      メーター誤差  40km/h時の実速度  オフセット範囲  標準リム幅\n"
+            "  205/55R16   631.9mm   0.0%          40.0km/h          +45〜+65        6.5J\n"
+            "  225/50R16   631.4mm   -0.1%         40.0km/h          +55〜+55        7J\n"
             "  （ほか 13 サイズ。--limit で表示数を変えられます）\n"
             "後輪 ： 変更前 225/50R16  外径 631.4mm\n"
-            "  サイズ      外径      メーター誤差  40km/h時の実速度  オフセット範囲\n"
-            "  225/50R16   631.4mm   0.0%          40.0km/h          +43〜+60\n"
-            "  205/55R16   631.9mm   +0.1%         40.0km/h          +33〜+70\n"
+            "  サイズ      外径      メーター誤差  40km/h時の実速度  オフセット範囲  標準リム幅\n"
+            "  225/50R16   631.4mm   0.0%          40.0km/h          +43〜+60        7J\n"
+            "  205/55R16   631.9mm   +0.1%         40.0km/h          +33〜+70        6.5J\n"
             "  （ほか 12 サイズ。--limit で表示数を変えられます）\n");
     EXPECT_EQ(QString::fromUtf8(run.out), expected);
 }
@@ -246,4 +250,112 @@ TEST(CliSizes, HelpNamesEveryOption) {
         EXPECT_TRUE(run.out.contains(option)) << option;
     }
     EXPECT_TRUE(RunCli({"--help"}).out.contains("tarvelo-cli sizes"));
+}
+
+// With 7 J rims in front, 285/35R17 (standard rim 10 J) and 275/55R13 (8.5 J) are too
+// narrow a fit and go. 155/40R20 and 205/80R12 (5.5 J each) stay, one and a half inches
+// wider than their standard rim: the edge that asks for a check of the maker's table.
+// Every other size, its order and its offsets stay as they were.
+TEST(CliSizes, RimWidthDropsTheSizesTheRimDoesNotSuit) {
+    const QString file = kTestData + "complete.ipw";
+    const CliRun all = RunCli({"sizes", "--json", file});
+    const CliRun seven = RunCli({"sizes", "--json", "--rim-width", "7", file});
+    ASSERT_EQ(seven.exitCode, 0) << seven.err.toStdString();
+    const QJsonArray before = AxleOf(JsonLines(all.out).value(0), "front")["candidates"].toArray();
+    const QJsonArray after = AxleOf(JsonLines(seven.out).value(0), "front")["candidates"].toArray();
+
+    QStringList sizes;
+    for (const QJsonValue& c : after) sizes << c["size"].toString();
+    QStringList expected;
+    for (const QJsonValue& c : before) {
+        const RimFit fit = JudgeRimFit(7, c["standardRimInch"].toDouble());
+        if (RimFitKept(fit)) expected << c["size"].toString();
+    }
+    EXPECT_EQ(sizes, expected);
+    for (const char* gone : {"285/35R17", "275/55R13"}) {
+        EXPECT_FALSE(sizes.contains(QLatin1StringView(gone))) << gone;
+        EXPECT_TRUE(Listed(before).join(u' ').contains(QLatin1StringView(gone))) << gone;
+    }
+    for (const QJsonValue& c : after) {
+        const QString fit = c["rimFit"].toString();
+        EXPECT_TRUE(fit == u"ok" || fit == u"narrowCheck" || fit == u"wideCheck")
+            << c["size"].toString().toStdString() << ' ' << fit.toStdString();
+        if (c["size"].toString() == u"155/40R20" || c["size"].toString() == u"205/80R12") {
+            EXPECT_EQ(fit, "wideCheck");
+            EXPECT_EQ(c["standardRimInch"].toDouble(), 5.5);
+        }
+    }
+    // Offsets and order are those of the search without a rim width.
+    QStringList kept = Listed(before);
+    kept.removeIf(
+        [&sizes](const QString& line) { return !sizes.contains(line.section(u' ', 0, 0)); });
+    EXPECT_EQ(Listed(after), kept);
+}
+
+struct RimWidthCase {
+    const char* name;
+    QStringList options;
+    const char* front;  // the rim fit of 215/45R17 (standard rim 7 J), or "null"
+    const char* rear;   // the rim fit of 245/40R17 (standard rim 8.5 J), "null" or "not listed"
+    const char* limitsLine;
+};
+
+class CliSizesRimWidthTest : public ::testing::TestWithParam<RimWidthCase> {};
+
+TEST_P(CliSizesRimWidthTest, EachAxleTakesItsOwnRimWidth) {
+    const RimWidthCase& c = GetParam();
+    QStringList args{"sizes", "--json", "--max-meter-error", "5", "--no-2007-rule"};
+    args << c.options << kTestData + "complete.ipw";
+    const CliRun run = RunCli(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject top = JsonLines(run.out).value(0);
+    auto fitOf = [&top](const char* axle, const char* size) {
+        for (const QJsonValue& candidate : AxleOf(top, axle)["candidates"].toArray()) {
+            if (candidate["size"].toString() == QLatin1StringView(size)) {
+                const QJsonValue fit = candidate["rimFit"];
+                return fit.isNull() ? QStringLiteral("null") : fit.toString();
+            }
+        }
+        return QStringLiteral("not listed");
+    };
+    EXPECT_EQ(fitOf("front", "215/45R17"), QLatin1StringView(c.front));
+    EXPECT_EQ(fitOf("rear", "245/40R17"), QLatin1StringView(c.rear));
+
+    args.removeAll(QStringLiteral("--json"));
+    const CliRun table = RunCli(args);
+    EXPECT_TRUE(
+        QString::fromUtf8(table.out).section(u'\n', 1, 1).endsWith(QString::fromUtf8(c.limitsLine)))
+        << table.out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CliSizesRimWidthTest,
+    ::testing::Values(
+        RimWidthCase{"NoRimWidth", {}, "null", "null", "クリアランス 10mm以上"},
+        RimWidthCase{"BothAxles", {"--rim-width", "7.5"}, "ok", "narrowCheck", "リム幅 7.5J"},
+        RimWidthCase{"TooNarrowIsNotListed",
+                     {"--rim-width-rear", "7"},
+                     "null",
+                     "not listed",
+                     "リム幅 前輪 全て・後輪 7J"},
+        RimWidthCase{
+            "FrontOnly", {"--rim-width-front", "8"}, "ok", "null", "リム幅 前輪 8J・後輪 全て"},
+        RimWidthCase{"RearOverridesBoth",
+                     {"--rim-width", "7", "--rim-width-rear=10"},
+                     "ok",
+                     "wideCheck",
+                     "リム幅 前輪 7J・後輪 10J"}),
+    CaseName());
+
+TEST(CliSizes, RimWidthMustBeOneOfTheList) {
+    const CliRun run = RunCli({"sizes", "--rim-width-rear", "7.2", "x.ipw"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(
+        run.err.contains("--rim-width-rear takes one of 3, 3.5, 4, 4.5, 5, 5.5, 6, 6.5, "
+                         "7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 11, 11.5, not 7.2"))
+        << run.err.toStdString();
+    EXPECT_TRUE(RunCli({"sizes", "--rim-width", "seven", "x.ipw"}).err.contains("not seven"));
+    const CliRun help = RunCli({"sizes", "--help"});
+    for (const char* option : {"--rim-width", "--rim-width-front", "--rim-width-rear"})
+        EXPECT_TRUE(help.out.contains(option)) << option;
 }

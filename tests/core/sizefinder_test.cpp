@@ -16,6 +16,7 @@
 using namespace tarvelo;
 using tarvelo::testing::CaseName;
 using tarvelo::testing::kInchDown14;
+using tarvelo::testing::kInchUp17;
 using tarvelo::testing::MeasuredCar;
 
 namespace {
@@ -225,7 +226,8 @@ TEST(SizeFinder, WorkedExampleListsTheSizeTheAnalysisPasses) {
     // The analysis of that size at the window's first offset gives at least 10.0 at both
     // front corners, and one millimetre less does not.
     InputSet set = MeasuredCar();
-    set.afterFront = {"17", "7", kOffsetPlus, "50", "215", "45"};
+    set.afterFront = kInchUp17;
+    set.afterFront.offsetMm = "50";
     set.afterRear = set.beforeRear;
     const ResultSheet at = *RunAnalysis(set).sheet;
     EXPECT_EQ(at[Field::FC_FL_Hikikomi_New_TXT].text, "10.0");
@@ -368,4 +370,42 @@ TEST(SizeFinder, TextsOfSizesAndWindows) {
     EXPECT_EQ(MeterErrorText(-1.0f), "-1.0%");
     EXPECT_EQ(MeterErrorText(0.0f), "0.0%");
     EXPECT_EQ(SpeedText(40.0 * 625.3 / 631.9), "39.6km/h");
+}
+
+// A rim width for the front keeps the front sizes that rim suits or asks a check for, with
+// the same order and offsets; the rear, without a rim width, is searched as before.
+TEST(SizeFinder, RimWidthKeepsTheSizesTheRimSuits) {
+    const InputSet car = MeasuredCar();
+    const SizeSearch all = FindSizes(car, SizeLimits{});
+    SizeLimits limits;
+    limits.rimWidthFrontInch = 6.5;
+    const SizeSearch narrowed = FindSizes(car, limits);
+
+    auto listed = [](const std::vector<SizeCandidate>& candidates) {
+        QStringList lines;
+        for (const SizeCandidate& c : candidates) {
+            lines << SizeText(c.tyreWidthMm, c.aspectRatioPct, c.rimDiameterInch) + u' ' +
+                         OffsetWindowText(c) + u' ' + ShortNumberText(c.standardRimInch);
+        }
+        return lines;
+    };
+    std::vector<SizeCandidate> expected;
+    for (const SizeCandidate& c : all.front.candidates) {
+        EXPECT_FALSE(c.rimFit);
+        if (RimFitKept(JudgeRimFit(6.5, c.standardRimInch))) expected.push_back(c);
+    }
+    ASSERT_LT(expected.size(), all.front.candidates.size());
+    EXPECT_EQ(listed(narrowed.front.candidates), listed(expected));
+    for (const SizeCandidate& c : narrowed.front.candidates) {
+        ASSERT_TRUE(c.rimFit);
+        EXPECT_EQ(*c.rimFit, JudgeRimFit(6.5, c.standardRimInch));
+    }
+    // 215/45R17 (standard 7 J) half an inch narrow is fine; 285/35R17 (10 J) is gone.
+    const SizeCandidate* worked = Find(narrowed.front, {17, 215, 45});
+    ASSERT_NE(worked, nullptr);
+    EXPECT_EQ(worked->standardRimInch, 7.0);
+    EXPECT_EQ(worked->rimFit, RimFit::Ok);
+    ASSERT_NE(Find(all.front, {17, 285, 35}), nullptr);
+    EXPECT_EQ(Find(narrowed.front, {17, 285, 35}), nullptr);
+    EXPECT_EQ(listed(narrowed.rear.candidates), listed(all.rear.candidates));
 }

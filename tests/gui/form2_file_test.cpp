@@ -28,7 +28,7 @@ using tarvelo::testing::Pick;
 using tarvelo::testing::RandomBytes;
 using tarvelo::testing::ShowActive;
 using tarvelo::testing::Type;
-using tarvelo::testing::WriteFileBytes;
+using tarvelo::testing::WriteFile;
 
 namespace {
 
@@ -226,7 +226,7 @@ class Form2FileTest : public InputFormTest {
         QFETCH(QStringList, messages);
         Pick(form_, "Combo11", "15");
         const QString path = dir().filePath(QStringLiteral("fixture.ipw"));
-        QVERIFY(WriteFileBytes(path, bytes));
+        QVERIFY(WriteFile(path, bytes));
         platform().ReturnNextFile(path);
 
         Control<QAction>(form_, "mnuFileOpen")->trigger();
@@ -294,7 +294,7 @@ class Form2FileTest : public InputFormTest {
     // takes 4 characters again.
     void longTextFromAFileLimitsTyping() {
         const QString path = dir().filePath(QStringLiteral("long.ipw"));
-        QVERIFY(WriteFileBytes(path, FileWith({{4, "12345"}})));
+        QVERIFY(WriteFile(path, FileWith({{4, "12345"}})));
         platform().ReturnNextFile(path);
         Control<QAction>(form_, "mnuFileOpen")->trigger();
         auto* box = Control<QLineEdit>(form_, "Text13");
@@ -313,8 +313,8 @@ class Form2FileTest : public InputFormTest {
     void greyedGroupShowsTheFileValues() {
         Control<QCheckBox>(form_, "Check1")->click();
         const QString path = dir().filePath(QStringLiteral("rear.ipw"));
-        QVERIFY(WriteFileBytes(
-            path, FileWith({{13, "16"}, {14, "7"}, {15, "\"\x81\x7b\""}, {16, "45"}})));
+        QVERIFY(
+            WriteFile(path, FileWith({{13, "16"}, {14, "7"}, {15, "\"\x81\x7b\""}, {16, "45"}})));
         platform().ReturnNextFile(path);
         Control<QAction>(form_, "mnuFileOpen")->trigger();
 
@@ -359,7 +359,7 @@ class Form2FileTest : public InputFormTest {
         QFETCH(bool, diskFull);
         QVERIFY(QDir(dir().path()).mkdir(QStringLiteral("folder")));
         const QByteArray earlier = FileWith({{1, "13"}, {2, "5"}});
-        QVERIFY(WriteFileBytes(dir().filePath(QStringLiteral("car.ipw")), earlier));
+        QVERIFY(WriteFile(dir().filePath(QStringLiteral("car.ipw")), earlier));
         Fill(form_, kCompleteSet);
         platform().ReturnNextFile(dir().filePath(name));
         {
@@ -402,7 +402,7 @@ class Form2FileTest : public InputFormTest {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         QVERIFY(QDir(dir().path()).mkdir(QStringLiteral("folder")));
-        if (!bytes.isNull()) QVERIFY(WriteFileBytes(dir().filePath(name), bytes));
+        if (!bytes.isNull()) QVERIFY(WriteFile(dir().filePath(name), bytes));
         Fill(form_, {{"Combo11", "15"}, {"Combo1", "±"}, {"Combo2", "＋"}, {"Text18", "45"}});
         Type(form_, "F2_FC_FL_Hikikomi_Old_TXT", "3");
         Control<QWidget>(form_, "F2_FC_FL_Hikikomi_Old_TXT")->setFocus();
@@ -428,8 +428,7 @@ class Form2FileTest : public InputFormTest {
     // their lines, which count as missing.
     void undecodableValuesAreNamed() {
         const QString path = dir().filePath(QStringLiteral("mixed.ipw"));
-        QVERIFY(
-            WriteFileBytes(path, FileWith({{1, "15"}, {7, "\xff"}, {15, "\"\x81\""}, {16, "12"}})));
+        QVERIFY(WriteFile(path, FileWith({{1, "15"}, {7, "\xff"}, {15, "\"\x81\""}, {16, "12"}})));
         platform().ReturnNextFile(path);
         Control<QAction>(form_, "mnuFileOpen")->trigger();
 

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "core/files/resultfile.h"
 #include "gui/kit/screenpdf.h"
 #include "gui/results/form4.h"
 #include "gui/results/form7.h"
@@ -70,8 +71,9 @@ class PdfTest : public WindowTest {
         delete window;
     }
 
-    // One A4 landscape page whose text can be searched: the sheet's words and its verdict.
-    void sheetSavedAsOneSearchableA4LandscapePage() {
+    // Two A4 landscape pages whose text can be searched: the sheet's words and its verdict on
+    // the first, the fitment view of the sheet on the second.
+    void sheetSavedAsTwoSearchableA4LandscapePages() {
         auto* sheet = new tarvelo::Form4();
         sheet->ShowResults(tarvelo::testing::ExampleSheet());
         QVERIFY(tarvelo::testing::ShowActive(sheet));
@@ -83,7 +85,7 @@ class PdfTest : public WindowTest {
         QVERIFY(QFile::exists(path));
 
         const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))),
                  qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral(
                      "Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)"))),
@@ -93,8 +95,9 @@ class PdfTest : public WindowTest {
                                     "\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d\\n"))),
                  qPrintable(info));
 
-        const QString text = Poppler(QStringLiteral("pdftotext"),
-                                     {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        const QString text =
+            Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-l"),
+                                                  QStringLiteral("1"), path, QStringLiteral("-")});
         // The verdict "N G" follows its caption; a text extractor may close up its one blank.
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("総合判定 +N ?G\\s"))),
                  qPrintable(text));
@@ -103,6 +106,46 @@ class PdfTest : public WindowTest {
             qPrintable(text));
         // The hidden placeholders are no part of the page.
         QVERIFY(!text.contains(QStringLiteral("未解析")));
+        QVERIFY(!text.contains(QStringLiteral("装着イメージ")));
+
+        // Every page A4 landscape; the second the view with its figures.
+        const QString pages =
+            Poppler(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                QStringLiteral("-l"), QStringLiteral("2"), path});
+        QCOMPARE(pages.count(QRegularExpression(QStringLiteral(
+                     "Page +\\d size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)"))),
+                 2);
+        const QString second =
+            Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"),
+                                                  QStringLiteral("2"), path, QStringLiteral("-")});
+        QVERIFY2(second.contains(QStringLiteral("装着イメージ")), qPrintable(second));
+        // 205/55 on 6.5 J at +45 to 215/45 on 7.5 J at －12 with FL 10: the sheet's -52.0,
+        // the tyres on their rims -53.3.
+        QVERIFY2(second.contains(QStringLiteral("-52.0mm")), qPrintable(second));
+        QVERIFY2(second.contains(QStringLiteral("-53.3mm")), qPrintable(second));
+        QVERIFY2(second.contains(QStringLiteral("ホイールが車体外側")), qPrintable(second));
+    }
+
+    // The viewer's PDF has the view as its second page too, drawn from the file's texts.
+    void viewerSavesTheViewOnPageTwo() {
+        QTemporaryDir dir;
+        const QString result = dir.filePath(QStringLiteral("car.rdw"));
+        QCOMPARE(tarvelo::SaveResultFile(result, tarvelo::testing::ExampleSheet()), QString());
+        auto* viewer = new tarvelo::Form7();
+        viewer->OpenResultFile(result);
+        QVERIFY(tarvelo::testing::ShowActive(viewer));
+        const QString path = dir.filePath(QStringLiteral("viewer.pdf"));
+        platform().ReturnNextFile(path);
+        viewer->findChild<QAction*>(QStringLiteral("mnuFilePdf"))->trigger();
+        QVERIFY(platform().messages().empty());
+        const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))),
+                 qPrintable(info));
+        const QString second =
+            Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"),
+                                                  QStringLiteral("2"), path, QStringLiteral("-")});
+        QVERIFY2(second.contains(QStringLiteral("装着イメージ")), qPrintable(second));
+        QVERIFY2(second.contains(QStringLiteral("-53.3mm")), qPrintable(second));
     }
 
     void saveThatFailsWarns() {

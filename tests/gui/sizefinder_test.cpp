@@ -39,7 +39,7 @@ QString Text(QWidget* window, const char* name) {
     return Control<QLineEdit>(window, QString::fromLatin1(name))->text();
 }
 
-// Each row of a table as its five texts joined by " | ".
+// Each row of a table as its six texts joined by " | ".
 QStringList Rows(QTableWidget* table) {
     QStringList rows;
     for (int row = 0; row < table->rowCount(); ++row) {
@@ -59,7 +59,9 @@ QStringList EngineRows(const tarvelo::AxleSizes& axle) {
         rows << QStringList{tarvelo::SizeText(c.tyreWidthMm, c.aspectRatioPct, c.rimDiameterInch),
                             tarvelo::FormatOneDecimal(c.diameterMm) + "mm",
                             tarvelo::MeterErrorText(c.meterErrorPct),
-                            tarvelo::SpeedText(c.speedAt40Kmh), tarvelo::OffsetWindowText(c)}
+                            tarvelo::SpeedText(c.speedAt40Kmh),
+                            tarvelo::OffsetWindowText(c),
+                            tarvelo::RimWidthText(c.standardRimInch)}
                     .join(u" | ");
     }
     return rows;
@@ -166,12 +168,12 @@ class SizeFinderTest : public InputFormTest {
                 captions << table->horizontalHeaderItem(c)->text();
             }
             QCOMPARE(captions, QStringList({"サイズ", "外径", "メーター誤差", "40km/h時の実速度",
-                                            "オフセット範囲"}));
+                                            "オフセット範囲", "標準リム幅"}));
         }
         auto* front = Control<QTableWidget>(finder, "grdFront");
         QCOMPARE(Rows(front), EngineRows(engine.front));
         QCOMPARE(Rows(front).front(),
-                 QStringLiteral("205/55R16 | 631.9mm | 0.0% | 40.0km/h | +45 以上"));
+                 QStringLiteral("205/55R16 | 631.9mm | 0.0% | 40.0km/h | +45 以上 | 6.5J"));
         QCOMPARE(Rows(Control<QTableWidget>(finder, "grdRear")), EngineRows(engine.rear));
         QCOMPARE(Control<QLabel>(finder, "lblFront")->text(),
                  QStringLiteral("前輪 ： 変更前 205/55R16（外径 631.9mm）　該当 %1 サイズ")
@@ -182,10 +184,19 @@ class SizeFinderTest : public InputFormTest {
         QCOMPARE(front->item(worked, 2)->background().color(), QColor(145, 175, 250));
         QCOMPARE(front->item(worked, 4)->text(), QStringLiteral("+50 以上"));
 
+        // Without a rim width on the form, no limit and no rim fit colour.
+        QCOMPARE(Control<QComboBox>(finder, "cboRimWidthFront")->currentText(),
+                 QStringLiteral("全て"));
+        QCOMPARE(Control<QComboBox>(finder, "cboRimWidthRear")->currentText(),
+                 QStringLiteral("全て"));
+        QCOMPARE(front->item(worked, 5)->text(), QStringLiteral("7J"));
+        QCOMPARE(front->item(worked, 5)->background().style(), Qt::NoBrush);
+
         QCOMPARE(Control<QLabel>(finder, "lblNotice")->text(),
-                 QStringLiteral("※ この検索は、タイヤに必要なリム幅、ロードインデックス（荷重指数）"
-                                "、サスペンションや車体とタイヤのすき間は考慮していません。"
-                                "装着の前に必ず実車と適合表でご確認下さい。"));
+                 QStringLiteral("※ 標準リム幅はタイヤ幅と偏平率から求めた目安です。使えるリム幅は"
+                                "タイヤメーカーの適用リム幅表で決まります。この検索は、ロードインデ"
+                                "ックス（荷重指数）、サスペンションや車体とタイヤのすき間は考慮して"
+                                "いません。装着の前に必ず実車と適合表でご確認下さい。"));
     }
 
     void limitsNarrowTheTables_data() {
@@ -366,6 +377,74 @@ class SizeFinderTest : public InputFormTest {
         QVERIFY(form_->CurrentInput() == before);
         QVERIFY(form_->isVisible());
         QVERIFY(platform().messages().empty());
+    }
+
+    // The rim width limits start at the form's rim widths after the change, one per axle,
+    // and keep only the sizes those rims suit, with the rim fit's colour on the standard rim.
+    void rimWidthLimitsPresetFromTheForm() {
+        Fill(form_, kCarBefore);
+        Fill(form_, {{"Combo22", "7"}, {"Combo27", "6"}});
+        frmSizeFinder* finder = Open();
+        auto* frontLimit = Control<QComboBox>(finder, "cboRimWidthFront");
+        QCOMPARE(frontLimit->count(), 19);
+        QCOMPARE(frontLimit->itemText(0), QStringLiteral("全て"));
+        QCOMPARE(frontLimit->itemText(1), QStringLiteral("3"));
+        QCOMPARE(frontLimit->itemText(18), QStringLiteral("11.5"));
+        QCOMPARE(frontLimit->currentText(), QStringLiteral("7"));
+        QCOMPARE(Control<QComboBox>(finder, "cboRimWidthRear")->currentText(), QStringLiteral("6"));
+
+        SizeLimits limits;
+        limits.rimWidthFrontInch = 7;
+        limits.rimWidthRearInch = 6;
+        const tarvelo::SizeSearch engine = tarvelo::FindSizes(form_->CurrentInput(), limits);
+        auto* front = Control<QTableWidget>(finder, "grdFront");
+        QCOMPARE(Rows(front), EngineRows(engine.front));
+        QCOMPARE(Rows(Control<QTableWidget>(finder, "grdRear")), EngineRows(engine.rear));
+        // 285/35R17 wants a 10 J rim: gone. 155/40R20 (5.5 J) is a check; 215/45R17 (7 J) fits.
+        QVERIFY(front->findItems("285/35R17", Qt::MatchExactly).isEmpty());
+        const auto colourOf = [front](const char* size) {
+            const int row =
+                front->findItems(QString::fromLatin1(size), Qt::MatchExactly).front()->row();
+            return std::pair(front->item(row, 5)->text(),
+                             front->item(row, 5)->background().color());
+        };
+        QCOMPARE(colourOf("215/45R17"), std::pair(QStringLiteral("7J"), QColor(145, 175, 250)));
+        QCOMPARE(colourOf("155/40R20"), std::pair(QStringLiteral("5.5J"), QColor(250, 250, 145)));
+        const int worked = front->findItems("215/45R17", Qt::MatchExactly).front()->row();
+        QCOMPARE(front->item(worked, 5)->toolTip(), QStringLiteral("標準リム幅の目安内"));
+
+        // "全て" lifts the limit on that axle only.
+        const int limited = front->rowCount();
+        Pick(finder, "cboRimWidthFront", "全て");
+        QVERIFY(front->rowCount() > limited);
+        limits.rimWidthFrontInch.reset();
+        QCOMPARE(Rows(front), EngineRows(tarvelo::FindSizes(form_->CurrentInput(), limits).front));
+    }
+
+    void rearLimitIsTheFrontRimWhileTheRearWheelIsTheFront() {
+        Fill(form_, kCarBefore);
+        Fill(form_, {{"Combo22", "8"}});
+        Control<QCheckBox>(form_, "Check2")->setChecked(true);
+        frmSizeFinder* finder = Open();
+        QCOMPARE(Control<QComboBox>(finder, "cboRimWidthRear")->currentText(), QStringLiteral("8"));
+    }
+
+    // "入力欄へ反映" also selects the limit's rim width into the rim width after the change;
+    // an axle whose limit is "全て" keeps its rim width.
+    void applySelectsTheLimitsRimWidth() {
+        Fill(form_, kCarBefore);
+        Fill(form_, {{"Combo27", "8"}});
+        frmSizeFinder* finder = Open();
+        Pick(finder, "cboRimWidthFront", "7.5");
+        Pick(finder, "cboRimWidthRear", "全て");
+        SelectSize(Control<QTableWidget>(finder, "grdFront"), "215/45R17");
+        SelectSize(Control<QTableWidget>(finder, "grdRear"), "235/45R17");
+        QTest::mouseClick(Control<QPushButton>(finder, "cmdApply"), Qt::LeftButton);
+        const tarvelo::InputSet set = form_->CurrentInput();
+        QCOMPARE(set.afterFront.rimWidthInch, QStringLiteral("7.5"));
+        QCOMPARE(set.afterFront.tyreWidthMm, QStringLiteral("215"));
+        QCOMPARE(set.afterRear.rimWidthInch, QStringLiteral("8"));
+        QCOMPARE(set.afterRear.tyreWidthMm, QStringLiteral("235"));
     }
 
     void f1OpensTheWindowsHelpPage() {

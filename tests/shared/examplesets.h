@@ -18,6 +18,8 @@ inline const WheelTyreSpec kWide16{"16", "7", kOffsetMinus, "12", "225", "50"};
 inline const WheelTyreSpec kInchUp18{"18", "8", kOffsetZero, "0", "235", "40"};
 // 185/65 R14 on a 14 x 5.5 wheel at ＋40: two inches down.
 inline const WheelTyreSpec kInchDown14{"14", "5.5", kOffsetPlus, "40", "185", "65"};
+// 215/40 R17 on a 17 x 9 wheel at ＋35: a low tyre stretched over a wide wheel.
+inline const WheelTyreSpec kStretched17{"17", "9", kOffsetPlus, "35", "215", "40"};
 
 // The same wheel and tyre on both axles, before and after.
 inline InputSet BothAxles(const WheelTyreSpec& before, const WheelTyreSpec& after,
@@ -39,6 +41,12 @@ inline InputSet AnalysedSet() {
 // leave the body and the verdict is NG.
 inline InputSet OutwardSet() {
     return BothAxles(kStock16, kInchUp17Outward, {"10", "10", "7", "5"});
+}
+
+// One inch up, then the same tyre stretched over a wide wheel, all round: the tyre's
+// lettering stays inside the body while the wheel's own edge stands outside it.
+inline InputSet StretchedSet() {
+    return BothAxles(kInchUp17, kStretched17);
 }
 
 // A different wheel and tyre at each place, with all three offset directions.

@@ -17,8 +17,9 @@ inline QByteArray FileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Writes the bytes as the whole file; false where any of them could not be written.
-inline bool WriteFileBytes(const QString& path, const QByteArray& bytes) {
+// Writes the bytes as the whole file, for a test to hand to the program; false where any of
+// them could not be written.
+inline bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }

@@ -258,4 +258,11 @@ bool IsDecimalNumberText(QStringView text) {
     return anyDigit && i == n;
 }
 
+std::optional<double> DecimalNumber(QStringView text) {
+    if (!IsDecimalNumberText(text)) return std::nullopt;
+    const double value = LeadingNumber(text);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
 }  // namespace tarvelo

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 namespace tarvelo {
 
@@ -30,5 +31,9 @@ bool IsNumberText(QStringView text);
 // True when the whole text, without surrounding blanks, is a plain decimal number
 // ("631.9", "-20.0", "15"); the stored texts of a result file are judged only then.
 bool IsDecimalNumberText(QStringView text);
+
+// The value of a text that is wholly a plain decimal number of a finite value, or nothing:
+// a text of 400 digits reads as infinite and is no more a number than "abc" is.
+std::optional<double> DecimalNumber(QStringView text);
 
 }  // namespace tarvelo

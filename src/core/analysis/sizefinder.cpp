@@ -137,8 +137,12 @@ QStringList MissingForSizes(const InputSet& set) {
     return missing;
 }
 
+bool RimFitKept(RimFit fit) {
+    return fit == RimFit::Ok || fit == RimFit::NarrowCheck || fit == RimFit::WideCheck;
+}
+
 AxleSizes FindAxleSizes(const SpecValues& before, double clearanceLeft, double clearanceRight,
-                        const SizeLimits& limits) {
+                        const SizeLimits& limits, std::optional<double> rimWidthInch) {
     AxleSizes axle;
     axle.before = before;
     axle.diameterBeforeMm = OuterDiameterMm(before);
@@ -158,6 +162,12 @@ AxleSizes FindAxleSizes(const SpecValues& before, double clearanceLeft, double c
             for (float aspect : AspectRatios()) {
                 after.aspectRatioPct = aspect;
                 SizeCandidate c;
+                c.standardRimInch =
+                    StandardRimInch(static_cast<double>(width), static_cast<double>(aspect));
+                if (rimWidthInch) {
+                    c.rimFit = JudgeRimFit(*rimWidthInch, c.standardRimInch);
+                    if (!RimFitKept(*c.rimFit)) continue;
+                }
                 c.diameterMm = OuterDiameterMm(after);
                 c.meterErrorPct = MeterErrorPct(axle.diameterBeforeMm, c.diameterMm);
                 if (!(std::fabs(c.meterErrorPct) <= maxError)) continue;
@@ -191,10 +201,11 @@ SizeSearch FindSizes(const InputSet& set, const SizeLimits& limits) {
     if (!search.missing.isEmpty()) return search;
     std::array<double, 4> clearance{};
     for (Corner c : kCorners) clearance[c] = LeadingNumber(set.clearanceMm[c]);
-    search.front = FindAxleSizes(ReadSpec(set.beforeFront), clearance[kFL], clearance[kFR], limits);
+    search.front = FindAxleSizes(ReadSpec(set.beforeFront), clearance[kFL], clearance[kFR], limits,
+                                 limits.rimWidthFrontInch);
     search.rear =
         FindAxleSizes(ReadRearSpec(set.beforeRear, set.beforeFront, set.rearSameAsFrontBefore),
-                      clearance[kRL], clearance[kRR], limits);
+                      clearance[kRL], clearance[kRR], limits, limits.rimWidthRearInch);
     return search;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/analysis/fitment.h"
 #include "core/analysis/inputset.h"
 #include "core/analysis/specvalues.h"
 
@@ -33,6 +34,11 @@ struct SizeLimits {
     double minClearanceMm = 10.0;
     // The largest inward movement at both corners, when one is asked for.
     std::optional<double> maxInwardMm;
+    // The rim width planned for each axle, when there is one: a size is then kept only when
+    // that rim suits it or asks for a check of the maker's table (RimFit Ok, NarrowCheck or
+    // WideCheck), never when it is too narrow or too wide.
+    std::optional<double> rimWidthFrontInch;
+    std::optional<double> rimWidthRearInch;
 
     static std::vector<float> AllRimDiameters();
 };
@@ -49,6 +55,8 @@ struct SizeCandidate {
     bool meets2007Rule = false;
     int offsetMinMm = 0;             // the lowest signed offset that keeps the clearance
     std::optional<int> offsetMaxMm;  // the highest that keeps the inward movement
+    double standardRimInch = 0;      // the size's standard rim width, an estimate
+    std::optional<RimFit> rimFit;    // of the axle's rim width, when one is given
 };
 
 struct AxleSizes {
@@ -68,14 +76,18 @@ struct SizeSearch {
 // input form's tab order. The specs after the change play no part.
 QStringList MissingForSizes(const InputSet& set);
 
-// Every size that fits each axle: the front with the clearances FL and FR, the rear with
-// RL and RR.
+// Every size that fits each axle: the front with the clearances FL and FR and the front rim
+// width, the rear with RL and RR and the rear rim width.
 SizeSearch FindSizes(const InputSet& set, const SizeLimits& limits);
 
 // The sizes that fit one axle, whose wheel and tyre now are `before`, with the clearances
-// measured at its left and right corners.
+// measured at its left and right corners and the rim width planned for it, if any.
 AxleSizes FindAxleSizes(const SpecValues& before, double clearanceLeft, double clearanceRight,
-                        const SizeLimits& limits);
+                        const SizeLimits& limits,
+                        std::optional<double> rimWidthInch = std::nullopt);
+
+// Whether a size with this rim fit stays in the list: a check is for the user to make.
+bool RimFitKept(RimFit fit);
 
 // "215/45R17"
 QString SizeText(float tyreWidthMm, float aspectRatioPct, float rimDiameterInch);

@@ -47,7 +47,37 @@ CornerSummary SummariseCorner(const ResultSheet& sheet, const CornerFields& fiel
     return corner;
 }
 
+QString OneDecimal(const std::optional<double>& value) {
+    return value ? FormatOneDecimal(*value) : QString();
+}
+
 }  // namespace
+
+void SetFitment(ResultSummary& summary, const FitmentFigures& figures) {
+    for (size_t a = 0; a < summary.axles.size(); ++a) {
+        AxleSummary& axle = summary.axles[a];
+        const AxleFitment& fitment = figures.axles[a];
+        axle.rideHeightChangeMm = OneDecimal(fitment.rideHeightChangeMm);
+        if (const auto& before = fitment.before) {
+            axle.standardRimBeforeInch = FormatOneDecimal(before->standardRimInch);
+            axle.widthOnRimBeforeMm = FormatOneDecimal(before->widthOnRimMm);
+            axle.rimFitBefore = RimFitKey(before->rimFit);
+        }
+        if (const auto& after = fitment.after) {
+            axle.standardRimAfterInch = FormatOneDecimal(after->standardRimInch);
+            axle.widthOnRimAfterMm = FormatOneDecimal(after->widthOnRimMm);
+            axle.rimFitAfter = RimFitKey(after->rimFit);
+        }
+    }
+    for (Corner c : kCorners) {
+        const std::optional<CornerFitment>& fitment = figures.corners[c];
+        if (!fitment) continue;
+        CornerSummary& corner = summary.corners[c];
+        corner.estimatedClearanceAfterMm = FormatOneDecimal(fitment->estimatedClearanceAfterMm);
+        corner.wheelEdgeClearanceBeforeMm = FormatOneDecimal(fitment->wheelEdgeClearanceBeforeMm);
+        corner.wheelEdgeClearanceAfterMm = FormatOneDecimal(fitment->wheelEdgeClearanceAfterMm);
+    }
+}
 
 void SetSpeedAt40Kmh(AxleSummary& axle, double diameterBefore, double diameterAfter) {
     const double speed = SpeedAt40Kmh(diameterBefore, diameterAfter);
@@ -73,6 +103,7 @@ ResultSummary SummariseAnalysis(const InputSet& set, const ResultSheet& sheet) {
                             front ? beforeFront : beforeRear, front ? afterFront : afterRear);
     }
     summary.ok = sheet[Field::RESULT_TXT].text == u"O K";
+    SetFitment(summary, FitmentOf(FitmentInputOf(set)));
     return summary;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "core/analysis/fitment.h"
 #include "core/analysis/inputset.h"
 #include "core/analysis/resultsheet.h"
 
@@ -22,6 +23,16 @@ struct AxleSummary {
     // (compared unrounded). Empty and nothing when the diameters give no speed.
     QString speedAt40Kmh;
     std::optional<bool> meets2007Rule;
+    // The fitment estimates beside the sheet (FitmentOf), empty where a wheel is not known:
+    // the ride-height change, the standard rims, the tyres' widths on their rims and the
+    // rim fits by their keys ("ok", "wideCheck", ...).
+    QString rideHeightChangeMm;
+    QString standardRimBeforeInch;
+    QString standardRimAfterInch;
+    QString widthOnRimBeforeMm;
+    QString widthOnRimAfterMm;
+    QString rimFitBefore;
+    QString rimFitAfter;
 };
 
 // The figures of one corner's fender clearance.
@@ -31,6 +42,11 @@ struct CornerSummary {
     QString inwardMovementMm;
     int band = 0;
     QString judgement;
+    // The fitment estimates, empty where a wheel or the clearance is not known; a wheel-edge
+    // clearance below zero (written with "-") is a wheel outside the body.
+    QString estimatedClearanceAfterMm;
+    QString wheelEdgeClearanceBeforeMm;
+    QString wheelEdgeClearanceAfterMm;
 };
 
 struct ResultSummary {
@@ -43,9 +59,12 @@ struct ResultSummary {
 // before the change of 0, or one that is not finite, gives no speed.
 void SetSpeedAt40Kmh(AxleSummary& axle, double diameterBefore, double diameterAfter);
 
+// Puts the fitment figures into the summary with one decimal.
+void SetFitment(ResultSummary& summary, const FitmentFigures& figures);
+
 // The figures of the analysis of a complete set: the numbers are the texts the run wrote on
 // its sheet, the bands those of its judgements. A movement between 0 and 1 mm, which the
-// sheet leaves empty, is given too.
+// sheet leaves empty, is given too. The fitment figures are those of the set.
 ResultSummary SummariseAnalysis(const InputSet& set, const ResultSheet& sheet);
 
 }  // namespace tarvelo

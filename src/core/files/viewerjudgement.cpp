@@ -13,13 +13,9 @@ namespace tarvelo {
 
 namespace {
 
-// A stored text counts as a number only when it is a plain decimal of a finite value: a
-// text of 400 digits reads as infinite and is no more a diameter than "abc" is.
+// A stored text counts as a number only when it is a plain decimal of a finite value.
 std::optional<double> StoredNumber(const QString& text) {
-    if (!IsDecimalNumberText(text)) return std::nullopt;
-    const double value = LeadingNumber(text);
-    if (!std::isfinite(value)) return std::nullopt;
-    return value;
+    return DecimalNumber(text);
 }
 
 // The sheet writes a new clearance with the sign of the value it computed, so "-0.0" is a

@@ -79,6 +79,7 @@ ResultSummary SummariseStoredResults(const ResultSheet& sheet) {
     summary.axles[1] = SummariseAxle(sheet, kRearAxle);
     for (Corner c : kCorners) summary.corners[c] = SummariseCorner(sheet, FieldsOf(c));
     summary.ok = sheet[Field::RESULT_TXT].text == u"O K";
+    SetFitment(summary, FitmentOf(StoredFitmentInput(sheet)));
     return summary;
 }
 

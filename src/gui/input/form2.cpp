@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/analysis/runanalysis.h"
+#include "gui/fitment/fitmentcommands.h"
 #include "gui/input/form2_dataclear.h"
 #include "gui/input/form2_file.h"
 #include "gui/input/form2_guidance.h"
@@ -161,6 +162,7 @@ Form2::Menus Form2::BuildMenus() {
     QMenu* tools = AddMenu(bar, "mnuTool", QStringLiteral("ツール(&T)"));
     m.sizeFinder = AddMenuItem(tools, "mnuSizeFinder", QStringLiteral("適合サイズ検索(&F)..."),
                                QKeySequence(Qt::CTRL | Qt::Key_F));
+    m.fitment = AddFitmentMenuItem(tools);
     m.load = AddMenuItem(tools, "mnuLoad", QStringLiteral("負荷能力・空気圧(&L)..."),
                          QKeySequence(Qt::CTRL | Qt::Key_L));
     AddHelpMenu(bar, this, frmAbout::Edition::Standard);
@@ -169,6 +171,7 @@ Form2::Menus Form2::BuildMenus() {
     connect(m.filePrint, &QAction::triggered, this, [this] { PrintScreen(this); });
     connect(m.fileExit, &QAction::triggered, this, [this] { ConfirmAndQuit(this); });
     connect(m.sizeFinder, &QAction::triggered, this, [this] { OpenSizeFinder(this); });
+    connect(m.fitment, &QAction::triggered, this, [this] { OpenFitment(this, CurrentInput()); });
     connect(m.load, &QAction::triggered, this, [this] { OpenLoadWindow(this); });
     return m;
 }

@@ -56,6 +56,7 @@ class Form2 final : public QMainWindow {
         QAction* beforeSameFront;
         QAction* afterSameFront;
         QAction* sizeFinder;
+        QAction* fitment;
         QAction* load;
     };
     Menus BuildMenus();

@@ -2,21 +2,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/analysis/fitment.h"
 #include "core/analysis/metererror.h"
 #include "core/analysis/numbers.h"
 #include "core/analysis/runanalysis.h"
@@ -24,7 +21,9 @@
 #include "gui/input/form2.h"
 #include "gui/input/form2_numberbox.h"
 #include "gui/input/sizefinder_entries.h"
+#include "gui/kit/fixedwindow.h"
 #include "gui/kit/fonts.h"
+#include "gui/kit/helpmenu.h"
 #include "gui/kit/helpwindow.h"
 #include "gui/kit/platform.h"
 #include "gui/kit/warning.h"
@@ -38,14 +37,14 @@ constexpr double kMeterErrorChoices[] = {1, 2, 3, 5};
 constexpr int kDefaultMeterErrorChoice = 2;
 
 const QStringList kColumnCaptions{
-    QStringLiteral("サイズ"), QStringLiteral("外径"), QStringLiteral("メーター誤差"),
-    QStringLiteral("40km/h時の実速度"), QStringLiteral("オフセット範囲")};
-constexpr int kColumnWidths[] = {92, 76, 86, 120};
+    QStringLiteral("サイズ"),         QStringLiteral("外径"),
+    QStringLiteral("メーター誤差"),   QStringLiteral("40km/h時の実速度"),
+    QStringLiteral("オフセット範囲"), QStringLiteral("標準リム幅")};
+constexpr int kColumnWidths[] = {92, 76, 86, 120, 118};
+constexpr int kStandardRimColumn = 5;
 
-QLabel* Caption(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(UiFont(9));
-    return label;
+QColor ColourOf(Rgb rgb) {
+    return QColor(rgb.r, rgb.g, rgb.b);
 }
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
@@ -64,39 +63,20 @@ int SelectedRow(const QTableWidget* table) {
     return ranges.isEmpty() ? -1 : ranges.front().topRow();
 }
 
-// Centred on the owner, but never beyond the edges of the owner's screen.
-void CentreOn(QWidget* window, const QWidget* owner) {
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(owner->frameGeometry().center());
-    if (const QScreen* screen = owner->screen()) {
-        const QRect room = screen->availableGeometry();
-        frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width())));
-        frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height())));
-    }
-    window->move(frame.topLeft());
-}
-
 }  // namespace
 
 frmSizeFinder::frmSizeFinder(Form2* form)
-    : QDialog(form, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                        Qt::WindowCloseButtonHint),
-      form_(form),
-      input_(form->CurrentInput()) {
-    setObjectName(QStringLiteral("frmSizeFinder"));
-    setWindowTitle(QStringLiteral("適合サイズ検索"));
-    setWindowModality(Qt::ApplicationModal);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFont(UiFont(9));
+    : QDialog(form, kToolWindowFlags), form_(form), input_(form->CurrentInput()) {
+    MakeToolWindow(this, QStringLiteral("frmSizeFinder"), QStringLiteral("適合サイズ検索"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(4);
     layout->addWidget(BuildLimits());
-    frontHeading_ = Caption(QString(), this);
+    frontHeading_ = CaptionLabel(QString(), this);
     frontHeading_->setObjectName(QStringLiteral("lblFront"));
     front_ = BuildTable("grdFront");
-    rearHeading_ = Caption(QString(), this);
+    rearHeading_ = CaptionLabel(QString(), this);
     rearHeading_->setObjectName(QStringLiteral("lblRear"));
     rear_ = BuildTable("grdRear");
     layout->addWidget(frontHeading_);
@@ -104,9 +84,10 @@ frmSizeFinder::frmSizeFinder(Form2* form)
     layout->addWidget(rearHeading_);
     layout->addWidget(rear_);
 
-    auto* notice = Caption(
-        QStringLiteral("※ この検索は、タイヤに必要なリム幅、ロードインデックス（荷重指数）、"
-                       "サスペンションや車体とタイヤのすき間は考慮していません。"
+    auto* notice = CaptionLabel(
+        QStringLiteral("※ 標準リム幅はタイヤ幅と偏平率から求めた目安です。使えるリム幅は"
+                       "タイヤメーカーの適用リム幅表で決まります。この検索は、ロードインデックス"
+                       "（荷重指数）、サスペンションや車体とタイヤのすき間は考慮していません。"
                        "装着の前に必ず実車と適合表でご確認下さい。"),
         this);
     notice->setObjectName(QStringLiteral("lblNotice"));
@@ -134,8 +115,9 @@ frmSizeFinder::frmSizeFinder(Form2* form)
                 &frmSizeFinder::UpdateApplyButton);
     }
 
+    OpenHelpOnF1(this, HelpFile());
     Search();
-    setFixedSize(600, 660);
+    setFixedSize(640, 690);
 }
 
 QWidget* frmSizeFinder::BuildLimits() {
@@ -148,6 +130,12 @@ QWidget* frmSizeFinder::BuildLimits() {
     rimDiameter_->addItems(RimDiameterItems());
     rimDiameter_->setCurrentIndex(0);
     rimDiameter_->setToolTip(QStringLiteral("検索するホイールリム径を選択して下さい"));
+    // The rear wheel after the change is the front wheel while its box is ticked.
+    rimWidthFront_ = BuildRimWidthList("cboRimWidthFront", input_.afterFront.rimWidthInch, frame);
+    rimWidthRear_ = BuildRimWidthList("cboRimWidthRear",
+                                      input_.rearSameAsFrontAfter ? input_.afterFront.rimWidthInch
+                                                                  : input_.afterRear.rimWidthInch,
+                                      frame);
     meterError_ = new QComboBox(frame);
     meterError_->setObjectName(QStringLiteral("cboMeterError"));
     for (double choice : kMeterErrorChoices) {
@@ -178,31 +166,62 @@ QWidget* frmSizeFinder::BuildLimits() {
     auto* rows = new QVBoxLayout(frame);
     rows->setSpacing(4);
     auto* lists = new QHBoxLayout();
-    lists->addWidget(Caption(QStringLiteral("ホイールリム径（inch）"), frame));
+    lists->addWidget(CaptionLabel(QStringLiteral("ホイールリム径（inch）"), frame));
     lists->addWidget(rimDiameter_);
     lists->addSpacing(24);
-    lists->addWidget(Caption(QStringLiteral("メーター誤差"), frame));
+    lists->addWidget(CaptionLabel(QStringLiteral("メーター誤差"), frame));
     lists->addWidget(meterError_);
     lists->addStretch(1);
+    auto* rimWidths = new QHBoxLayout();
+    rimWidths->addWidget(CaptionLabel(QStringLiteral("ホイールリム幅（inch）　前輪"), frame));
+    rimWidths->addWidget(rimWidthFront_);
+    rimWidths->addSpacing(12);
+    rimWidths->addWidget(CaptionLabel(QStringLiteral("後輪"), frame));
+    rimWidths->addWidget(rimWidthRear_);
+    rimWidths->addWidget(
+        CaptionLabel(QStringLiteral("（標準リム幅から外れすぎるサイズを除きます）"), frame));
+    rimWidths->addStretch(1);
     auto* boxes = new QHBoxLayout();
-    boxes->addWidget(Caption(QStringLiteral("変更後のクリアランス"), frame));
+    boxes->addWidget(CaptionLabel(QStringLiteral("変更後のクリアランス"), frame));
     boxes->addWidget(minClearance_);
-    boxes->addWidget(Caption(QStringLiteral("mm以上"), frame));
+    boxes->addWidget(CaptionLabel(QStringLiteral("mm以上"), frame));
     boxes->addSpacing(24);
-    boxes->addWidget(Caption(QStringLiteral("タイヤ内側への移動"), frame));
+    boxes->addWidget(CaptionLabel(QStringLiteral("タイヤ内側への移動"), frame));
     boxes->addWidget(maxInward_);
-    boxes->addWidget(Caption(QStringLiteral("mm以下（空欄は制限なし）"), frame));
+    boxes->addWidget(CaptionLabel(QStringLiteral("mm以下（空欄は制限なし）"), frame));
     boxes->addStretch(1);
     rows->addLayout(lists);
+    rows->addLayout(rimWidths);
     rows->addWidget(rule2007_);
     rows->addLayout(boxes);
 
     connect(rimDiameter_, &QComboBox::currentIndexChanged, this, &frmSizeFinder::Search);
+    connect(rimWidthFront_, &QComboBox::currentIndexChanged, this, &frmSizeFinder::Search);
+    connect(rimWidthRear_, &QComboBox::currentIndexChanged, this, &frmSizeFinder::Search);
     connect(meterError_, &QComboBox::currentIndexChanged, this, &frmSizeFinder::Search);
     connect(rule2007_, &QCheckBox::toggled, this, &frmSizeFinder::Search);
     connect(minClearance_, &QLineEdit::textChanged, this, &frmSizeFinder::Search);
     connect(maxInward_, &QLineEdit::textChanged, this, &frmSizeFinder::Search);
     return frame;
+}
+
+// "全て" and the input form's rim widths, preset to the form's rim width of the axle after
+// the change when one is chosen there.
+QComboBox* frmSizeFinder::BuildRimWidthList(const char* name, const QString& preset,
+                                            QWidget* frame) {
+    auto* list = new QComboBox(frame);
+    list->setObjectName(QString::fromLatin1(name));
+    list->addItem(QStringLiteral("全て"));
+    list->addItems(RimWidthItems());
+    list->setCurrentIndex(std::max(0, list->findText(preset)));
+    list->setToolTip(QStringLiteral(
+        "装着するホイールのリム幅を選択して下さい（そのリムに適さないサイズを除きます）"));
+    return list;
+}
+
+std::optional<double> frmSizeFinder::RimWidthOf(const QComboBox* list) {
+    if (list->currentIndex() <= 0) return std::nullopt;
+    return LeadingNumber(list->currentText());
 }
 
 QTableWidget* frmSizeFinder::BuildTable(const char* name) {
@@ -224,7 +243,7 @@ QTableWidget* frmSizeFinder::BuildTable(const char* name) {
 }
 
 QString frmSizeFinder::HelpFile() {
-    return QFileInfo(DefaultHelpFile()).dir().filePath(QStringLiteral("sizefinder.html"));
+    return HelpPage(QStringLiteral("sizefinder.html"));
 }
 
 SizeLimits frmSizeFinder::Limits() const {
@@ -236,6 +255,8 @@ SizeLimits frmSizeFinder::Limits() const {
     limits.require2007Rule = rule2007_->isChecked();
     limits.minClearanceMm = LeadingNumber(minClearance_->text());
     if (!maxInward_->text().isEmpty()) limits.maxInwardMm = LeadingNumber(maxInward_->text());
+    limits.rimWidthFrontInch = RimWidthOf(rimWidthFront_);
+    limits.rimWidthRearInch = RimWidthOf(rimWidthRear_);
     return limits;
 }
 
@@ -262,15 +283,21 @@ void frmSizeFinder::ShowAxle(QLabel* heading, QTableWidget* table, const QString
     int row = 0;
     int keptRow = -1;
     for (const SizeCandidate& c : sizes.candidates) {
-        const Rgb band = MeterBandBackground(c.band);
         QTableWidgetItem* error = Cell(MeterErrorText(c.meterErrorPct), Qt::AlignRight);
-        error->setBackground(QColor(band.r, band.g, band.b));
+        error->setBackground(ColourOf(MeterBandBackground(c.band)));
         table->setItem(row, 0, Cell(SizeOf(c), Qt::AlignLeft));
         table->setItem(row, 1,
                        Cell(FormatOneDecimal(c.diameterMm) + QStringLiteral("mm"), Qt::AlignRight));
         table->setItem(row, 2, error);
         table->setItem(row, 3, Cell(SpeedText(c.speedAt40Kmh), Qt::AlignRight));
         table->setItem(row, 4, Cell(OffsetWindowText(c), Qt::AlignLeft));
+        // The rim fit, where the axle has a rim width, as the colour of the standard rim.
+        QTableWidgetItem* standardRim = Cell(RimWidthText(c.standardRimInch), Qt::AlignRight);
+        if (c.rimFit) {
+            standardRim->setBackground(ColourOf(RimFitColour(*c.rimFit)));
+            standardRim->setToolTip(RimFitText(*c.rimFit));
+        }
+        table->setItem(row, kStandardRimColumn, standardRim);
         if (SizeOf(c) == kept) keptRow = row;
         ++row;
     }
@@ -287,22 +314,16 @@ void frmSizeFinder::cmdApply_Click() {
     if (frontRow < 0 && rearRow < 0) return;
     if (frontRow >= 0) {
         PutSizeIntoForm(form_, AfterAxle::Front,
-                        search_.front.candidates[static_cast<size_t>(frontRow)]);
+                        search_.front.candidates[static_cast<size_t>(frontRow)],
+                        RimWidthOf(rimWidthFront_));
     }
     if (rearRow >= 0) {
         PutSizeIntoForm(form_, AfterAxle::Rear,
-                        search_.rear.candidates[static_cast<size_t>(rearRow)]);
+                        search_.rear.candidates[static_cast<size_t>(rearRow)],
+                        RimWidthOf(rimWidthRear_));
     }
     form_->FocusFirstMissingEntry();
     accept();
-}
-
-void frmSizeFinder::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        CurrentPlatform().OpenHelp(this, HelpFile());
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void OpenSizeFinder(Form2* form) {
@@ -311,7 +332,7 @@ void OpenSizeFinder(Form2* form) {
         return;
     }
     auto* window = new frmSizeFinder(form);
-    CentreOn(window, form);
+    CentreOnOwner(window, form);
     window->show();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 #include "core/analysis/sizefinder.h"
 
@@ -16,8 +17,9 @@ namespace tarvelo {
 class Form2;
 
 // The size finder window: every tyre size that fits the car as the input form describes
-// it before the change, front and rear, with the offsets each size can take. The chosen
-// sizes go into the form's entries for the state after the change.
+// it before the change, front and rear, with the offsets each size can take and, for the
+// rim width planned on each axle, only the sizes that rim suits. The chosen sizes (and
+// that rim width) go into the form's entries for the state after the change.
 class frmSizeFinder final : public QDialog {
   public:
     // Searches with the form's entries as they stand; the form must hold every entry the
@@ -27,17 +29,17 @@ class frmSizeFinder final : public QDialog {
     // The page of the help that explains the window.
     static QString HelpFile();
 
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
   private:
     QWidget* BuildLimits();
     QTableWidget* BuildTable(const char* name);
+    QComboBox* BuildRimWidthList(const char* name, const QString& preset, QWidget* frame);
     SizeLimits Limits() const;
     // Searches again with the limits as they stand and refills both tables.
     void Search();
     void ShowAxle(QLabel* heading, QTableWidget* table, const QString& axle,
                   const AxleSizes& sizes);
+    // The rim width chosen in a limit list, or nothing for "全て".
+    static std::optional<double> RimWidthOf(const QComboBox* list);
     void UpdateApplyButton();
     // "入力欄へ反映": the selected sizes into the form's entries after the change.
     void cmdApply_Click();
@@ -46,6 +48,8 @@ class frmSizeFinder final : public QDialog {
     InputSet input_;
     SizeSearch search_;
     QComboBox* rimDiameter_ = nullptr;
+    QComboBox* rimWidthFront_ = nullptr;
+    QComboBox* rimWidthRear_ = nullptr;
     QComboBox* meterError_ = nullptr;
     QCheckBox* rule2007_ = nullptr;
     QLineEdit* minClearance_ = nullptr;

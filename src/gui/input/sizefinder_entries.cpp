@@ -7,11 +7,13 @@
 
 namespace tarvelo {
 
-void PutSizeIntoForm(Form2* form, AfterAxle axle, const SizeCandidate& size) {
+void PutSizeIntoForm(Form2* form, AfterAxle axle, const SizeCandidate& size,
+                     std::optional<double> rimWidthInch) {
     InputSet set = form->CurrentInput();
     if (axle == AfterAxle::Rear) set.rearSameAsFrontAfter = false;
     WheelTyreSpec& wheel = axle == AfterAxle::Front ? set.afterFront : set.afterRear;
     wheel.rimDiameterInch = ShortNumberText(size.rimDiameterInch);
+    if (rimWidthInch) wheel.rimWidthInch = ShortNumberText(*rimWidthInch);
     wheel.tyreWidthMm = ShortNumberText(size.tyreWidthMm);
     wheel.aspectRatioPct = ShortNumberText(size.aspectRatioPct);
     if (wheel.offsetMm.isEmpty()) {

@@ -1,11 +1,15 @@
 #include "gui/kit/fixedwindow.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
+
+#include "gui/kit/fonts.h"
 
 namespace tarvelo {
 
@@ -75,6 +79,25 @@ void MakeFixedWindow(QWidget* window, QSize clientSize) {
 void MakeFixedMainWindow(QMainWindow* window, QSize clientSize) {
     const int barHeight = window->menuBar()->sizeHint().height();
     MakeFixedWindow(window, QSize(clientSize.width(), clientSize.height() + barHeight));
+}
+
+void MakeToolWindow(QDialog* window, const QString& name, const QString& title) {
+    window->setObjectName(name);
+    window->setWindowTitle(title);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setFont(UiFont(9));
+}
+
+void CentreOnOwner(QWidget* window, const QWidget* owner) {
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(owner->frameGeometry().center());
+    if (const QScreen* screen = owner->screen()) {
+        const QRect room = screen->availableGeometry();
+        frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width())));
+        frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height())));
+    }
+    window->move(frame.topLeft());
 }
 
 QPoint CentredFramePosition(const QRect& available, QSize clientSize, const QMargins& frame) {

@@ -93,6 +93,10 @@ QString DefaultHelpFile() {
     return HelpFileFor(QCoreApplication::applicationDirPath());
 }
 
+QString HelpPage(const QString& fileName) {
+    return QFileInfo(DefaultHelpFile()).dir().filePath(fileName);
+}
+
 void OpenHelpWindow(QWidget* owner, const QString& helpFile) {
     QPointer<QTextBrowser>& browser = TheHelpWindow();
     if (browser.isNull()) browser = MakeHelpWindow();

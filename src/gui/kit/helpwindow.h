@@ -18,6 +18,9 @@ QString HelpFileFor(const QString& programFolder);
 // The same for this program.
 QString DefaultHelpFile();
 
+// A page of the help beside the default page of this program: "sizefinder.html".
+QString HelpPage(const QString& fileName);
+
 // Shows the help window at the page (not modal, never waited for), beside the window it
 // is asked from and kept above that window. The program has one help window: asked
 // again, the same window comes to the front at the page. A missing page is said in the

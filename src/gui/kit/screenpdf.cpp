@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 
 #include "core/files/datafile.h"
 #include "core/version.h"
@@ -14,7 +15,8 @@
 
 namespace tarvelo {
 
-QByteArray WindowContentPdf(QMainWindow* window, const QDateTime& when) {
+QByteArray WindowContentPdf(QMainWindow* window, const QDateTime& when,
+                            const QList<QWidget*>& furtherPages) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -31,16 +33,28 @@ QByteArray WindowContentPdf(QMainWindow* window, const QDateTime& when) {
         const QRect content = WindowContentArea(window);
         window->render(&painter, QPoint(0, 0), QRegion(content),
                        QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        const QRect page = pdf.pageLayout().paintRectPixels(pdf.resolution());
+        for (QWidget* further : furtherPages) {
+            pdf.newPage();
+            const QSize size = further->size();
+            const double scale = std::min({1.0, page.width() / static_cast<double>(size.width()),
+                                           page.height() / static_cast<double>(size.height())});
+            painter.save();
+            painter.scale(scale, scale);
+            further->render(&painter, QPoint(0, 0), QRegion(further->rect()),
+                            QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            painter.restore();
+        }
     }
     return buffer.data();
 }
 
-void SaveScreenPdf(QMainWindow* window, const QString& title) {
+void SaveScreenPdf(QMainWindow* window, const QString& title, const QList<QWidget*>& furtherPages) {
     const std::optional<QString> path =
         CurrentPlatform().ChooseSaveFile(window, Platform::FileDialog::Of(u"PDF", u"pdf"));
     if (!path || path->isEmpty()) return;
     const QString reason =
-        SaveDataFile(*path, WindowContentPdf(window, QDateTime::currentDateTime()));
+        SaveDataFile(*path, WindowContentPdf(window, QDateTime::currentDateTime(), furtherPages));
     if (reason.isEmpty()) return;
     WarnFileFailed(window, title, QStringLiteral("PDFファイルを保存できませんでした。"), reason);
 }

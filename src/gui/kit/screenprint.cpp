@@ -45,13 +45,14 @@ QString PrintSettingsText(const Platform::PrinterSettings& settings) {
         .join(QStringLiteral("\r\n"));
 }
 
-QRect WindowContentArea(QMainWindow* window) {
-    const QMenuBar* bar = window->menuBar();
+QRect WindowContentArea(QWidget* window) {
+    const auto* main = qobject_cast<const QMainWindow*>(window);
+    const QMenuBar* bar = main ? main->menuBar() : nullptr;
     const int top = bar && bar->isVisible() ? bar->geometry().bottom() + 1 : 0;
     return QRect(0, top, window->width(), window->height() - top);
 }
 
-QImage WindowContentImage(QMainWindow* window) {
+QImage WindowContentImage(QWidget* window) {
     return window->grab(WindowContentArea(window)).toImage();
 }
 
@@ -67,7 +68,7 @@ QString NoPrinterText(bool windowSavesPdf) {
 
 // Printing without a printer used to end without a word, which looks like a printout that
 // went missing; the user is told, and shown the way to a PDF file.
-void PrintScreen(QMainWindow* window, const QString& title, bool windowSavesPdf) {
+void PrintScreen(QWidget* window, const QString& title, bool windowSavesPdf) {
     Platform& platform = CurrentPlatform();
     const std::optional<Platform::PrinterSettings> settings = platform.CurrentPrinter();
     if (!settings) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/fitment/fitmentcommands.h"
 #include "gui/kit/button.h"
 #include "gui/kit/enterkey.h"
 #include "gui/kit/fixedwindow.h"
@@ -109,10 +110,13 @@ void SheetWindow::BuildMenus(const SheetWindowLook& look) {
     QAction* pdf = AddMenuItem(file, "mnuFilePdf", kSavePdfCaption);
     AddMenuRule(file, "mnuFileBar2");
     QAction* exit = AddMenuItem(file, "mnuFileExit", QStringLiteral("終了(&X)"));
+    QAction* fitment = AddFitmentMenuItem(AddMenu(bar, "mnuTool", QStringLiteral("ツール(&T)")));
     AddHelpMenu(bar, this, look.edition);
 
     connect(print, &QAction::triggered, this, [this] { PrintScreen(this, closeTitle_, true); });
-    connect(pdf, &QAction::triggered, this, [this] { SaveScreenPdf(this, closeTitle_); });
+    connect(pdf, &QAction::triggered, this,
+            [this] { SaveSheetPdf(this, closeTitle_, panel_->Contents()); });
+    connect(fitment, &QAction::triggered, this, [this] { OpenFitment(this, panel_->Contents()); });
     connect(close, &QAction::triggered, this,
             [this] { ConfirmAndGoToTopMenu(this, closeQuestion_, closeTitle_); });
     connect(exit, &QAction::triggered, this, [this] { ConfirmAndQuit(this); });

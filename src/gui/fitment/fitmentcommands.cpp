@@ -1,0 +1,51 @@
+#include "gui/fitment/fitmentcommands.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+
+#include "core/analysis/fitment.h"
+#include "core/analysis/runanalysis.h"
+#include "gui/fitment/frmfitment.h"
+#include "gui/kit/fixedwindow.h"
+#include "gui/kit/menuitems.h"
+#include "gui/kit/screenpdf.h"
+#include "gui/kit/warning.h"
+
+namespace tarvelo {
+
+namespace {
+
+void ShowView(QWidget* owner, const ResultSheet& sheet, const FitmentInput& input) {
+    auto* view = new frmFitment(sheet, input, owner);
+    CentreOnOwner(view, owner);
+    view->show();
+}
+
+}  // namespace
+
+QAction* AddFitmentMenuItem(QMenu* tools) {
+    return AddMenuItem(tools, "mnuFitment", QStringLiteral("装着イメージ(&I)..."),
+                       QKeySequence(Qt::CTRL | Qt::Key_I));
+}
+
+void OpenFitment(QWidget* owner, const ResultSheet& sheet) {
+    ShowView(owner, sheet, StoredFitmentInput(sheet));
+}
+
+void OpenFitment(QWidget* owner, const InputSet& set) {
+    const AnalysisRun run = RunAnalysis(set);
+    if (!run.sheet) {
+        ShowIncompleteWarning(owner);
+        return;
+    }
+    ShowView(owner, *run.sheet, FitmentInputOf(set));
+}
+
+void SaveSheetPdf(QMainWindow* window, const QString& title, const ResultSheet& sheet) {
+    // Made for the page only: never shown, and gone with the command.
+    frmFitment view(sheet, StoredFitmentInput(sheet), window);
+    SaveScreenPdf(window, title, {&view});
+}
+
+}  // namespace tarvelo
