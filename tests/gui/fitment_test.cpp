@@ -17,6 +17,7 @@
 #include "gui/fitment/frmfitment_picture.h"
 #include "gui/input/form2.h"
 #include "gui/kit/fonts.h"
+#include "gui/kit/helpwindow.h"
 #include "gui/results/form4.h"
 #include "gui/results/form7.h"
 #include "scriptedplatform.h"
@@ -337,8 +338,9 @@ class FitmentTest : public QObject {
         Control<QAction>(sheet, "mnuFitment")->trigger();
         frmFitment* view = Opened(sheet);
         QTest::keyClick(Control<QPushButton>(view, "cmdClose"), Qt::Key_F1);
-        QCOMPARE(platform_->helpFiles(), QStringList{frmFitment::HelpFile()});
-        QVERIFY(frmFitment::HelpFile().endsWith(u"/help/fitment.html"));
+        QCOMPARE(platform_->helpFiles(),
+                 QStringList{tarvelo::HelpPage(QStringLiteral("fitment.html"))});
+        QVERIFY(tarvelo::HelpPage(QStringLiteral("fitment.html")).endsWith(u"/help/fitment.html"));
         QFile page(QStringLiteral(TARVELO_HELP_DIR "/fitment.html"));
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(page.readAll());

@@ -17,6 +17,7 @@
 #include "gui/input/form2.h"
 #include "gui/input/frmsizefinder.h"
 #include "gui/kit/fonts.h"
+#include "gui/kit/helpwindow.h"
 #include "scriptedplatform.h"
 #include "windows.h"
 
@@ -480,8 +481,10 @@ class SizeFinderTest : public QObject {
         Fill(form_, kCarBefore);
         frmSizeFinder* finder = Open();
         QTest::keyClick(Control<QTableWidget>(finder, "grdFront"), Qt::Key_F1);
-        QCOMPARE(platform_->helpFiles(), QStringList{frmSizeFinder::HelpFile()});
-        QVERIFY(frmSizeFinder::HelpFile().endsWith(u"/help/sizefinder.html"));
+        QCOMPARE(platform_->helpFiles(),
+                 QStringList{tarvelo::HelpPage(QStringLiteral("sizefinder.html"))});
+        QVERIFY(tarvelo::HelpPage(QStringLiteral("sizefinder.html"))
+                    .endsWith(u"/help/sizefinder.html"));
         QVERIFY(finder->isVisible());
 
         QFile page(QStringLiteral(TARVELO_HELP_DIR "/sizefinder.html"));
