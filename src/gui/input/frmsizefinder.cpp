@@ -122,7 +122,7 @@ frmSizeFinder::frmSizeFinder(Form2* form)
 
 QWidget* frmSizeFinder::BuildLimits() {
     auto* frame = new QGroupBox(QStringLiteral("検索条件"), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setObjectName(QStringLiteral("fraLimits"));
 
     rimDiameter_ = new QComboBox(frame);
     rimDiameter_->setObjectName(QStringLiteral("cboRimDiameter"));
