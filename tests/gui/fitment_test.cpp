@@ -18,6 +18,7 @@
 #include "gui/fitment/frmfitment_picture.h"
 #include "gui/input/form2.h"
 #include "gui/kit/fonts.h"
+#include "gui/kit/helpwindow.h"
 #include "gui/results/form4.h"
 #include "gui/results/form7.h"
 #include "testdata.h"
@@ -323,8 +324,9 @@ class FitmentTest : public WindowTest {
         Control<QAction>(sheet, "mnuFitment")->trigger();
         frmFitment* view = Opened(sheet);
         QTest::keyClick(Control<QPushButton>(view, "cmdClose"), Qt::Key_F1);
-        QCOMPARE(platform().helpFiles(), QStringList{frmFitment::HelpFile()});
-        QVERIFY(frmFitment::HelpFile().endsWith(u"/help/fitment.html"));
+        QCOMPARE(platform().helpFiles(),
+                 QStringList{tarvelo::HelpPage(QStringLiteral("fitment.html"))});
+        QVERIFY(tarvelo::HelpPage(QStringLiteral("fitment.html")).endsWith(u"/help/fitment.html"));
         QFile page(QStringLiteral(TARVELO_HELP_DIR "/fitment.html"));
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(page.readAll());

@@ -18,6 +18,7 @@
 #include "gui/input/form2.h"
 #include "gui/input/frmsizefinder.h"
 #include "gui/kit/fonts.h"
+#include "gui/kit/helpwindow.h"
 #include "windows.h"
 
 using tarvelo::frmSizeFinder;
@@ -451,8 +452,10 @@ class SizeFinderTest : public InputFormTest {
         Fill(form_, kCarBefore);
         frmSizeFinder* finder = Open();
         QTest::keyClick(Control<QTableWidget>(finder, "grdFront"), Qt::Key_F1);
-        QCOMPARE(platform().helpFiles(), QStringList{frmSizeFinder::HelpFile()});
-        QVERIFY(frmSizeFinder::HelpFile().endsWith(u"/help/sizefinder.html"));
+        QCOMPARE(platform().helpFiles(),
+                 QStringList{tarvelo::HelpPage(QStringLiteral("sizefinder.html"))});
+        QVERIFY(tarvelo::HelpPage(QStringLiteral("sizefinder.html"))
+                    .endsWith(u"/help/sizefinder.html"));
         QVERIFY(finder->isVisible());
 
         QFile page(QStringLiteral(TARVELO_HELP_DIR "/sizefinder.html"));

@@ -17,9 +17,7 @@ namespace tarvelo {
 namespace {
 
 void ShowView(QWidget* owner, const ResultSheet& sheet, const FitmentInput& input) {
-    auto* view = new frmFitment(sheet, input, owner);
-    CentreOnOwner(view, owner);
-    view->show();
+    (new frmFitment(sheet, input, owner))->ShowOver(owner);
 }
 
 }  // namespace

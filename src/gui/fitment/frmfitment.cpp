@@ -80,9 +80,8 @@ const QString frmFitment::kClearanceUnreadable =
     QStringLiteral("クリアランスが読み取れないため表示できません");
 
 frmFitment::frmFitment(const ResultSheet& sheet, const FitmentInput& input, QWidget* owner)
-    : QDialog(owner, kToolWindowFlags) {
-    MakeToolWindow(this, QStringLiteral("frmFitment"), QStringLiteral("装着イメージ"));
-
+    : ToolDialog(owner, QStringLiteral("frmFitment"), QStringLiteral("装着イメージ"),
+                 QStringLiteral("fitment.html")) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 8);
     layout->setSpacing(4);
@@ -136,15 +135,10 @@ frmFitment::frmFitment(const ResultSheet& sheet, const FitmentInput& input, QWid
     }
     for (int axle = 0; axle < 2; ++axle) ShowAxle(axle, figures);
 
-    OpenHelpOnF1(this, HelpFile());
     setFixedSize(kWindowSize);
     // Laid out now, so that a view that is never shown (a page of a PDF file) is drawn as
     // the shown one is.
     layout->activate();
-}
-
-QString frmFitment::HelpFile() {
-    return HelpPage(QStringLiteral("fitment.html"));
 }
 
 QWidget* frmFitment::BuildCorner(Corner corner) {

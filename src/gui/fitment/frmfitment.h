@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDialog>
 #include <array>
 
 #include "core/analysis/fitment.h"
 #include "core/analysis/resultsheet.h"
+#include "gui/kit/tooldialog.h"
 
 class QGridLayout;
 class QLabel;
@@ -20,14 +20,11 @@ class FitmentPicture;
 // movement beside the estimates the sheet cannot give (the tyre's width on its rim, where
 // the wheel's edge stands, the rim fit and the ride height). The estimates never change
 // the sheet's judgements, and the window says what they are.
-class frmFitment final : public QDialog {
+class frmFitment final : public ToolDialog {
   public:
     // The sheet gives the clearance and the inward movement it shows; the figures come from
     // `input`, which is the form's entries or the sheet's own stored texts.
     frmFitment(const ResultSheet& sheet, const FitmentInput& input, QWidget* owner);
-
-    // The page of the help that explains the window.
-    static QString HelpFile();
 
     // The words of a panel that has nothing to draw.
     static const QString kCombinationUnreadable;

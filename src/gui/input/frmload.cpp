@@ -23,9 +23,8 @@ namespace tarvelo {
 namespace {
 
 QLabel* Caption(const QString& text, QWidget* parent, const QString& name = QString()) {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = CaptionLabel(text, parent);
     label->setObjectName(name);
-    label->setFont(UiFont(9));
     return label;
 }
 

@@ -66,9 +66,10 @@ int SelectedRow(const QTableWidget* table) {
 }  // namespace
 
 frmSizeFinder::frmSizeFinder(Form2* form)
-    : QDialog(form, kToolWindowFlags), form_(form), input_(form->CurrentInput()) {
-    MakeToolWindow(this, QStringLiteral("frmSizeFinder"), QStringLiteral("適合サイズ検索"));
-
+    : ToolDialog(form, QStringLiteral("frmSizeFinder"), QStringLiteral("適合サイズ検索"),
+                 QStringLiteral("sizefinder.html")),
+      form_(form),
+      input_(form->CurrentInput()) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(4);
@@ -115,14 +116,13 @@ frmSizeFinder::frmSizeFinder(Form2* form)
                 &frmSizeFinder::UpdateApplyButton);
     }
 
-    OpenHelpOnF1(this, HelpFile());
     Search();
     setFixedSize(640, 690);
 }
 
 QWidget* frmSizeFinder::BuildLimits() {
     auto* frame = new QGroupBox(QStringLiteral("検索条件"), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setObjectName(QStringLiteral("fraLimits"));
 
     rimDiameter_ = new QComboBox(frame);
     rimDiameter_->setObjectName(QStringLiteral("cboRimDiameter"));
@@ -242,10 +242,6 @@ QTableWidget* frmSizeFinder::BuildTable(const char* name) {
     return table;
 }
 
-QString frmSizeFinder::HelpFile() {
-    return HelpPage(QStringLiteral("sizefinder.html"));
-}
-
 SizeLimits frmSizeFinder::Limits() const {
     SizeLimits limits;
     if (rimDiameter_->currentIndex() > 0) {
@@ -331,9 +327,7 @@ void OpenSizeFinder(Form2* form) {
         ShowIncompleteWarning(form);
         return;
     }
-    auto* window = new frmSizeFinder(form);
-    CentreOnOwner(window, form);
-    window->show();
+    (new frmSizeFinder(form))->ShowOver(form);
 }
 
 }  // namespace tarvelo

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <optional>
 
 #include "core/analysis/sizefinder.h"
+#include "gui/kit/tooldialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,14 +20,11 @@ class Form2;
 // it before the change, front and rear, with the offsets each size can take and, for the
 // rim width planned on each axle, only the sizes that rim suits. The chosen sizes (and
 // that rim width) go into the form's entries for the state after the change.
-class frmSizeFinder final : public QDialog {
+class frmSizeFinder final : public ToolDialog {
   public:
     // Searches with the form's entries as they stand; the form must hold every entry the
     // search needs (MissingForSizes is empty).
     explicit frmSizeFinder(Form2* form);
-
-    // The page of the help that explains the window.
-    static QString HelpFile();
 
   private:
     QWidget* BuildLimits();

@@ -1,6 +1,5 @@
 #include "gui/kit/fixedwindow.h"
 
-#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -8,8 +7,6 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
-
-#include "gui/kit/fonts.h"
 
 namespace tarvelo {
 
@@ -79,14 +76,6 @@ void MakeFixedWindow(QWidget* window, QSize clientSize) {
 void MakeFixedMainWindow(QMainWindow* window, QSize clientSize) {
     const int barHeight = window->menuBar()->sizeHint().height();
     MakeFixedWindow(window, QSize(clientSize.width(), clientSize.height() + barHeight));
-}
-
-void MakeToolWindow(QDialog* window, const QString& name, const QString& title) {
-    window->setObjectName(name);
-    window->setWindowTitle(title);
-    window->setWindowModality(Qt::ApplicationModal);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setFont(UiFont(9));
 }
 
 void CentreOnOwner(QWidget* window, const QWidget* owner) {

@@ -4,11 +4,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <Qt>
 
-class QDialog;
 class QMainWindow;
-class QString;
 class QWidget;
 
 namespace tarvelo {
@@ -22,14 +19,6 @@ void MakeFixedMainWindow(QMainWindow* window, QSize clientSize);
 // Centres the window on its screen, its frame and title bar included, and shows it, not
 // modal.
 void ShowCentred(QWidget* window);
-
-// The frame of a window of the program's own that a mode window opens (the size finder,
-// the fitment view): fixed, with a title and a close box.
-inline constexpr Qt::WindowFlags kToolWindowFlags =
-    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-// Such a window by its name and title, in the program's font, modal over the whole program
-// and destroyed when closed.
-void MakeToolWindow(QDialog* window, const QString& name, const QString& title);
 
 // Centres a window of the program's own (a dialog) on the window it is opened from, but
 // never beyond the edges of that window's screen.

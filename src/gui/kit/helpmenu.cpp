@@ -1,10 +1,8 @@
 #include "gui/kit/helpmenu.h"
 
 #include <QAction>
-#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 
 #include "gui/kit/helpwindow.h"
 #include "gui/kit/menuitems.h"
@@ -35,12 +33,6 @@ QMenu* AddHelpMenu(QMenuBar* bar, QWidget* window, frmAbout::Edition edition) {
     QObject::connect(about, &QAction::triggered, window,
                      [window, edition] { ShowVersionDialog(window, edition); });
     return help;
-}
-
-void OpenHelpOnF1(QWidget* window, const QString& helpFile) {
-    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
-    QObject::connect(key, &QShortcut::activated, window,
-                     [window, helpFile] { CurrentPlatform().OpenHelp(window, helpFile); });
 }
 
 }  // namespace tarvelo

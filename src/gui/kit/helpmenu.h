@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include "gui/kit/frmabout.h"
 
 class QMenu;
@@ -13,8 +11,5 @@ namespace tarvelo {
 // The help menu every mode window shares, with its five items and two rules, wired to the
 // help pages (F1), the two notices and the version dialog of the given edition.
 QMenu* AddHelpMenu(QMenuBar* bar, QWidget* window, frmAbout::Edition edition);
-
-// F1 anywhere in a window of the program's own (a dialog) opens its page of the help.
-void OpenHelpOnF1(QWidget* window, const QString& helpFile);
 
 }  // namespace tarvelo

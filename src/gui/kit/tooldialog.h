@@ -5,26 +5,25 @@
 
 namespace tarvelo {
 
-// A window the program adds beside its specified ones (the size finder, the load window):
-// a fixed-size dialog with a title and a close box, modal over the whole program, in the
-// program's font, destroyed when closed. F1 opens its own page of the help; Escape closes
-// it, as its close button does.
+// A window the program adds beside its specified ones (the size finder, the fitment view,
+// the load window): a fixed-size dialog with a title and a close box, modal over the whole
+// program, in the program's font, destroyed when closed. F1 anywhere in it opens its own
+// page of the help; Escape closes it, as its close button does.
 class ToolDialog : public QDialog {
   public:
-    // The page of the help that explains the window: the file of that name beside the
-    // program's help contents.
+    // The page of the help that explains the window.
     QString HelpFile() const;
 
-    // Shows the window centred on the window it was opened from, but never beyond the
-    // edges of that window's screen.
+    // Shows the window centred on the window it is opened from, but never beyond the edges
+    // of that window's screen.
     void ShowOver(QWidget* owner);
 
   protected:
+    // `helpPage` is a page beside the help's contents: "sizefinder.html".
     ToolDialog(QWidget* owner, const QString& name, const QString& title, const QString& helpPage);
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    QString helpPage_;
+    QString helpFile_;
 };
 
 }  // namespace tarvelo
