@@ -31,7 +31,7 @@ class Form2 final : public QMainWindow {
     // wheel), then each wheel from top to bottom, a direction list before its amount box,
     // then the clearances. A value that is not an item of its list leaves the list empty; a
     // box text the change check refuses is reported and leaves the box empty. The inverse of
-    // CurrentInput. The set's load values are kept as they are.
+    // CurrentInput. The set's load values, which no control shows, are kept beside them.
     void SetInput(const InputSet& set);
 
     // Reads an input data file into the form as "Input Data 読込み(&O)..." does after its
