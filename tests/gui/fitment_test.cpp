@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 #include "core/analysis/runanalysis.h"
 #include "core/files/inputfile.h"
@@ -68,15 +69,18 @@ class FitmentTest : public WindowTest {
     // The sheet and the viewer gain "ツール(&T)" between the file and the help menus; the
     // input form's tools menu gains the item after the size finder.
     void menuItemsInEveryWindow() {
+        // Never shown, so closing every window would not end them: each ends with the test.
         for (const char* owner : {"Form4", "Form7"}) {
-            QWidget* window = Make(QString::fromLatin1(owner));
+            const std::unique_ptr<QWidget> owned(Make(QString::fromLatin1(owner)));
+            QWidget* window = owned.get();
             QStringList menus;
             for (QAction* menu : static_cast<QMainWindow*>(window)->menuBar()->actions())
                 menus << menu->text();
             QCOMPARE(menus, QStringList({"ﾌｧｲﾙ(&F)", "ツール(&T)", "ﾍﾙﾌﾟ(&H)"}));
             CheckItem(window);
         }
-        QWidget* form = Make(QStringLiteral("Form2"));
+        const std::unique_ptr<QWidget> owned(Make(QStringLiteral("Form2")));
+        QWidget* form = owned.get();
         QStringList tools;
         for (QAction* item : Control<QMenu>(form, "mnuTool")->actions())
             tools << item->objectName();
