@@ -53,16 +53,6 @@ void WriteWord(JsonWriter& json, QByteArrayView key, const QString& word) {
     }
 }
 
-void WriteBand(JsonWriter& json, int band, const QString& judgement) {
-    json.Key("band");
-    if (band > 0) {
-        json.Integer(band);
-    } else {
-        json.Null();
-    }
-    WriteWord(json, "judgement", judgement);
-}
-
 void WriteNumber(JsonWriter& json, QByteArrayView key, const QString& decimalText) {
     json.Key(key);
     json.Number(decimalText);
@@ -82,6 +72,12 @@ void WriteOptionalInteger(JsonWriter& json, QByteArrayView key, std::optional<in
     }
 }
 
+// The band of a judgement (none when none was made) and its word.
+void WriteBand(JsonWriter& json, int band, const QString& judgement) {
+    WriteOptionalInteger(json, "band", band > 0 ? std::optional<int>(band) : std::nullopt);
+    WriteWord(json, "judgement", judgement);
+}
+
 // "load": the axle's load check, or null unless it has every value the check needs.
 void WriteAxleLoad(JsonWriter& json, const AxleLoadValues& values) {
     json.Key("load");
@@ -93,12 +89,10 @@ void WriteAxleLoad(JsonWriter& json, const AxleLoadValues& values) {
     json.BeginObject();
     WriteInteger(json, "specifiedPressureKpa", values.specifiedPressureKpa);
     WriteInteger(json, "loadIndexBefore", values.before.loadIndex);
-    json.Key("standardBefore");
-    json.String(StandardKey(*values.before.standard));
+    WriteWord(json, "standardBefore", StandardKey(*values.before.standard));
     WriteInteger(json, "capacityBeforeKg", result->capacityBeforeKg);
     WriteInteger(json, "loadIndexAfter", values.after.loadIndex);
-    json.Key("standardAfter");
-    json.String(StandardKey(*values.after.standard));
+    WriteWord(json, "standardAfter", StandardKey(*values.after.standard));
     WriteInteger(json, "maxCapacityAfterKg", result->maxCapacityAfterKg);
     WriteOptionalInteger(json, "recommendedPressureKpa", result->recommendedPressureKpa);
     WriteInteger(json, "capacityAfterKg", result->capacityAfterKg);

@@ -15,6 +15,7 @@
 #include "gui/kit/fonts.h"
 #include "gui/kit/helpmenu.h"
 #include "gui/kit/helpwindow.h"
+#include "gui/kit/judgementcolours.h"
 #include "gui/kit/screenprint.h"
 
 namespace tarvelo {
@@ -38,30 +39,8 @@ constexpr const char* kAxleCaptions[] = {"前輪", "後輪"};
 constexpr const char* kStateIds[] = {"Before", "After"};
 constexpr const char* kStateCaptions[] = {"変更前", "変更後"};
 
-QColor ColourOf(Rgb rgb) {
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
-
 QString Name(const char* kind, const char* id, const char* what) {
     return QString::fromLatin1(kind) + QLatin1StringView(id) + QLatin1StringView(what);
-}
-
-// A figure as the sheet shows one: a read-only box, right-aligned, on white.
-QLineEdit* ValueField(const QString& name, int width, Qt::Alignment alignment, QWidget* parent) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setReadOnly(true);
-    field->setAlignment(alignment);
-    field->setFixedWidth(width);
-    field->setFont(UiFont(9, true));
-    return field;
-}
-
-void Paint(QLineEdit* field, Rgb background, Rgb text) {
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, ColourOf(background));
-    palette.setColor(QPalette::Text, ColourOf(text));
-    field->setPalette(palette);
 }
 
 QString Mm(const QString& number) {
@@ -162,7 +141,7 @@ QWidget* frmFitment::BuildCorner(Corner corner) {
     auto addValue = [&](const char* caption, const char* what) {
         values->addWidget(CaptionLabel(QString::fromUtf8(caption), frame), row++, 0);
         QLineEdit* field =
-            ValueField(Name("txt", names.id, what), kValueWidth, Qt::AlignRight, frame);
+            MakeValueField(Name("txt", names.id, what), kValueWidth, Qt::AlignRight, frame);
         values->addWidget(field, row++, 0, Qt::AlignRight);
         return field;
     };
@@ -173,7 +152,7 @@ QWidget* frmFitment::BuildCorner(Corner corner) {
     panel.wheelOutside->setObjectName(Name("lbl", names.id, "WheelOutside"));
     panel.wheelOutside->setContentsMargins(0, 0, 0, 3);
     QPalette alarm = panel.wheelOutside->palette();
-    alarm.setColor(QPalette::WindowText, ColourOf(colours::AlarmRed));
+    alarm.setColor(QPalette::WindowText, ToQColor(colours::AlarmRed));
     panel.wheelOutside->setPalette(alarm);
     values->addWidget(panel.wheelOutside, row++, 0, Qt::AlignRight);
     panel.movement = addValue("ﾀｲﾔ内側移動（解析結果）", "Movement");
@@ -216,9 +195,9 @@ QWidget* frmFitment::BuildAxle(int axle) {
         grid->addWidget(CaptionLabel(QString::fromUtf8(kStateCaptions[state]), box), state, 1);
         lines.rimWidth[state] = label("Rim");
         lines.standardRim[state] = label("StandardRim");
-        lines.rimFit[state] = ValueField(QStringLiteral("txt") + id + QStringLiteral("RimFit") +
-                                             QLatin1StringView(kStateIds[state]),
-                                         kRimFitWidth, Qt::AlignCenter, box);
+        lines.rimFit[state] = MakeValueField(QStringLiteral("txt") + id + QStringLiteral("RimFit") +
+                                                 QLatin1StringView(kStateIds[state]),
+                                             kRimFitWidth, Qt::AlignCenter, box);
         lines.widthOnRim[state] = label("WidthOnRim");
         grid->addWidget(lines.rimWidth[state], state, 2);
         grid->addWidget(lines.standardRim[state], state, 3);
@@ -259,7 +238,8 @@ void frmFitment::ShowCorner(Corner corner, const ResultSheet& sheet, const Fitme
     CornerPanel& panel = corners_[corner];
     const CornerFields& fields = FieldsOf(corner);
     panel.clearance->setText(Mm(sheet[fields.after].text));
-    Paint(panel.clearance, sheet[fields.judgement].background, sheet[fields.judgement].foreground);
+    PaintField(panel.clearance, sheet[fields.judgement].background,
+               sheet[fields.judgement].foreground);
     panel.movement->setText(Mm(sheet[fields.movement].text));
 
     const std::optional<CornerFitment>& fitment = figures.corners[corner];
@@ -272,11 +252,11 @@ void frmFitment::ShowCorner(Corner corner, const ResultSheet& sheet, const Fitme
         return;
     }
     panel.estimate->setText(Mm(fitment->estimatedClearanceAfterMm));
-    Paint(panel.estimate, colours::White,
-          fitment->estimatedClearanceAfterMm < 0 ? colours::AlarmRed : colours::Black);
+    PaintField(panel.estimate, colours::White,
+               fitment->estimatedClearanceAfterMm < 0 ? colours::AlarmRed : colours::Black);
     panel.wheelEdge->setText(Mm(fitment->wheelEdgeClearanceAfterMm));
     const bool outside = fitment->WheelOutsideAfter();
-    Paint(panel.wheelEdge, colours::White, outside ? colours::AlarmRed : colours::Black);
+    PaintField(panel.wheelEdge, colours::White, outside ? colours::AlarmRed : colours::Black);
     panel.wheelOutside->setText(outside ? QStringLiteral("ホイールが車体外側") : QString());
 }
 
@@ -298,7 +278,7 @@ void frmFitment::ShowAxle(int axle, const FitmentFigures& figures) {
         lines.standardRim[s]->setText(QStringLiteral("標準リム幅 ") +
                                       RimWidthText(wheel->standardRimInch));
         lines.rimFit[s]->setText(RimFitText(wheel->rimFit));
-        Paint(lines.rimFit[s], RimFitColour(wheel->rimFit), colours::Black);
+        PaintField(lines.rimFit[s], RimFitColour(wheel->rimFit), colours::Black);
         lines.widthOnRim[s]->setText(QStringLiteral("リム装着時のタイヤ幅 ") +
                                      Mm(wheel->widthOnRimMm));
     }

@@ -6,6 +6,7 @@
 
 #include "core/analysis/colours.h"
 #include "gui/kit/fonts.h"
+#include "gui/kit/judgementcolours.h"
 
 namespace tarvelo {
 
@@ -30,10 +31,6 @@ constexpr double kHubDepthMm = 35;
 constexpr double kHubRadiusMm = 55;
 constexpr double kBreakAboveHubMm = 10;
 constexpr double kBreakBelowRimMm = 30;
-
-QColor ColourOf(Rgb rgb) {
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
 
 // Maps millimetres across the car and up from the axle to the picture's pixels; the band
 // left out between hub and rims takes the gap's few pixels.
@@ -210,8 +207,8 @@ void FitmentPicture::PaintWheel(QPainter& painter, const QPolygonF& rim, const Q
     painter.setPen(QPen(QColor(30, 30, 30), 1));
     painter.setBrush(QColor(70, 70, 80));
     painter.drawPath(tyre);
-    painter.setPen(QPen(outside ? ColourOf(colours::AlarmRed) : QColor(30, 30, 30), 1.2));
-    painter.setBrush(ColourOf(outside ? colours::Pink : colours::Blue));
+    painter.setPen(QPen(outside ? ToQColor(colours::AlarmRed) : QColor(30, 30, 30), 1.2));
+    painter.setBrush(ToQColor(outside ? colours::Pink : colours::Blue));
     painter.drawPolygon(rim);
     painter.drawPath(disc);
 }

@@ -15,7 +15,9 @@
 #include "core/analysis/runanalysis.h"
 #include "core/analysis/sizefinder.h"
 #include "gui/input/form2.h"
+#include "gui/kit/button.h"
 #include "gui/kit/fonts.h"
+#include "gui/kit/judgementcolours.h"
 #include "gui/kit/warning.h"
 
 namespace tarvelo {
@@ -52,26 +54,6 @@ QComboBox* StandardList(const QString& name, const QString& toolTip, QWidget* pa
     list->addItem(QString());
     for (TyreStandard standard : kTyreStandards) list->addItem(StandardLabel(standard));
     return list;
-}
-
-// A read-only result field like the sheet's judgements: centred bold text on its colour.
-QLineEdit* JudgementField(const QString& name, QWidget* parent) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setReadOnly(true);
-    field->setFocusPolicy(Qt::NoFocus);
-    field->setAlignment(Qt::AlignCenter);
-    field->setFont(UiFont(9, true));
-    field->setFixedWidth(48);
-    return field;
-}
-
-void SetColours(QWidget* widget, const Rgb& background, const Rgb& text) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, QColor(background.r, background.g, background.b));
-    palette.setColor(QPalette::Text, QColor(text.r, text.g, text.b));
-    palette.setColor(QPalette::WindowText, QColor(text.r, text.g, text.b));
-    widget->setPalette(palette);
 }
 
 // "205/55R16" from a spec of the form, or "未入力" while one of its three values is missing.
@@ -138,14 +120,13 @@ frmLoad::frmLoad(Form2* form)
     layout->addWidget(notice);
 
     auto* buttons = new QHBoxLayout();
-    auto* ok = new QPushButton(QStringLiteral("O K"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
+    QPushButton* ok = MakeButton(QStringLiteral("cmdOK"), QStringLiteral("O K"), font(), 28, this);
     ok->setDefault(true);
-    ok->setMinimumSize(100, 28);
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    ok->setMinimumWidth(100);
+    QPushButton* cancel =
+        MakeButton(QStringLiteral("cmdCancel"), QStringLiteral("キャンセル"), font(), 28, this);
     cancel->setAutoDefault(false);
-    cancel->setMinimumSize(100, 28);
+    cancel->setMinimumWidth(100);
     buttons->addStretch(1);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -219,7 +200,9 @@ QWidget* frmLoad::BuildAxle(const QString& axle, const QString& suffix, const QS
     results->addStretch(1);
     grid->addLayout(results, 4, 0, 1, 6);
 
-    c.judgement = JudgementField(QStringLiteral("txtJudgement") + suffix, frame);
+    c.judgement =
+        MakeValueField(QStringLiteral("txtJudgement") + suffix, 48, Qt::AlignCenter, frame);
+    c.judgement->setFocusPolicy(Qt::NoFocus);
     c.comment = Caption(QString(), frame, QStringLiteral("lblComment") + suffix);
     c.comment->setFrameShape(QFrame::Box);
     c.comment->setMinimumHeight(c.judgement->sizeHint().height());
@@ -273,8 +256,8 @@ void frmLoad::ShowResults() {
             c.comment->setText(
                 QStringLiteral("指定空気圧と変更前後のロードインデックス・規格を"
                                "入力すると判定します。"));
-            SetColours(c.judgement, colours::White, colours::Black);
-            SetColours(c.comment, colours::White, colours::Black);
+            PaintField(c.judgement, colours::White, colours::Black);
+            PaintText(c.comment, colours::Black);
             continue;
         }
         c.capacityBefore->setText(Kg(result->capacityBeforeKg));
@@ -286,16 +269,16 @@ void frmLoad::ShowResults() {
         const Judgement& j = result->judgement;
         const Rgb text = j.alarm ? colours::AlarmRed : colours::Black;
         c.judgement->setText(j.text);
-        SetColours(c.judgement, j.background, text);
+        PaintField(c.judgement, j.background, text);
         c.comment->setText(j.comment);
-        SetColours(c.comment, colours::White, text);
+        PaintText(c.comment, text);
     }
 }
 
 bool frmLoad::RefuseValueOutOfRange(QLineEdit* box) {
     const QString text = box->text();
     if (text.isEmpty()) return false;
-    const bool pressure = box->objectName().startsWith(u"txtPressure");
+    const bool pressure = box == axles_[0].pressure || box == axles_[1].pressure;
     const bool accepted =
         pressure ? PressureKpaFromText(text).has_value() : LoadIndexFromText(text).has_value();
     if (accepted) return false;

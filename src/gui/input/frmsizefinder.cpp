@@ -21,10 +21,12 @@
 #include "gui/input/form2.h"
 #include "gui/input/form2_numberbox.h"
 #include "gui/input/sizefinder_entries.h"
+#include "gui/kit/button.h"
 #include "gui/kit/fixedwindow.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/helpmenu.h"
 #include "gui/kit/helpwindow.h"
+#include "gui/kit/judgementcolours.h"
 #include "gui/kit/platform.h"
 #include "gui/kit/warning.h"
 
@@ -42,10 +44,6 @@ const QStringList kColumnCaptions{
     QStringLiteral("オフセット範囲"), QStringLiteral("標準リム幅")};
 constexpr int kColumnWidths[] = {92, 76, 86, 120, 118};
 constexpr int kStandardRimColumn = 5;
-
-QColor ColourOf(Rgb rgb) {
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
     auto* item = new QTableWidgetItem(text);
@@ -96,14 +94,14 @@ frmSizeFinder::frmSizeFinder(Form2* form)
     layout->addWidget(notice);
 
     auto* buttons = new QHBoxLayout();
-    apply_ = new QPushButton(QStringLiteral("入力欄へ反映"), this);
-    apply_->setObjectName(QStringLiteral("cmdApply"));
+    apply_ =
+        MakeButton(QStringLiteral("cmdApply"), QStringLiteral("入力欄へ反映"), font(), 28, this);
     apply_->setDefault(true);
-    apply_->setMinimumSize(120, 28);
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
-    close->setObjectName(QStringLiteral("cmdClose"));
+    apply_->setMinimumWidth(120);
+    QPushButton* close =
+        MakeButton(QStringLiteral("cmdClose"), QStringLiteral("閉じる"), font(), 28, this);
     close->setAutoDefault(false);
-    close->setMinimumSize(100, 28);
+    close->setMinimumWidth(100);
     buttons->addStretch(1);
     buttons->addWidget(apply_);
     buttons->addWidget(close);
@@ -280,7 +278,7 @@ void frmSizeFinder::ShowAxle(QLabel* heading, QTableWidget* table, const QString
     int keptRow = -1;
     for (const SizeCandidate& c : sizes.candidates) {
         QTableWidgetItem* error = Cell(MeterErrorText(c.meterErrorPct), Qt::AlignRight);
-        error->setBackground(ColourOf(MeterBandBackground(c.band)));
+        error->setBackground(ToQColor(MeterBandBackground(c.band)));
         table->setItem(row, 0, Cell(SizeOf(c), Qt::AlignLeft));
         table->setItem(row, 1,
                        Cell(FormatOneDecimal(c.diameterMm) + QStringLiteral("mm"), Qt::AlignRight));
@@ -290,7 +288,7 @@ void frmSizeFinder::ShowAxle(QLabel* heading, QTableWidget* table, const QString
         // The rim fit, where the axle has a rim width, as the colour of the standard rim.
         QTableWidgetItem* standardRim = Cell(RimWidthText(c.standardRimInch), Qt::AlignRight);
         if (c.rimFit) {
-            standardRim->setBackground(ColourOf(RimFitColour(*c.rimFit)));
+            standardRim->setBackground(ToQColor(RimFitColour(*c.rimFit)));
             standardRim->setToolTip(RimFitText(*c.rimFit));
         }
         table->setItem(row, kStandardRimColumn, standardRim);

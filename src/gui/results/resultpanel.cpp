@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "gui/kit/fonts.h"
+#include "gui/kit/judgementcolours.h"
 #include "gui/kit/picturearea.h"
 #include "gui/results/meterreading.h"
 
@@ -40,13 +41,6 @@ FieldLook LookOf(Field field) {
     if (name.contains(u"Kumiawase")) return {Widget::Editable, Qt::AlignCenter, 8.25, after, false};
     if (IsPlaceholder(field)) return {Widget::ReadOnly, Qt::AlignRight, 8.25, false, true};
     return {Widget::ReadOnly, Qt::AlignRight | Qt::AlignVCenter, 9, after, false};
-}
-
-QColor ToColor(Rgb rgb) {
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
-Rgb ToRgb(const QColor& color) {
-    return Rgb{color.red(), color.green(), color.blue()};
 }
 
 QLabel* MakeCaption(const QString& name, const QString& text, QWidget* parent, bool bold = false,
@@ -243,11 +237,11 @@ void ResultPanel::Fill(const ResultSheet& sheet) {
         if (auto* box = qobject_cast<QLineEdit*>(widget)) {
             box->setText(value.text);
             box->setCursorPosition(0);
-            palette.setColor(QPalette::Base, ToColor(value.background));
-            palette.setColor(QPalette::Text, ToColor(value.foreground));
+            palette.setColor(QPalette::Base, ToQColor(value.background));
+            palette.setColor(QPalette::Text, ToQColor(value.foreground));
         } else if (auto* line = qobject_cast<QLabel*>(widget)) {
             line->setText(value.text);
-            palette.setColor(QPalette::WindowText, ToColor(value.foreground));
+            palette.setColor(QPalette::WindowText, ToQColor(value.foreground));
         }
         widget->setPalette(palette);
     }
