@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 namespace tarvelo {
 
@@ -10,8 +11,22 @@ struct Rgb {
     int g = 0;
     int b = 0;
     friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
-    // Lowercase "#rrggbb".
-    QString Hex() const { return QString::asprintf("#%02x%02x%02x", r, g, b); }
+    // Lowercase "#rrggbb", the one way a colour is written as text. As characters too, so
+    // that the JSON of a batch writes it without making a QString for every field.
+    constexpr std::array<char16_t, 7> HexChars() const {
+        constexpr char16_t kDigits[] = u"0123456789abcdef";
+        return {u'#',
+                kDigits[(r >> 4) & 0xf],
+                kDigits[r & 0xf],
+                kDigits[(g >> 4) & 0xf],
+                kDigits[g & 0xf],
+                kDigits[(b >> 4) & 0xf],
+                kDigits[b & 0xf]};
+    }
+    QString Hex() const {
+        const std::array<char16_t, 7> chars = HexChars();
+        return QString::fromUtf16(chars.data(), static_cast<qsizetype>(chars.size()));
+    }
 };
 
 namespace colours {
