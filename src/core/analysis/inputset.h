@@ -30,6 +30,11 @@ struct WheelTyreSpec {
 
 enum Corner : int { kFL = 0, kFR = 1, kRL = 2, kRR = 3 };
 inline constexpr std::array<Corner, 4> kCorners{kFL, kFR, kRL, kRR};
+// "FL", "FR", "RL", "RR": the corner in the JSON's keys and in the names of the controls.
+constexpr const char* CornerId(Corner corner) {
+    constexpr const char* kIds[] = {"FL", "FR", "RL", "RR"};
+    return kIds[corner];
+}
 
 // Every entry of input mode.
 struct InputSet {

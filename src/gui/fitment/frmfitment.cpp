@@ -28,12 +28,7 @@ constexpr QSize kPictureSize(236, 200);
 constexpr int kValueWidth = 84;
 constexpr int kRimFitWidth = 236;
 
-struct CornerNames {
-    const char* id;  // "FL"
-    const char* caption;
-};
-constexpr CornerNames kCornerNames[] = {
-    {"FL", "前輪（左）"}, {"FR", "前輪（右）"}, {"RL", "後輪（左）"}, {"RR", "後輪（右）"}};
+constexpr const char* kCornerCaptions[] = {"前輪（左）", "前輪（右）", "後輪（左）", "後輪（右）"};
 constexpr const char* kAxleIds[] = {"Front", "Rear"};
 constexpr const char* kAxleCaptions[] = {"前輪", "後輪"};
 constexpr const char* kStateIds[] = {"Before", "After"};
@@ -121,15 +116,15 @@ frmFitment::frmFitment(const ResultSheet& sheet, const FitmentInput& input, QWid
 }
 
 QWidget* frmFitment::BuildCorner(Corner corner) {
-    const CornerNames& names = kCornerNames[corner];
-    auto* frame = new QGroupBox(QString::fromUtf8(names.caption), this);
-    frame->setObjectName(Name("fra", names.id, ""));
+    const char* id = CornerId(corner);
+    auto* frame = new QGroupBox(QString::fromUtf8(kCornerCaptions[corner]), this);
+    frame->setObjectName(Name("fra", id, ""));
     frame->setFont(UiFont(9, true));
     CornerPanel& panel = corners_[corner];
     panel.picture = new FitmentPicture(corner, frame);
     panel.picture->setFixedSize(kPictureSize);
     panel.unreadable = CaptionLabel(QString(), frame);
-    panel.unreadable->setObjectName(Name("lbl", names.id, "Unreadable"));
+    panel.unreadable->setObjectName(Name("lbl", id, "Unreadable"));
     panel.unreadable->setFixedSize(kPictureSize);
     panel.unreadable->setAlignment(Qt::AlignCenter);
     panel.unreadable->setWordWrap(true);
@@ -141,7 +136,7 @@ QWidget* frmFitment::BuildCorner(Corner corner) {
     auto addValue = [&](const char* caption, const char* what) {
         values->addWidget(CaptionLabel(QString::fromUtf8(caption), frame), row++, 0);
         QLineEdit* field =
-            MakeValueField(Name("txt", names.id, what), kValueWidth, Qt::AlignRight, frame);
+            MakeValueField(Name("txt", id, what), kValueWidth, Qt::AlignRight, frame);
         values->addWidget(field, row++, 0, Qt::AlignRight);
         return field;
     };
@@ -149,7 +144,7 @@ QWidget* frmFitment::BuildCorner(Corner corner) {
     panel.estimate = addValue("推定クリアランス（リム装着時の幅）", "Estimate");
     panel.wheelEdge = addValue("ホイール端のクリアランス（推定）", "WheelEdge");
     panel.wheelOutside = CaptionLabel(QString(), frame, 9, true);
-    panel.wheelOutside->setObjectName(Name("lbl", names.id, "WheelOutside"));
+    panel.wheelOutside->setObjectName(Name("lbl", id, "WheelOutside"));
     panel.wheelOutside->setContentsMargins(0, 0, 0, 3);
     QPalette alarm = panel.wheelOutside->palette();
     alarm.setColor(QPalette::WindowText, ToQColor(colours::AlarmRed));

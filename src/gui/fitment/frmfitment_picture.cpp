@@ -141,8 +141,7 @@ PictureScale CommonScale(const FitmentFigures& figures, QSizeF pictureSize) {
 
 FitmentPicture::FitmentPicture(Corner corner, QWidget* parent)
     : QWidget(parent), outward_(corner == kFL || corner == kRL ? -1 : 1) {
-    static constexpr const char* kNames[] = {"picFL", "picFR", "picRL", "picRR"};
-    setObjectName(QString::fromLatin1(kNames[corner]));
+    setObjectName(QStringLiteral("pic") + QLatin1StringView(CornerId(corner)));
     setFont(UiFont(8));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
