@@ -108,3 +108,35 @@ TEST(IsDecimalNumberText, WholeTextMustBeANumber) {
     EXPECT_FALSE(IsDecimalNumberText(u"12mm"));
     EXPECT_FALSE(IsDecimalNumberText(u"nan"));
 }
+
+TEST(SignedNumberText, WritesPlusAboveZeroAndPlusMinusForZero) {
+    EXPECT_EQ(SignedNumberText(48, u"48"), "+48");
+    EXPECT_EQ(SignedNumberText(0.0, u"0.0"), "±0.0");
+    EXPECT_EQ(SignedNumberText(-0.0, u"0.0"), "±0.0");
+    EXPECT_EQ(SignedNumberText(-10, u"-10"), "-10");
+    EXPECT_EQ(SignedNumberText(-0.04, u"-0.0"), "-0.0");
+}
+
+struct SignedCase {
+    const char* text;
+    std::optional<double> value;
+};
+
+void PrintTo(const SignedCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
+class SignedNumberTest : public ::testing::TestWithParam<SignedCase> {};
+
+TEST_P(SignedNumberTest, ReadsBackWhatSignedNumberTextWrites) {
+    EXPECT_EQ(SignedNumber(QString::fromUtf8(GetParam().text)), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SignedNumberTest,
+                         ::testing::Values(SignedCase{"+48", 48}, SignedCase{"-10", -10},
+                                           SignedCase{"±0", 0}, SignedCase{"±0.0", 0},
+                                           SignedCase{"+8.5", 8.5}, SignedCase{"48", {}},
+                                           SignedCase{"±1", {}}, SignedCase{"+", {}},
+                                           SignedCase{"+-5", {}}, SignedCase{"--5", {}},
+                                           SignedCase{" +48", {}}, SignedCase{"+48mm", {}},
+                                           SignedCase{"＋48", {}}, SignedCase{"", {}}));

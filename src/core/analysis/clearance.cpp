@@ -65,9 +65,7 @@ Judgement JudgeClearance(double newClearance) {
 }
 
 std::optional<QString> InwardMovementText(float z) {
-    if (z >= 1) return QStringLiteral("+") + FormatOneDecimal(z);
-    if (z == 0) return QStringLiteral("±") + FormatOneDecimal(z);
-    if (z < 0) return FormatOneDecimal(z);
+    if (z >= 1 || z <= 0) return SignedNumberText(z, FormatOneDecimal(z));
     return std::nullopt;
 }
 

@@ -29,34 +29,12 @@ int SeriesRatioHundredths(double aspectRatioPct) {
     return 90;
 }
 
-// A size written by ShortNumberText with no sign of its own: "7", "6.5", "215".
-std::optional<double> UnsignedNumber(QStringView text) {
-    if (text.isEmpty() || !(text.front().isDigit() || text.front() == u'.')) return std::nullopt;
-    return DecimalNumber(text);
-}
-
 // The text before `separator` and the rest after it, or nothing when it is not there.
 std::optional<std::pair<QStringView, QStringView>> SplitAt(QStringView text,
                                                            QStringView separator) {
     const qsizetype at = text.indexOf(separator);
     if (at < 0) return std::nullopt;
     return std::pair{text.left(at), text.mid(at + separator.size())};
-}
-
-// "+48", "±0" or "-10", as CombinationText writes a signed offset.
-std::optional<double> SignedOffset(QStringView text) {
-    if (text.startsWith(u'+')) return UnsignedNumber(text.mid(1));
-    if (text.startsWith(u'±')) {
-        const std::optional<double> zero = UnsignedNumber(text.mid(1));
-        if (!zero || *zero != 0) return std::nullopt;
-        return 0.0;
-    }
-    if (text.startsWith(u'-')) {
-        const std::optional<double> amount = UnsignedNumber(text.mid(1));
-        if (!amount) return std::nullopt;
-        return -*amount;
-    }
-    return std::nullopt;
 }
 
 // A size held as the analysis holds it, a 4-byte float; a size beyond that is none.
@@ -226,7 +204,7 @@ std::optional<SpecValues> ValuesOfCombinationText(QStringView text) {
     const std::optional<float> rim = HeldSize(UnsignedNumber(rimAndOffset->first), true);
     const std::optional<float> rimAgain = HeldSize(UnsignedNumber(aspectAndRim->second), true);
     const std::optional<float> width = HeldSize(UnsignedNumber(rimWidth->first), true);
-    const std::optional<float> offset = HeldSize(SignedOffset(rimAndOffset->second), false);
+    const std::optional<float> offset = HeldSize(SignedNumber(rimAndOffset->second), false);
     const std::optional<float> tyreMm = HeldSize(UnsignedNumber(tyreWidth->first), true);
     const std::optional<float> aspect = HeldSize(UnsignedNumber(aspectAndRim->first), true);
     if (!rim || !rimAgain || *rim != *rimAgain || !width || !offset || !tyreMm || !aspect)

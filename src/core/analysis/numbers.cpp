@@ -265,4 +265,30 @@ std::optional<double> DecimalNumber(QStringView text) {
     return value;
 }
 
+std::optional<double> UnsignedNumber(QStringView text) {
+    if (text.isEmpty() || !(text.front().isDigit() || text.front() == u'.')) return std::nullopt;
+    return DecimalNumber(text);
+}
+
+QString SignedNumberText(double value, QStringView numberText) {
+    if (value > 0) return u'+' + numberText.toString();
+    if (value == 0) return u'±' + numberText.toString();
+    return numberText.toString();
+}
+
+std::optional<double> SignedNumber(QStringView text) {
+    if (text.startsWith(u'+')) return UnsignedNumber(text.mid(1));
+    if (text.startsWith(u'±')) {
+        const std::optional<double> zero = UnsignedNumber(text.mid(1));
+        if (!zero || *zero != 0) return std::nullopt;
+        return 0.0;
+    }
+    if (text.startsWith(u'-')) {
+        const std::optional<double> amount = UnsignedNumber(text.mid(1));
+        if (!amount) return std::nullopt;
+        return -*amount;
+    }
+    return std::nullopt;
+}
+
 }  // namespace tarvelo

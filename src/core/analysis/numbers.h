@@ -36,4 +36,17 @@ bool IsDecimalNumberText(QStringView text);
 // a text of 400 digits reads as infinite and is no more a number than "abc" is.
 std::optional<double> DecimalNumber(QStringView text);
 
+// A number written with no sign of its own ("7", "6.5", ".5"), as ShortNumberText writes a
+// size, or nothing.
+std::optional<double> UnsignedNumber(QStringView text);
+
+// A number with the sign the program writes before an offset or a movement: "+" above
+// zero, "±" for zero, and below zero the number's own "-" ("+48", "±0", "-10", "+8.0").
+// `numberText` is the value as it is to be written.
+QString SignedNumberText(double value, QStringView numberText);
+// The value such a text stands for ("+48", "±0", "-10"), or nothing: for a text without
+// one of the three signs, with "±" before anything but zero, or with more than a plain
+// number after its sign.
+std::optional<double> SignedNumber(QStringView text);
+
 }  // namespace tarvelo

@@ -92,15 +92,10 @@ SpecValues ReadRearSpec(const WheelTyreSpec& rear, const WheelTyreSpec& front, b
 }
 
 QString CombinationText(const SpecValues& spec) {
-    QString sign;
-    if (spec.offsetMm > 0) {
-        sign = QStringLiteral("+");
-    } else if (spec.offsetMm == 0) {
-        sign = QStringLiteral("±");
-    }
     const QString rim = ShortNumberText(spec.rimDiameterInch);
     return QStringLiteral("ﾎｲｰﾙ：") + ShortNumberText(spec.rimWidthInch) + QStringLiteral("×") +
-           rim + QStringLiteral(" ") + sign + ShortNumberText(spec.offsetMm) +
+           rim + QStringLiteral(" ") +
+           SignedNumberText(spec.offsetMm, ShortNumberText(spec.offsetMm)) +
            QStringLiteral("  ﾀｲﾔ：") + ShortNumberText(spec.tyreWidthMm) + QStringLiteral("/") +
            ShortNumberText(spec.aspectRatioPct) + QStringLiteral("-") + rim;
 }

@@ -215,9 +215,7 @@ QString SizeText(float tyreWidthMm, float aspectRatioPct, float rimDiameterInch)
 }
 
 QString SignedOffsetText(int offsetMm) {
-    if (offsetMm > 0) return u'+' + QString::number(offsetMm);
-    if (offsetMm == 0) return QStringLiteral("±0");
-    return QString::number(offsetMm);
+    return SignedNumberText(offsetMm, QString::number(offsetMm));
 }
 
 QString OffsetWindowText(const SizeCandidate& candidate) {
