@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/analysis/enumtable.h"
 #include "printers.h"
 
 using namespace tarvelo;
@@ -254,3 +255,18 @@ TEST(TyreStandards, KeysLabelsAndReferencePressures) {
 }
 
 }  // namespace
+
+namespace {
+enum class Shade { Light, Dark };
+struct ShadeWord {
+    Shade shade;
+    const char* word;
+};
+constexpr ShadeWord kInOrder[] = {{Shade::Light, "light"}, {Shade::Dark, "dark"}};
+constexpr ShadeWord kSwapped[] = {{Shade::Dark, "dark"}, {Shade::Light, "light"}};
+}  // namespace
+
+// The check every enum-to-text table states where it is written.
+static_assert(InEnumOrder(kInOrder, &ShadeWord::shade));
+static_assert(!InEnumOrder(kSwapped, &ShadeWord::shade));
+static_assert(EntryOf(kInOrder, Shade::Dark).word[0] == 'd');

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/analysis/enumtable.h"
 #include "core/analysis/metererror.h"
 #include "core/analysis/numbers.h"
 #include "core/analysis/runanalysis.h"
@@ -61,14 +62,11 @@ constexpr RimFitDescription kRimFits[] = {
 };
 
 // The table is looked up by the fit's place in it.
-static_assert(kRimFits[static_cast<size_t>(RimFit::Ok)].fit == RimFit::Ok &&
-              kRimFits[static_cast<size_t>(RimFit::NarrowCheck)].fit == RimFit::NarrowCheck &&
-              kRimFits[static_cast<size_t>(RimFit::WideCheck)].fit == RimFit::WideCheck &&
-              kRimFits[static_cast<size_t>(RimFit::TooNarrow)].fit == RimFit::TooNarrow &&
-              kRimFits[static_cast<size_t>(RimFit::TooWide)].fit == RimFit::TooWide);
+static_assert(InEnumOrder(kRimFits, &RimFitDescription::fit));
+static_assert(std::size(kRimFits) == static_cast<size_t>(RimFit::TooWide) + 1);
 
 const RimFitDescription& DescriptionOf(RimFit fit) {
-    return kRimFits[static_cast<size_t>(fit)];
+    return EntryOf(kRimFits, fit);
 }
 
 }  // namespace

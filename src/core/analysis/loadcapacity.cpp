@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/analysis/enumtable.h"
 #include "core/analysis/numbers.h"
 
 namespace tarvelo {
@@ -35,8 +36,12 @@ constexpr std::array<StandardData, 3> kStandards{{
     {TyreStandard::XL, u"XL", u"ETRTO XL（エクストラロード）", 290, 0.8},
 }};
 
+// The table is looked up by the standard's place in it.
+static_assert(InEnumOrder(kStandards, &StandardData::standard));
+static_assert(kStandards.size() == kTyreStandards.size());
+
 const StandardData& DataOf(TyreStandard standard) {
-    return kStandards[static_cast<size_t>(standard)];
+    return EntryOf(kStandards, standard);
 }
 
 // A whole number from a text, or nothing: the file writes "230", a hand may write "230.0".
