@@ -17,8 +17,6 @@ namespace tarvelo::cli {
 
 namespace {
 
-const QString kJson = QStringLiteral("json");
-const QString kRearSameBefore = QStringLiteral("rear-same-before");
 const QString kRearSameAfter = QStringLiteral("rear-same-after");
 const QString kSaveResult = QStringLiteral("save-result");
 
@@ -113,28 +111,26 @@ CommandHelp AnalyseCommand::Help() const {
 }
 
 int AnalyseCommand::Run(Console& console, const Arguments& arguments) {
-    CommandLine line({QCommandLineOption(kJson), QCommandLineOption(kRearSameBefore),
+    CommandLine line({QCommandLineOption(kJsonOption), QCommandLineOption(kRearSameBeforeOption),
                       QCommandLineOption(kRearSameAfter),
                       QCommandLineOption(kSaveResult, QString(), QStringLiteral("file"))});
-    int status = kAllDone;
-    if (!line.Parse(console, arguments, &status)) return console.Finish(status);
+    if (const std::optional<int> done = line.Parse(console, arguments)) return *done;
     Options options;
-    options.json = line.IsSet(kJson);
-    options.rearSameBefore = line.IsSet(kRearSameBefore);
+    options.json = line.IsSet(kJsonOption);
+    options.rearSameBefore = line.IsSet(kRearSameBeforeOption);
     options.rearSameAfter = line.IsSet(kRearSameAfter);
     options.save = line.IsSet(kSaveResult);
     options.saveResult = line.Value(kSaveResult);
     options.files = line.Files();
-    if (options.files.isEmpty()) return UsageError(console, QStringLiteral("no file given"));
-    if (options.save) {
+    // Without files the command line is wrong for that reason first.
+    if (options.save && !options.files.isEmpty()) {
         const QString problem = SaveProblem(options);
         if (!problem.isEmpty()) return UsageError(console, problem);
     }
-    status =
-        RunBatch(console, options.files, [&options](const FileArgument& file, FileReport& report) {
-            AnalyseFile(options, file, report);
-        });
-    return console.Finish(status);
+    return RunOnFiles(console, options.files,
+                      [&options](const FileArgument& file, FileReport& report) {
+                          AnalyseFile(options, file, report);
+                      });
 }
 
 }  // namespace tarvelo::cli

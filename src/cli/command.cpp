@@ -1,6 +1,8 @@
 #include "cli/command.h"
 
+#include <QLocale>
 #include <QStringList>
+#include <cmath>
 
 #include "cli/commands.h"
 
@@ -54,7 +56,7 @@ CommandLine::CommandLine(const QList<QCommandLineOption>& options) {
     parser_.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
 }
 
-bool CommandLine::Parse(Console& console, const Arguments& arguments, int* status) {
+std::optional<int> CommandLine::Parse(Console& console, const Arguments& arguments) {
     // The parser sees each byte as one Latin-1 character: option names are ASCII and match
     // as they are, and values and files come back as exactly the bytes given.
     QStringList words{QStringLiteral("tarvelo-cli")};
@@ -69,15 +71,13 @@ bool CommandLine::Parse(Console& console, const Arguments& arguments, int* statu
         } else {
             problem = QString::fromUtf8(parser_.errorText().toLatin1());
         }
-        *status = UsageError(console, problem);
-        return false;
+        return console.Finish(UsageError(console, problem));
     }
     if (parser_.isSet(QStringLiteral("help"))) {
         console.Write(HelpText());
-        *status = kAllDone;
-        return false;
+        return console.Finish(kAllDone);
     }
-    return true;
+    return std::nullopt;
 }
 
 QList<QByteArray> CommandLine::Values(const QString& option) const {
@@ -92,6 +92,22 @@ QList<QByteArray> CommandLine::Files() const {
     files.reserve(positional.size());
     for (const QString& file : positional) files << file.toLatin1();
     return files;
+}
+
+std::optional<double> FiniteNumber(const QByteArray& text) {
+    bool ok = false;
+    const double value = QLocale::c().toDouble(QString::fromLatin1(text).trimmed(), &ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+void OptionReader::Refuse(const QString& option, const QString& takes, const QByteArray& value) {
+    problem_ = u"--" + option + u" takes " + takes + u", not " + QString::fromUtf8(value);
+}
+
+int RunOnFiles(Console& console, const QList<QByteArray>& files, const FileWork& work) {
+    if (files.isEmpty()) return UsageError(console, QStringLiteral("no file given"));
+    return console.Finish(RunBatch(console, files, work));
 }
 
 }  // namespace tarvelo::cli

@@ -4,7 +4,9 @@
 #include <QCommandLineParser>
 #include <QList>
 #include <QString>
+#include <optional>
 
+#include "cli/batch.h"
 #include "cli/console.h"
 
 namespace tarvelo::cli {
@@ -35,6 +37,10 @@ class Command {
 // Prints a usage error: one line saying what was wrong and one pointing to --help.
 int UsageError(Console& console, const QString& problem);
 
+// The options that more than one command takes, named once.
+inline const QString kJsonOption = QStringLiteral("json");
+inline const QString kRearSameBeforeOption = QStringLiteral("rear-same-before");
+
 // The full --help text of all commands.
 QByteArray HelpText();
 
@@ -45,9 +51,9 @@ class CommandLine {
   public:
     explicit CommandLine(const QList<QCommandLineOption>& options);
 
-    // Parses; on a usage error it prints the two lines and gives false. --help prints the
-    // help and gives false too, with the status 0 in *status.
-    bool Parse(Console& console, const Arguments& arguments, int* status);
+    // Parses, and gives the exit status when that is all the command does: after a usage
+    // error (the two lines printed) or --help (the help printed, status 0).
+    std::optional<int> Parse(Console& console, const Arguments& arguments);
 
     bool IsSet(const QString& option) const { return parser_.isSet(option); }
     QByteArray Value(const QString& option) const { return parser_.value(option).toLatin1(); }
@@ -58,5 +64,53 @@ class CommandLine {
   private:
     QCommandLineParser parser_;
 };
+
+// A finite number written in the C locale ("3", " 2.5 ", "-1e1"), or nothing.
+std::optional<double> FiniteNumber(const QByteArray& text);
+
+// Reads the values of a command's options and keeps the first one refused, as the usage
+// error says it: "--limit takes a whole number of 0 or more, not -1". After a refusal
+// nothing more is read.
+class OptionReader {
+  public:
+    explicit OptionReader(const CommandLine& line) : line_(line) {}
+
+    // The option's value, when it is given, through `read` (bytes to a value, or nothing
+    // for one it refuses) into `into`; `takes` says what it takes.
+    template <typename Reader, typename Value>
+    void Read(const QString& option, const QString& takes, Reader read, Value& into) {
+        if (!problem_.isEmpty() || !line_.IsSet(option)) return;
+        const QByteArray value = line_.Value(option);
+        if (const auto readValue = read(value)) {
+            into = *readValue;
+        } else {
+            Refuse(option, takes, value);
+        }
+    }
+    // Every value given of an option that may be repeated, in turn, through `read` to `use`.
+    template <typename Reader, typename Use>
+    void ReadEach(const QString& option, const QString& takes, Reader read, Use use) {
+        for (const QByteArray& value : line_.Values(option)) {
+            if (!problem_.isEmpty()) return;
+            if (const auto readValue = read(value)) {
+                use(*readValue);
+            } else {
+                Refuse(option, takes, value);
+            }
+        }
+    }
+    // What was wrong with the first value refused; empty when none was.
+    const QString& problem() const { return problem_; }
+
+  private:
+    void Refuse(const QString& option, const QString& takes, const QByteArray& value);
+
+    const CommandLine& line_;
+    QString problem_;
+};
+
+// Works through the files given with `work` and gives the exit status; a command line
+// without files is a usage error.
+int RunOnFiles(Console& console, const QList<QByteArray>& files, const FileWork& work);
 
 }  // namespace tarvelo::cli

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "core/analysis/entrylabels.h"
 #include "core/analysis/loadcapacity.h"
+#include "core/analysis/numbers.h"
 
 namespace tarvelo::cli {
 
@@ -29,117 +31,104 @@ const FieldKeys& KeysOf(SheetNames names) {
     return names == SheetNames::ResultSheet ? sheet : viewer;
 }
 
-// "#rrggbb" as the colour keys have always been written.
 void WriteColour(JsonWriter& json, QByteArrayView key, const Rgb& colour) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    const char16_t text[7] = {u'#',
-                              static_cast<char16_t>(kHex[(colour.r >> 4) & 0xf]),
-                              static_cast<char16_t>(kHex[colour.r & 0xf]),
-                              static_cast<char16_t>(kHex[(colour.g >> 4) & 0xf]),
-                              static_cast<char16_t>(kHex[colour.g & 0xf]),
-                              static_cast<char16_t>(kHex[(colour.b >> 4) & 0xf]),
-                              static_cast<char16_t>(kHex[colour.b & 0xf])};
-    json.Key(key);
-    json.String(QStringView(text, 7));
-}
-
-// A word, or null when there is none.
-void WriteWord(JsonWriter& json, QByteArrayView key, const QString& word) {
-    json.Key(key);
-    if (word.isEmpty()) {
-        json.Null();
-    } else {
-        json.String(word);
-    }
-}
-
-void WriteNumber(JsonWriter& json, QByteArrayView key, const QString& decimalText) {
-    json.Key(key);
-    json.Number(decimalText);
-}
-
-void WriteInteger(JsonWriter& json, QByteArrayView key, int value) {
-    json.Key(key);
-    json.Integer(value);
-}
-
-void WriteOptionalInteger(JsonWriter& json, QByteArrayView key, std::optional<int> value) {
-    json.Key(key);
-    if (value) {
-        json.Integer(*value);
-    } else {
-        json.Null();
-    }
+    const std::array<char16_t, 7> hex = colour.HexChars();
+    json.String(key, QStringView(hex.data(), static_cast<qsizetype>(hex.size())));
 }
 
 // The band of a judgement (none when none was made) and its word.
 void WriteBand(JsonWriter& json, int band, const QString& judgement) {
-    WriteOptionalInteger(json, "band", band > 0 ? std::optional<int>(band) : std::nullopt);
-    WriteWord(json, "judgement", judgement);
+    json.Integer("band", band > 0 ? std::optional<int>(band) : std::nullopt);
+    json.Word("judgement", judgement);
 }
 
 // "load": the axle's load check, or null unless it has every value the check needs.
 void WriteAxleLoad(JsonWriter& json, const AxleLoadValues& values) {
-    json.Key("load");
     const std::optional<AxleLoadResult> result = CheckAxleLoad(values);
     if (!result) {
+        json.Key("load");
         json.Null();
         return;
     }
-    json.BeginObject();
-    WriteInteger(json, "specifiedPressureKpa", values.specifiedPressureKpa);
-    WriteInteger(json, "loadIndexBefore", values.before.loadIndex);
-    WriteWord(json, "standardBefore", StandardKey(*values.before.standard));
-    WriteInteger(json, "capacityBeforeKg", result->capacityBeforeKg);
-    WriteInteger(json, "loadIndexAfter", values.after.loadIndex);
-    WriteWord(json, "standardAfter", StandardKey(*values.after.standard));
-    WriteInteger(json, "maxCapacityAfterKg", result->maxCapacityAfterKg);
-    WriteOptionalInteger(json, "recommendedPressureKpa", result->recommendedPressureKpa);
-    WriteInteger(json, "capacityAfterKg", result->capacityAfterKg);
+    json.BeginObject("load");
+    json.Integer("specifiedPressureKpa", values.specifiedPressureKpa);
+    json.Integer("loadIndexBefore", values.before.loadIndex);
+    json.Word("standardBefore", StandardKey(*values.before.standard));
+    json.Integer("capacityBeforeKg", result->capacityBeforeKg);
+    json.Integer("loadIndexAfter", values.after.loadIndex);
+    json.Word("standardAfter", StandardKey(*values.after.standard));
+    json.Integer("maxCapacityAfterKg", result->maxCapacityAfterKg);
+    json.Integer("recommendedPressureKpa", result->recommendedPressureKpa);
+    json.Integer("capacityAfterKg", result->capacityAfterKg);
     WriteBand(json, result->judgement.band, result->judgement.text);
     json.EndObject();
 }
 
-void WriteAxle(JsonWriter& json, const AxleSummary& axle, const AxleLoadValues* load) {
-    json.BeginObject();
-    json.Key("diameterBeforeMm");
-    json.Number(axle.diameterBeforeMm);
-    json.Key("diameterAfterMm");
-    json.Number(axle.diameterAfterMm);
-    json.Key("meterErrorPct");
-    json.Number(axle.meterErrorPct);
+void WriteAxle(JsonWriter& json, QByteArrayView key, const AxleSummary& axle,
+               const AxleLoadValues* load) {
+    json.BeginObject(key);
+    json.Number("diameterBeforeMm", axle.diameterBeforeMm);
+    json.Number("diameterAfterMm", axle.diameterAfterMm);
+    json.Number("meterErrorPct", axle.meterErrorPct);
     WriteBand(json, axle.band, axle.judgement);
-    json.Key("speedAt40Kmh");
-    json.Number(axle.speedAt40Kmh);
-    json.Key("meets2007Rule");
-    if (axle.meets2007Rule) {
-        json.Bool(*axle.meets2007Rule);
-    } else {
-        json.Null();
-    }
-    WriteNumber(json, "rideHeightChangeMm", axle.rideHeightChangeMm);
-    WriteNumber(json, "standardRimBeforeInch", axle.standardRimBeforeInch);
-    WriteNumber(json, "standardRimAfterInch", axle.standardRimAfterInch);
-    WriteNumber(json, "widthOnRimBeforeMm", axle.widthOnRimBeforeMm);
-    WriteNumber(json, "widthOnRimAfterMm", axle.widthOnRimAfterMm);
-    WriteWord(json, "rimFitBefore", axle.rimFitBefore);
-    WriteWord(json, "rimFitAfter", axle.rimFitAfter);
+    json.Number("speedAt40Kmh", axle.speedAt40Kmh);
+    json.Bool("meets2007Rule", axle.meets2007Rule);
+    json.Number("rideHeightChangeMm", axle.rideHeightChangeMm);
+    json.Number("standardRimBeforeInch", axle.standardRimBeforeInch);
+    json.Number("standardRimAfterInch", axle.standardRimAfterInch);
+    json.Number("widthOnRimBeforeMm", axle.widthOnRimBeforeMm);
+    json.Number("widthOnRimAfterMm", axle.widthOnRimAfterMm);
+    json.Word("rimFitBefore", axle.rimFitBefore);
+    json.Word("rimFitAfter", axle.rimFitAfter);
     if (load) WriteAxleLoad(json, *load);
     json.EndObject();
 }
 
-void WriteCorner(JsonWriter& json, const CornerSummary& corner) {
-    json.BeginObject();
-    json.Key("clearanceBeforeMm");
-    json.Number(corner.clearanceBeforeMm);
-    json.Key("clearanceAfterMm");
-    json.Number(corner.clearanceAfterMm);
-    json.Key("inwardMovementMm");
-    json.Number(corner.inwardMovementMm);
+void WriteCorner(JsonWriter& json, QByteArrayView key, const CornerSummary& corner) {
+    json.BeginObject(key);
+    json.Number("clearanceBeforeMm", corner.clearanceBeforeMm);
+    json.Number("clearanceAfterMm", corner.clearanceAfterMm);
+    json.Number("inwardMovementMm", corner.inwardMovementMm);
     WriteBand(json, corner.band, corner.judgement);
-    WriteNumber(json, "estimatedClearanceAfterMm", corner.estimatedClearanceAfterMm);
-    WriteNumber(json, "wheelEdgeClearanceBeforeMm", corner.wheelEdgeClearanceBeforeMm);
-    WriteNumber(json, "wheelEdgeClearanceAfterMm", corner.wheelEdgeClearanceAfterMm);
+    json.Number("estimatedClearanceAfterMm", corner.estimatedClearanceAfterMm);
+    json.Number("wheelEdgeClearanceBeforeMm", corner.wheelEdgeClearanceBeforeMm);
+    json.Number("wheelEdgeClearanceAfterMm", corner.wheelEdgeClearanceAfterMm);
+    json.EndObject();
+}
+
+// "missing" and "missingLabels": the entries still needed, by name and as the form shows them.
+void WriteMissing(JsonWriter& json, const QStringList& missing, const QStringList& missingLabels) {
+    json.Key("missing");
+    WriteStrings(json, missing);
+    json.Key("missingLabels");
+    WriteStrings(json, missingLabels);
+}
+
+void WriteCandidate(JsonWriter& json, const SizeCandidate& c) {
+    json.BeginObject();
+    json.Number("rimDiameterInch", ShortNumberText(c.rimDiameterInch));
+    json.Number("tyreWidthMm", ShortNumberText(c.tyreWidthMm));
+    json.Number("aspectRatioPct", ShortNumberText(c.aspectRatioPct));
+    json.String("size", SizeText(c.tyreWidthMm, c.aspectRatioPct, c.rimDiameterInch));
+    json.Number("diameterMm", FormatOneDecimal(c.diameterMm));
+    json.Number("meterErrorPct", FormatOneDecimal(c.meterErrorPct));
+    json.Integer("band", c.band);
+    json.Number("speedAt40Kmh", FormatOneDecimal(c.speedAt40Kmh));
+    json.Bool("meets2007Rule", c.meets2007Rule);
+    json.Integer("offsetMinMm", c.offsetMinMm);
+    json.Integer("offsetMaxMm", c.offsetMaxMm);
+    json.Number("standardRimInch", FormatOneDecimal(c.standardRimInch));
+    json.Word("rimFit", c.rimFit ? RimFitKey(*c.rimFit) : QString());
+    json.EndObject();
+}
+
+void WriteAxleSizes(JsonWriter& json, QByteArrayView key, const AxleSizes& axle) {
+    json.BeginObject(key);
+    json.String("before", SizeText(axle.before));
+    json.Number("diameterBeforeMm", FormatOneDecimal(axle.diameterBeforeMm));
+    json.BeginArray("candidates");
+    for (const SizeCandidate& c : axle.candidates) WriteCandidate(json, c);
+    json.EndArray();
     json.EndObject();
 }
 
@@ -147,10 +136,8 @@ void WriteCorner(JsonWriter& json, const CornerSummary& corner) {
 
 void BeginFileObject(JsonWriter& json, QStringView file) {
     json.BeginObject();
-    json.Key("schema");
-    json.Integer(kJsonSchema);
-    json.Key("file");
-    json.String(file);
+    json.Integer("schema", kJsonSchema);
+    json.String("file", file);
 }
 
 void EndFileObject(JsonWriter& json) {
@@ -160,8 +147,7 @@ void EndFileObject(JsonWriter& json) {
 
 void WriteErrorObject(JsonWriter& json, QStringView file, QStringView error) {
     BeginFileObject(json, file);
-    json.Key("error");
-    json.String(error);
+    json.String("error", error);
     EndFileObject(json);
 }
 
@@ -173,15 +159,12 @@ void WriteStrings(JsonWriter& json, const QStringList& texts) {
 
 void WriteFields(JsonWriter& json, const ResultSheet& sheet, SheetNames names) {
     const FieldKeys& keys = KeysOf(names);
-    json.Key("fields");
-    json.BeginObject();
+    json.BeginObject("fields");
     for (Field field : AllFields()) {
         const FieldValue& value = sheet[field];
         const FieldKey& key = keys[static_cast<size_t>(field)];
-        json.Key(key.key);
-        json.BeginObject();
-        json.Key("text");
-        json.String(value.text);
+        json.BeginObject(key.key);
+        json.String("text", value.text);
         if (key.kind == FieldKind::Judgement || key.kind == FieldKind::Verdict)
             WriteColour(json, "background", value.background);
         if (key.kind != FieldKind::Text) WriteColour(json, "foreground", value.foreground);
@@ -191,24 +174,14 @@ void WriteFields(JsonWriter& json, const ResultSheet& sheet, SheetNames names) {
 }
 
 void WriteSummary(JsonWriter& json, const ResultSummary& summary, const LoadValues* load) {
-    json.Key("summary");
-    json.BeginObject();
-    json.Key("verdict");
-    json.String(summary.ok ? u"OK" : u"NG");
-    json.Key("axles");
-    json.BeginObject();
-    json.Key("front");
-    WriteAxle(json, summary.axles[0], load ? &load->front : nullptr);
-    json.Key("rear");
-    WriteAxle(json, summary.axles[1], load ? &load->rear : nullptr);
+    json.BeginObject("summary");
+    json.String("verdict", summary.ok ? u"OK" : u"NG");
+    json.BeginObject("axles");
+    WriteAxle(json, "front", summary.axles[0], load ? &load->front : nullptr);
+    WriteAxle(json, "rear", summary.axles[1], load ? &load->rear : nullptr);
     json.EndObject();
-    json.Key("corners");
-    json.BeginObject();
-    static constexpr std::array<QByteArrayView, 4> kCornerKeys{"FL", "FR", "RL", "RR"};
-    for (Corner c : kCorners) {
-        json.Key(kCornerKeys[c]);
-        WriteCorner(json, summary.corners[c]);
-    }
+    json.BeginObject("corners");
+    for (Corner c : kCorners) WriteCorner(json, CornerId(c), summary.corners[c]);
     json.EndObject();
     json.EndObject();
 }
@@ -216,12 +189,8 @@ void WriteSummary(JsonWriter& json, const ResultSummary& summary, const LoadValu
 void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const ResultSheet& sheet,
                            const ResultSummary& summary, const LoadValues& load) {
     BeginFileObject(json, file);
-    json.Key("complete");
-    json.Bool(true);
-    json.Key("missing");
-    WriteStrings(json, {});
-    json.Key("missingLabels");
-    WriteStrings(json, {});
+    json.Bool("complete", true);
+    WriteMissing(json, {}, {});
     WriteFields(json, sheet, SheetNames::ResultSheet);
     WriteSummary(json, summary, &load);
     EndFileObject(json);
@@ -230,14 +199,9 @@ void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const ResultSheet
 void WriteIncompleteAnalysis(JsonWriter& json, QStringView file, const QStringList& missing,
                              const QStringList& missingLabels) {
     BeginFileObject(json, file);
-    json.Key("complete");
-    json.Bool(false);
-    json.Key("missing");
-    WriteStrings(json, missing);
-    json.Key("missingLabels");
-    WriteStrings(json, missingLabels);
-    json.Key("fields");
-    json.BeginObject();
+    json.Bool("complete", false);
+    WriteMissing(json, missing, missingLabels);
+    json.BeginObject("fields");
     json.EndObject();
     EndFileObject(json);
 }
@@ -247,6 +211,20 @@ void WriteViewedResult(JsonWriter& json, QStringView file, const ResultSheet& sh
     BeginFileObject(json, file);
     WriteFields(json, sheet, SheetNames::Viewer);
     WriteSummary(json, summary);
+    EndFileObject(json);
+}
+
+void WriteSizeSearch(JsonWriter& json, QStringView file, const SizeSearch& search) {
+    const bool complete = search.missing.isEmpty();
+    BeginFileObject(json, file);
+    json.Bool("complete", complete);
+    WriteMissing(json, search.missing, EntryLabels(search.missing));
+    json.BeginObject("axles");
+    if (complete) {
+        WriteAxleSizes(json, "front", search.front);
+        WriteAxleSizes(json, "rear", search.rear);
+    }
+    json.EndObject();
     EndFileObject(json);
 }
 

@@ -6,6 +6,7 @@
 #include "cli/jsonwriter.h"
 #include "core/analysis/loadvalues.h"
 #include "core/analysis/resultsheet.h"
+#include "core/analysis/sizefinder.h"
 #include "core/analysis/summary.h"
 
 namespace tarvelo::cli {
@@ -45,5 +46,9 @@ void WriteIncompleteAnalysis(JsonWriter& json, QStringView file, const QStringLi
 // view: {"schema":1,"file":…,"fields":{…},"summary":{…}}
 void WriteViewedResult(JsonWriter& json, QStringView file, const ResultSheet& sheet,
                        const ResultSummary& summary);
+
+// sizes: {"schema":1,"file":…,"complete":…,"missing":[…],"missingLabels":[…],
+//   "axles":{"front":{…},"rear":{…}}}, with every size kept; an incomplete set gives no axles.
+void WriteSizeSearch(JsonWriter& json, QStringView file, const SizeSearch& search);
 
 }  // namespace tarvelo::cli

@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace tarvelo::cli {
@@ -48,6 +49,58 @@ class JsonWriter {
     void Null() { Plain("null"); }
     // Ends a line of JSON; one object per line.
     void EndLine() { Put('\n'); }
+
+    // A key and its value in one call: every writer names its members this way.
+    void BeginObject(QByteArrayView key) {
+        Key(key);
+        BeginObject();
+    }
+    void BeginArray(QByteArrayView key) {
+        Key(key);
+        BeginArray();
+    }
+    void String(QByteArrayView key, QStringView text) {
+        Key(key);
+        String(text);
+    }
+    // A word, or null when there is none (the empty text).
+    void Word(QByteArrayView key, QStringView text) {
+        Key(key);
+        if (text.isEmpty()) {
+            Null();
+        } else {
+            String(text);
+        }
+    }
+    void Number(QByteArrayView key, QStringView decimalText) {
+        Key(key);
+        Number(decimalText);
+    }
+    void Integer(QByteArrayView key, int value) {
+        Key(key);
+        Integer(value);
+    }
+    // The value, or null when there is none.
+    void Integer(QByteArrayView key, std::optional<int> value) {
+        Key(key);
+        if (value) {
+            Integer(*value);
+        } else {
+            Null();
+        }
+    }
+    void Bool(QByteArrayView key, bool value) {
+        Key(key);
+        Bool(value);
+    }
+    void Bool(QByteArrayView key, std::optional<bool> value) {
+        Key(key);
+        if (value) {
+            Bool(*value);
+        } else {
+            Null();
+        }
+    }
 
   private:
     // Room for n more bytes in the block; a block too small for them is added to the text

@@ -1,8 +1,10 @@
 #include "cli/tablereport.h"
 
+#include <algorithm>
 #include <array>
 
 #include "cli/terminaltext.h"
+#include "core/analysis/entrylabels.h"
 #include "core/analysis/fitment.h"
 #include "core/analysis/loadcapacity.h"
 #include "core/analysis/numbers.h"
@@ -99,6 +101,96 @@ QString LoadLine(const char16_t* axle, const AxleLoadValues& values) {
            result->judgement.text + u"  " + result->judgement.comment;
 }
 
+// --- The size finder ---
+
+// Columns of the table, in terminal cells; a wide character takes two.
+constexpr int kColumns[] = {12, 10, 14, 18, 16, 12};
+
+int CellWidth(const QString& text) {
+    int width = 0;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool halfWidth = u < 0x1100 || (u >= 0xFF61 && u <= 0xFF9F);
+        width += halfWidth ? 1 : 2;
+    }
+    return width;
+}
+
+QString Padded(const QString& text, int columns) {
+    return text + QString(std::max(1, columns - CellWidth(text)), u' ');
+}
+
+QString SizesRow(const QStringList& cells) {
+    QString line = QStringLiteral("  ");
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        line += i + 1 < cells.size() ? Padded(cells[i], kColumns[i]) : cells[i];
+    }
+    return line + u'\n';
+}
+
+// The columns of a size; the rim fit only where the axle has a rim width.
+QStringList SizeCells(const SizeCandidate& c) {
+    QStringList cells{SizeText(c.tyreWidthMm, c.aspectRatioPct, c.rimDiameterInch),
+                      FormatOneDecimal(c.diameterMm) + QStringLiteral("mm"),
+                      MeterErrorText(c.meterErrorPct),
+                      SpeedText(c.speedAt40Kmh),
+                      OffsetWindowText(c),
+                      RimWidthText(c.standardRimInch)};
+    if (c.rimFit) cells << RimFitText(*c.rimFit);
+    return cells;
+}
+
+QString TableAxle(const QString& caption, const AxleSizes& axle, int limit,
+                  const std::optional<double>& rimWidth) {
+    QString out = caption + QStringLiteral(" ： 変更前 ") + SizeText(axle.before) +
+                  QStringLiteral("  外径 ") + FormatOneDecimal(axle.diameterBeforeMm) +
+                  QStringLiteral("mm\n");
+    if (axle.candidates.empty()) return out + QStringLiteral("  条件に合うサイズはありません。\n");
+    QStringList captions{QStringLiteral("サイズ"),         QStringLiteral("外径"),
+                         QStringLiteral("メーター誤差"),   QStringLiteral("40km/h時の実速度"),
+                         QStringLiteral("オフセット範囲"), QStringLiteral("標準リム幅")};
+    if (rimWidth) captions << QStringLiteral("リム幅の目安（%1）").arg(RimWidthText(*rimWidth));
+    out += SizesRow(captions);
+    const size_t shown = limit == 0 ? axle.candidates.size()
+                                    : std::min(axle.candidates.size(), static_cast<size_t>(limit));
+    for (size_t i = 0; i < shown; ++i) out += SizesRow(SizeCells(axle.candidates[i]));
+    if (shown < axle.candidates.size()) {
+        out += QStringLiteral("  （ほか %1 サイズ。--limit で表示数を変えられます）\n")
+                   .arg(axle.candidates.size() - shown);
+    }
+    return out;
+}
+
+QString LimitsLine(const SizeLimits& limits) {
+    QStringList rims;
+    if (limits.rimDiametersInch == SizeLimits::AllRimDiameters()) {
+        rims << QStringLiteral("全て");
+    } else {
+        for (float rim : limits.rimDiametersInch) rims << ShortNumberText(rim);
+    }
+    QString line = QStringLiteral("条件： リム径 ") + rims.join(u'・') +
+                   QStringLiteral("  メーター誤差 ±") + ShortNumberText(limits.maxMeterErrorPct) +
+                   QStringLiteral("%以内");
+    if (limits.require2007Rule) line += QStringLiteral("  2007年1月以降の車の基準");
+    line += QStringLiteral("  クリアランス ") + ShortNumberText(limits.minClearanceMm) +
+            QStringLiteral("mm以上");
+    if (limits.maxInwardMm) {
+        line += QStringLiteral("  内側への移動 ") + ShortNumberText(*limits.maxInwardMm) +
+                QStringLiteral("mm以下");
+    }
+    const auto rim = [](const std::optional<double>& width) {
+        return width ? RimWidthText(*width) : QStringLiteral("全て");
+    };
+    if (limits.rimWidthFrontInch == limits.rimWidthRearInch) {
+        if (limits.rimWidthFrontInch)
+            line += QStringLiteral("  リム幅 ") + rim(limits.rimWidthFrontInch);
+    } else {
+        line += QStringLiteral("  リム幅 前輪 ") + rim(limits.rimWidthFrontInch) +
+                QStringLiteral("・後輪 ") + rim(limits.rimWidthRearInch);
+    }
+    return line + u'\n';
+}
+
 }  // namespace
 
 QByteArray TableSheet(const QString& file, const ResultSheet& s, const ResultSummary& summary,
@@ -155,6 +247,15 @@ QByteArray TableSheet(const QString& file, const ResultSheet& s, const ResultSum
 
 QByteArray TableIncomplete(const QString& file, const QStringList& missingLabels) {
     return (Heading(file) + kIncompleteWarning + u"\n未入力: " + missingLabels.join(u"、") + u"\n")
+        .toUtf8();
+}
+
+QByteArray TableSizeSearch(const QString& file, const SizeSearch& search, const SizeLimits& limits,
+                           int limit) {
+    if (!search.missing.isEmpty()) return TableIncomplete(file, EntryLabels(search.missing));
+    return (Heading(file) + LimitsLine(limits) +
+            TableAxle(QStringLiteral("前輪"), search.front, limit, limits.rimWidthFrontInch) +
+            TableAxle(QStringLiteral("後輪"), search.rear, limit, limits.rimWidthRearInch))
         .toUtf8();
 }
 

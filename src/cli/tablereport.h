@@ -6,6 +6,7 @@
 
 #include "core/analysis/loadvalues.h"
 #include "core/analysis/resultsheet.h"
+#include "core/analysis/sizefinder.h"
 #include "core/analysis/summary.h"
 
 namespace tarvelo::cli {
@@ -18,5 +19,11 @@ QByteArray TableSheet(const QString& file, const ResultSheet& sheet, const Resul
 
 // The input form's warning and the missing entries as the form names them.
 QByteArray TableIncomplete(const QString& file, const QStringList& missingLabels);
+
+// The size finder's table: the limits, then each axle's sizes, at most `limit` lines of
+// them (0 lists every size). An incomplete set gives the warning and the missing entries,
+// as an incomplete analysis does.
+QByteArray TableSizeSearch(const QString& file, const SizeSearch& search, const SizeLimits& limits,
+                           int limit);
 
 }  // namespace tarvelo::cli

@@ -12,8 +12,6 @@ namespace tarvelo::cli {
 
 namespace {
 
-const QString kJson = QStringLiteral("json");
-
 void ViewFile(bool asJson, const FileArgument& file, FileReport& report) {
     QString error;
     const FileBytes bytes = ReadFileArgument(file);
@@ -69,16 +67,12 @@ CommandHelp ViewCommand::Help() const {
 }
 
 int ViewCommand::Run(Console& console, const Arguments& arguments) {
-    CommandLine line({QCommandLineOption(kJson)});
-    int status = kAllDone;
-    if (!line.Parse(console, arguments, &status)) return console.Finish(status);
-    const bool asJson = line.IsSet(kJson);
-    const QList<QByteArray> files = line.Files();
-    if (files.isEmpty()) return UsageError(console, QStringLiteral("no file given"));
-    status = RunBatch(console, files, [asJson](const FileArgument& file, FileReport& report) {
-        ViewFile(asJson, file, report);
-    });
-    return console.Finish(status);
+    CommandLine line({QCommandLineOption(kJsonOption)});
+    if (const std::optional<int> done = line.Parse(console, arguments)) return *done;
+    const bool asJson = line.IsSet(kJsonOption);
+    return RunOnFiles(
+        console, line.Files(),
+        [asJson](const FileArgument& file, FileReport& report) { ViewFile(asJson, file, report); });
 }
 
 }  // namespace tarvelo::cli

@@ -183,9 +183,9 @@ TEST(CliSizes, IncompleteFileGivesTheMissingEntriesAndExitsOne) {
     EXPECT_EQ(table.exitCode, 1);
     EXPECT_TRUE(
         table.out.contains("項目に未選択または未入力の項目があります。\n"
-                           "未入力: 変更前 前輪 ホイールリム径, 変更前 前輪 ホイールリム幅, "
-                           "変更前 前輪 ホイールオフセット方向, 変更前 前輪 タイヤ断面幅サイズ, "
-                           "変更前 前輪 タイヤ扁平率, 変更前 後輪 タイヤ断面幅サイズ, "
+                           "未入力: 変更前 前輪 ホイールリム径、変更前 前輪 ホイールリム幅、"
+                           "変更前 前輪 ホイールオフセット方向、変更前 前輪 タイヤ断面幅サイズ、"
+                           "変更前 前輪 タイヤ扁平率、変更前 後輪 タイヤ断面幅サイズ、"
                            "変更前 後輪 タイヤ扁平率\n"))
         << table.out.toStdString();
 }

@@ -214,6 +214,10 @@ QString SizeText(float tyreWidthMm, float aspectRatioPct, float rimDiameterInch)
            ShortNumberText(rimDiameterInch);
 }
 
+QString SizeText(const SpecValues& values) {
+    return SizeText(values.tyreWidthMm, values.aspectRatioPct, values.rimDiameterInch);
+}
+
 QString SignedOffsetText(int offsetMm) {
     return SignedNumberText(offsetMm, QString::number(offsetMm));
 }

@@ -91,6 +91,8 @@ bool RimFitKept(RimFit fit);
 
 // "215/45R17"
 QString SizeText(float tyreWidthMm, float aspectRatioPct, float rimDiameterInch);
+// The size of the tyre of a wheel and tyre: "205/55R16".
+QString SizeText(const SpecValues& values);
 // A signed offset as the combination texts write it: "+43", "-12", "±0".
 QString SignedOffsetText(int offsetMm);
 // The offset window: "+43 以上", or "+43〜+55" when it has a highest offset.
