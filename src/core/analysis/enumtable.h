@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QAnyStringView>
+#include <QStringView>
 #include <cstddef>
+#include <optional>
 
 namespace tarvelo {
 
@@ -12,6 +15,7 @@ namespace tarvelo {
 //     constexpr RimFitDescription kRimFits[] = {{RimFit::Ok, ...}, ...};
 //     static_assert(InEnumOrder(kRimFits, &RimFitDescription::fit));
 //     ... EntryOf(kRimFits, fit).key ...
+//     ... ValueOfKey(kRimFits, &RimFitDescription::fit, &RimFitDescription::key, text) ...
 
 // Whether each entry's value, read through `value`, is its place in the table.
 template <typename Table, typename Entry, typename Enum>
@@ -27,6 +31,17 @@ constexpr bool InEnumOrder(const Table& table, Enum Entry::*value) {
 template <typename Table, typename Enum>
 constexpr const auto& EntryOf(const Table& table, Enum value) {
     return table[static_cast<std::size_t>(value)];
+}
+
+// The value whose entry's key (read through `key`, a UTF-8 or UTF-16 text) is `text`, or
+// nothing for any other text.
+template <typename Table, typename Entry, typename Enum, typename Key>
+std::optional<Enum> ValueOfKey(const Table& table, Enum Entry::*value, Key Entry::*key,
+                               QStringView text) {
+    for (const Entry& entry : table) {
+        if (QAnyStringView::equal(text, QAnyStringView(entry.*key))) return entry.*value;
+    }
+    return std::nullopt;
 }
 
 }  // namespace tarvelo

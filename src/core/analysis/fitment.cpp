@@ -76,10 +76,7 @@ QString RimFitKey(RimFit fit) {
 }
 
 std::optional<RimFit> RimFitFromKey(QStringView key) {
-    for (const RimFitDescription& d : kRimFits) {
-        if (key == QLatin1StringView(d.key)) return d.fit;
-    }
-    return std::nullopt;
+    return ValueOfKey(kRimFits, &RimFitDescription::fit, &RimFitDescription::key, key);
 }
 
 QString RimFitText(RimFit fit) {

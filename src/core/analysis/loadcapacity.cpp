@@ -116,10 +116,7 @@ QString StandardKey(TyreStandard standard) {
 }
 
 std::optional<TyreStandard> StandardFromKey(QStringView key) {
-    for (const StandardData& data : kStandards) {
-        if (key == QStringView(data.key)) return data.standard;
-    }
-    return std::nullopt;
+    return ValueOfKey(kStandards, &StandardData::standard, &StandardData::key, key);
 }
 
 QString StandardLabel(TyreStandard standard) {
