@@ -111,9 +111,8 @@ CommandHelp AnalyseCommand::Help() const {
 }
 
 int AnalyseCommand::Run(Console& console, const Arguments& arguments) {
-    CommandLine line({QCommandLineOption(kJsonOption), QCommandLineOption(kRearSameBeforeOption),
-                      QCommandLineOption(kRearSameAfter),
-                      QCommandLineOption(kSaveResult, QString(), QStringLiteral("file"))});
+    CommandLine line({kJsonOption, kRearSameBeforeOption, kRearSameAfter},
+                     {{kSaveResult, QStringLiteral("file")}});
     if (const std::optional<int> done = line.Parse(console, arguments)) return *done;
     Options options;
     options.json = line.IsSet(kJsonOption);

@@ -51,8 +51,10 @@ QByteArray HelpText() {
     return text;
 }
 
-CommandLine::CommandLine(const QList<QCommandLineOption>& options) {
-    parser_.addOptions(options);
+CommandLine::CommandLine(const QStringList& flags, const QList<ValueOption>& valueOptions) {
+    for (const QString& flag : flags) parser_.addOption(QCommandLineOption(flag));
+    for (const ValueOption& option : valueOptions)
+        parser_.addOption(QCommandLineOption(option.name, QString(), option.valueName));
     parser_.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
 }
 

@@ -49,7 +49,13 @@ QByteArray HelpText();
 // work. Values and files keep the bytes given.
 class CommandLine {
   public:
-    explicit CommandLine(const QList<QCommandLineOption>& options);
+    // An option that takes a value, with the value's name in the help ("file", "inch").
+    struct ValueOption {
+        QString name;
+        QString valueName;
+    };
+    // The command's flags by name, and its options that take a value.
+    explicit CommandLine(const QStringList& flags, const QList<ValueOption>& valueOptions = {});
 
     // Parses, and gives the exit status when that is all the command does: after a usage
     // error (the two lines printed) or --help (the help printed, status 0).

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace tarvelo::cli {
 
@@ -65,12 +66,7 @@ class JsonWriter {
     }
     // A word, or null when there is none (the empty text).
     void Word(QByteArrayView key, QStringView text) {
-        Key(key);
-        if (text.isEmpty()) {
-            Null();
-        } else {
-            String(text);
-        }
+        OrNull(key, text.isEmpty() ? std::nullopt : std::optional(text), &JsonWriter::String);
     }
     void Number(QByteArrayView key, QStringView decimalText) {
         Key(key);
@@ -80,29 +76,29 @@ class JsonWriter {
         Key(key);
         Integer(value);
     }
-    // The value, or null when there is none.
-    void Integer(QByteArrayView key, std::optional<int> value) {
-        Key(key);
-        if (value) {
-            Integer(*value);
-        } else {
-            Null();
-        }
-    }
     void Bool(QByteArrayView key, bool value) {
         Key(key);
         Bool(value);
     }
+    // The value, or null when there is none.
+    void Integer(QByteArrayView key, std::optional<int> value) {
+        OrNull(key, value, &JsonWriter::Integer);
+    }
     void Bool(QByteArrayView key, std::optional<bool> value) {
+        OrNull(key, value, &JsonWriter::Bool);
+    }
+
+  private:
+    template <typename T>
+    void OrNull(QByteArrayView key, const std::optional<T>& value,
+                std::type_identity_t<void (JsonWriter::*)(T)> write) {
         Key(key);
         if (value) {
-            Bool(*value);
+            (this->*write)(*value);
         } else {
             Null();
         }
     }
-
-  private:
     // Room for n more bytes in the block; a block too small for them is added to the text
     // first. n never exceeds the block: longer strings go to the text directly.
     char* Room(size_t n) {

@@ -139,16 +139,17 @@ CommandHelp SizesCommand::Help() const {
 }
 
 int SizesCommand::Run(Console& console, const Arguments& arguments) {
-    CommandLine line({QCommandLineOption(kJsonOption), QCommandLineOption(kRearSameBeforeOption),
-                      QCommandLineOption(kRimDiameter, QString(), QStringLiteral("inch")),
-                      QCommandLineOption(kMaxMeterError, QString(), QStringLiteral("percent")),
-                      QCommandLineOption(kNo2007Rule),
-                      QCommandLineOption(kMinClearance, QString(), QStringLiteral("mm")),
-                      QCommandLineOption(kMaxInward, QString(), QStringLiteral("mm")),
-                      QCommandLineOption(kLimit, QString(), QStringLiteral("lines")),
-                      QCommandLineOption(kRimWidth, QString(), QStringLiteral("inch")),
-                      QCommandLineOption(kRimWidthFront, QString(), QStringLiteral("inch")),
-                      QCommandLineOption(kRimWidthRear, QString(), QStringLiteral("inch"))});
+    const QString inch = QStringLiteral("inch");
+    const QString mm = QStringLiteral("mm");
+    CommandLine line({kJsonOption, kRearSameBeforeOption, kNo2007Rule},
+                     {{kRimDiameter, inch},
+                      {kMaxMeterError, QStringLiteral("percent")},
+                      {kMinClearance, mm},
+                      {kMaxInward, mm},
+                      {kLimit, QStringLiteral("lines")},
+                      {kRimWidth, inch},
+                      {kRimWidthFront, inch},
+                      {kRimWidthRear, inch}});
     if (const std::optional<int> done = line.Parse(console, arguments)) return *done;
     Options options;
     options.json = line.IsSet(kJsonOption);

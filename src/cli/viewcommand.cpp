@@ -67,7 +67,7 @@ CommandHelp ViewCommand::Help() const {
 }
 
 int ViewCommand::Run(Console& console, const Arguments& arguments) {
-    CommandLine line({QCommandLineOption(kJsonOption)});
+    CommandLine line({kJsonOption});
     if (const std::optional<int> done = line.Parse(console, arguments)) return *done;
     const bool asJson = line.IsSet(kJsonOption);
     return RunOnFiles(
