@@ -59,7 +59,6 @@ QString ReadLimits(const CommandLine& line, Options& options) {
         std::sort(rims.begin(), rims.end());
         options.limits.rimDiametersInch = rims;
     }
-    const auto number = [](const QByteArray& text) { return FiniteNumber(text); };
     reader.Read(
         kMaxMeterError, QStringLiteral("a percentage of 0 or more"),
         [](const QByteArray& text) {
@@ -68,17 +67,17 @@ QString ReadLimits(const CommandLine& line, Options& options) {
         },
         options.limits.maxMeterErrorPct);
     options.limits.require2007Rule = !line.IsSet(kNo2007Rule);
-    reader.Read(kMinClearance, QStringLiteral("a number of mm"), number,
-                options.limits.minClearanceMm);
-    reader.Read(kMaxInward, QStringLiteral("a number of mm"), number, options.limits.maxInwardMm);
+    const QString mm = QStringLiteral("a number of mm");
+    reader.Read(kMinClearance, mm, FiniteNumber, options.limits.minClearanceMm);
+    reader.Read(kMaxInward, mm, FiniteNumber, options.limits.maxInwardMm);
     // --rim-width for both axles, each overridden by the option of its own axle.
+    const QString rimWidths = OneOf(RimWidthItems());
     std::optional<double> both;
-    reader.Read(kRimWidth, OneOf(RimWidthItems()), ItemOf(RimWidthItems()), both);
+    reader.Read(kRimWidth, rimWidths, ItemOf(RimWidthItems()), both);
     options.limits.rimWidthFrontInch = options.limits.rimWidthRearInch = both;
-    reader.Read(kRimWidthFront, OneOf(RimWidthItems()), ItemOf(RimWidthItems()),
+    reader.Read(kRimWidthFront, rimWidths, ItemOf(RimWidthItems()),
                 options.limits.rimWidthFrontInch);
-    reader.Read(kRimWidthRear, OneOf(RimWidthItems()), ItemOf(RimWidthItems()),
-                options.limits.rimWidthRearInch);
+    reader.Read(kRimWidthRear, rimWidths, ItemOf(RimWidthItems()), options.limits.rimWidthRearInch);
     reader.Read(
         kLimit, QStringLiteral("a whole number of 0 or more"),
         [](const QByteArray& text) -> std::optional<int> {
