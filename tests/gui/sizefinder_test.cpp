@@ -62,7 +62,8 @@ QStringList EngineRows(const tarvelo::AxleSizes& axle) {
                             tarvelo::MeterErrorText(c.meterErrorPct),
                             tarvelo::SpeedText(c.speedAt40Kmh),
                             tarvelo::OffsetWindowText(c),
-                            tarvelo::RimWidthText(c.standardRimInch)}
+                            tarvelo::RimWidthText(c.standardRimInch),
+                            tarvelo::RimRangeText(c.approvedRim)}
                     .join(u" | ");
     }
     return rows;
@@ -169,12 +170,13 @@ class SizeFinderTest : public InputFormTest {
                 captions << table->horizontalHeaderItem(c)->text();
             }
             QCOMPARE(captions, QStringList({"サイズ", "外径", "メーター誤差", "40km/h時の実速度",
-                                            "オフセット範囲", "標準リム幅"}));
+                                            "オフセット範囲", "標準リム幅", "適用リム幅"}));
         }
         auto* front = Control<QTableWidget>(finder, "grdFront");
         QCOMPARE(Rows(front), EngineRows(engine.front));
-        QCOMPARE(Rows(front).front(),
-                 QStringLiteral("205/55R16 | 631.9mm | 0.0% | 40.0km/h | +45 以上 | 6.5J"));
+        QCOMPARE(
+            Rows(front).front(),
+            QStringLiteral("205/55R16 | 631.9mm | 0.0% | 40.0km/h | +45 以上 | 6.5J | 5.5〜7.5J"));
         QCOMPARE(Rows(Control<QTableWidget>(finder, "grdRear")), EngineRows(engine.rear));
         QCOMPARE(Control<QLabel>(finder, "lblFront")->text(),
                  QStringLiteral("前輪 ： 変更前 205/55R16（外径 631.9mm）　該当 %1 サイズ")
@@ -192,12 +194,15 @@ class SizeFinderTest : public InputFormTest {
                  QStringLiteral("全て"));
         QCOMPARE(front->item(worked, 5)->text(), QStringLiteral("7J"));
         QCOMPARE(front->item(worked, 5)->background().style(), Qt::NoBrush);
+        QCOMPARE(front->item(worked, 6)->text(), QStringLiteral("7〜8J"));
+        QCOMPARE(front->item(worked, 6)->background().style(), Qt::NoBrush);
 
         QCOMPARE(Control<QLabel>(finder, "lblNotice")->text(),
-                 QStringLiteral("※ 標準リム幅はタイヤ幅と偏平率から求めた目安です。使えるリム幅は"
-                                "タイヤメーカーの適用リム幅表で決まります。この検索は、ロードインデ"
-                                "ックス（荷重指数）、サスペンションや車体とタイヤのすき間は考慮して"
-                                "いません。装着の前に必ず実車と適合表でご確認下さい。"));
+                 QStringLiteral(
+                     "※ 標準リム幅と適用リム幅はタイヤ幅と偏平率から求めた目安です。使えるリム幅は"
+                     "タイヤメーカーの適用リム幅表で決まります。この検索は、ロードインデ"
+                     "ックス（荷重指数）、サスペンションや車体とタイヤのすき間は考慮して"
+                     "いません。装着の前に必ず実車と適合表でご確認下さい。"));
     }
 
     void limitsNarrowTheTables_data() {
@@ -381,7 +386,7 @@ class SizeFinderTest : public InputFormTest {
     }
 
     // The rim width limits start at the form's rim widths after the change, one per axle,
-    // and keep only the sizes those rims suit, with the rim fit's colour on the standard rim.
+    // and keep only the sizes those rims suit, with the rim fit's colour on the approved range.
     void rimWidthLimitsPresetFromTheForm() {
         Fill(form_, kCarBefore);
         Fill(form_, {{"Combo22", "7"}, {"Combo27", "6"}});
@@ -401,18 +406,22 @@ class SizeFinderTest : public InputFormTest {
         auto* front = Control<QTableWidget>(finder, "grdFront");
         QCOMPARE(Rows(front), EngineRows(engine.front));
         QCOMPARE(Rows(Control<QTableWidget>(finder, "grdRear")), EngineRows(engine.rear));
-        // 285/35R17 wants a 10 J rim: gone. 155/40R20 (5.5 J) is a check; 215/45R17 (7 J) fits.
+        // 285/35R17 (approved 9.5 to 11 J) and 155/40R20 (5 to 6 J) are gone on 7 J;
+        // 185/55R17 (5 to 6.5 J) is a check; 215/45R17 (7 to 8 J) fits.
         QVERIFY(front->findItems("285/35R17", Qt::MatchExactly).isEmpty());
+        QVERIFY(front->findItems("155/40R20", Qt::MatchExactly).isEmpty());
         const auto colourOf = [front](const char* size) {
             const int row =
                 front->findItems(QString::fromLatin1(size), Qt::MatchExactly).front()->row();
-            return std::pair(front->item(row, 5)->text(),
-                             front->item(row, 5)->background().color());
+            return std::pair(front->item(row, 6)->text(),
+                             front->item(row, 6)->background().color());
         };
-        QCOMPARE(colourOf("215/45R17"), std::pair(QStringLiteral("7J"), QColor(145, 175, 250)));
-        QCOMPARE(colourOf("155/40R20"), std::pair(QStringLiteral("5.5J"), QColor(250, 250, 145)));
+        QCOMPARE(colourOf("215/45R17"), std::pair(QStringLiteral("7〜8J"), QColor(145, 175, 250)));
+        QCOMPARE(colourOf("185/55R17"),
+                 std::pair(QStringLiteral("5〜6.5J"), QColor(250, 250, 145)));
         const int worked = front->findItems("215/45R17", Qt::MatchExactly).front()->row();
-        QCOMPARE(front->item(worked, 5)->toolTip(), QStringLiteral("標準リム幅の目安内"));
+        QCOMPARE(front->item(worked, 6)->toolTip(), QStringLiteral("適用リム幅の目安内"));
+        QCOMPARE(front->item(worked, 5)->background().style(), Qt::NoBrush);
 
         // "全て" lifts the limit on that axle only.
         const int limited = front->rowCount();

@@ -41,9 +41,11 @@ constexpr int kDefaultMeterErrorChoice = 2;
 const QStringList kColumnCaptions{
     QStringLiteral("サイズ"),         QStringLiteral("外径"),
     QStringLiteral("メーター誤差"),   QStringLiteral("40km/h時の実速度"),
-    QStringLiteral("オフセット範囲"), QStringLiteral("標準リム幅")};
-constexpr int kColumnWidths[] = {92, 76, 86, 120, 118};
+    QStringLiteral("オフセット範囲"), QStringLiteral("標準リム幅"),
+    QStringLiteral("適用リム幅")};
+constexpr int kColumnWidths[] = {92, 76, 86, 120, 118, 76};
 constexpr int kStandardRimColumn = 5;
+constexpr int kApprovedRimColumn = 6;
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
     auto* item = new QTableWidgetItem(text);
@@ -84,10 +86,11 @@ frmSizeFinder::frmSizeFinder(Form2* form)
     layout->addWidget(rear_);
 
     auto* notice = CaptionLabel(
-        QStringLiteral("※ 標準リム幅はタイヤ幅と偏平率から求めた目安です。使えるリム幅は"
-                       "タイヤメーカーの適用リム幅表で決まります。この検索は、ロードインデックス"
-                       "（荷重指数）、サスペンションや車体とタイヤのすき間は考慮していません。"
-                       "装着の前に必ず実車と適合表でご確認下さい。"),
+        QStringLiteral(
+            "※ 標準リム幅と適用リム幅はタイヤ幅と偏平率から求めた目安です。使えるリム幅は"
+            "タイヤメーカーの適用リム幅表で決まります。この検索は、ロードインデックス"
+            "（荷重指数）、サスペンションや車体とタイヤのすき間は考慮していません。"
+            "装着の前に必ず実車と適合表でご確認下さい。"),
         this);
     notice->setObjectName(QStringLiteral("lblNotice"));
     notice->setWordWrap(true);
@@ -115,7 +118,7 @@ frmSizeFinder::frmSizeFinder(Form2* form)
     }
 
     Search();
-    setFixedSize(640, 690);
+    setFixedSize(720, 690);
 }
 
 QWidget* frmSizeFinder::BuildLimits() {
@@ -177,7 +180,7 @@ QWidget* frmSizeFinder::BuildLimits() {
     rimWidths->addWidget(CaptionLabel(QStringLiteral("後輪"), frame));
     rimWidths->addWidget(rimWidthRear_);
     rimWidths->addWidget(
-        CaptionLabel(QStringLiteral("（標準リム幅から外れすぎるサイズを除きます）"), frame));
+        CaptionLabel(QStringLiteral("（適用リム幅の目安から外れすぎるサイズを除きます）"), frame));
     rimWidths->addStretch(1);
     auto* boxes = new QHBoxLayout();
     boxes->addWidget(CaptionLabel(QStringLiteral("変更後のクリアランス"), frame));
@@ -285,13 +288,15 @@ void frmSizeFinder::ShowAxle(QLabel* heading, QTableWidget* table, const QString
         table->setItem(row, 2, error);
         table->setItem(row, 3, Cell(SpeedText(c.speedAt40Kmh), Qt::AlignRight));
         table->setItem(row, 4, Cell(OffsetWindowText(c), Qt::AlignLeft));
-        // The rim fit, where the axle has a rim width, as the colour of the standard rim.
-        QTableWidgetItem* standardRim = Cell(RimWidthText(c.standardRimInch), Qt::AlignRight);
+        table->setItem(row, kStandardRimColumn,
+                       Cell(RimWidthText(c.standardRimInch), Qt::AlignRight));
+        // The rim fit, where the axle has a rim width, as the colour of the approved range.
+        QTableWidgetItem* approvedRim = Cell(RimRangeText(c.approvedRim), Qt::AlignRight);
         if (c.rimFit) {
-            standardRim->setBackground(ToQColor(RimFitColour(*c.rimFit)));
-            standardRim->setToolTip(RimFitText(*c.rimFit));
+            approvedRim->setBackground(ToQColor(RimFitColour(*c.rimFit)));
+            approvedRim->setToolTip(RimFitText(*c.rimFit));
         }
-        table->setItem(row, kStandardRimColumn, standardRim);
+        table->setItem(row, kApprovedRimColumn, approvedRim);
         if (SizeOf(c) == kept) keptRow = row;
         ++row;
     }
