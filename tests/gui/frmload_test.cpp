@@ -138,6 +138,7 @@ class FrmLoadTest : public InputFormTest {
 
     // "O K" keeps the values in the form's set: the next save writes the load block.
     void okKeepsTheValues() {
+        const tarvelo::InputSet entries = form_->CurrentInput();
         frmLoad* window = Open();
         TypeInto(window, "txtPressureFront", "230");
         TypeInto(window, "txtIndexBeforeFront", "91");
@@ -150,6 +151,10 @@ class FrmLoadTest : public InputFormTest {
         LoadValues expected;
         expected.front = {230, {91, TyreStandard::JATMA}, {91, TyreStandard::XL}};
         QVERIFY(form_->CurrentInput().load == expected);
+        // Only the load values change: every entry stays as it was.
+        tarvelo::InputSet changed = entries;
+        changed.load = expected;
+        QVERIFY(form_->CurrentInput() == changed);
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("car.ipw"));
