@@ -10,7 +10,7 @@
 
 #include "core/analysis/numbers.h"
 #include "gui/fitment/frmfitment_picture.h"
-#include "gui/kit/button.h"
+#include "gui/kit/controls.h"
 #include "gui/kit/fixedwindow.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/helpmenu.h"
@@ -221,24 +221,12 @@ QWidget* frmFitment::BuildAxle(int axle) {
 }
 
 QWidget* frmFitment::BuildButtons() {
-    auto* box = new QWidget(this);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    QPushButton* print =
-        MakeButton(QStringLiteral("cmdPrint"), QStringLiteral("印刷(&P)..."), UiFont(9), 28, box);
-    print->setAutoDefault(false);
-    print->setMinimumWidth(110);
-    QPushButton* close =
-        MakeButton(QStringLiteral("cmdClose"), QStringLiteral("閉じる"), UiFont(9), 28, box);
-    close->setDefault(true);
-    close->setMinimumWidth(110);
-    row->addStretch(1);
-    row->addWidget(print);
-    row->addWidget(close);
-    connect(print, &QPushButton::clicked, this, &frmFitment::cmdPrint_Click);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    close->setFocus();
-    return box;
+    const ButtonRow buttons = BuildButtonRow(
+        {QStringLiteral("cmdPrint"), QStringLiteral("印刷(&P)..."), 110},
+        {QStringLiteral("cmdClose"), QStringLiteral("閉じる"), 110}, DefaultButton::Close);
+    connect(buttons.action, &QPushButton::clicked, this, &frmFitment::cmdPrint_Click);
+    buttons.close->setFocus();
+    return buttons.row;
 }
 
 void frmFitment::ShowCorner(Corner corner, const ResultSheet& sheet, const FitmentInput& input,

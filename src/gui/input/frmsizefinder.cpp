@@ -18,17 +18,8 @@
 #include "core/analysis/numbers.h"
 #include "core/analysis/runanalysis.h"
 #include "core/analysis/valuelists.h"
-#include "gui/input/form2.h"
-#include "gui/input/form2_numberbox.h"
-#include "gui/input/sizefinder_entries.h"
-#include "gui/kit/button.h"
-#include "gui/kit/fixedwindow.h"
-#include "gui/kit/fonts.h"
-#include "gui/kit/helpmenu.h"
-#include "gui/kit/helpwindow.h"
+#include "gui/kit/controls.h"
 #include "gui/kit/judgementcolours.h"
-#include "gui/kit/platform.h"
-#include "gui/kit/warning.h"
 
 namespace tarvelo {
 
@@ -65,11 +56,10 @@ int SelectedRow(const QTableWidget* table) {
 
 }  // namespace
 
-frmSizeFinder::frmSizeFinder(Form2* form)
-    : ToolDialog(form, QStringLiteral("frmSizeFinder"), QStringLiteral("適合サイズ検索"),
+frmSizeFinder::frmSizeFinder(const InputSet& input, QWidget* owner)
+    : ToolDialog(owner, QStringLiteral("frmSizeFinder"), QStringLiteral("適合サイズ検索"),
                  QStringLiteral("sizefinder.html")),
-      form_(form),
-      input_(form->CurrentInput()) {
+      input_(input) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(4);
@@ -96,22 +86,15 @@ frmSizeFinder::frmSizeFinder(Form2* form)
     notice->setWordWrap(true);
     layout->addWidget(notice);
 
-    auto* buttons = new QHBoxLayout();
-    apply_ =
-        MakeButton(QStringLiteral("cmdApply"), QStringLiteral("入力欄へ反映"), font(), 28, this);
-    apply_->setDefault(true);
-    apply_->setMinimumWidth(120);
-    QPushButton* close =
-        MakeButton(QStringLiteral("cmdClose"), QStringLiteral("閉じる"), font(), 28, this);
-    close->setAutoDefault(false);
-    close->setMinimumWidth(100);
-    buttons->addStretch(1);
-    buttons->addWidget(apply_);
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
+    const ButtonRow buttons = BuildButtonRow(
+        {QStringLiteral("cmdApply"), QStringLiteral("入力欄へ反映"), 120},
+        {QStringLiteral("cmdClose"), QStringLiteral("閉じる"), 100}, DefaultButton::Action);
+    apply_ = buttons.action;
+    layout->addWidget(buttons.row);
 
-    connect(apply_, &QPushButton::clicked, this, &frmSizeFinder::cmdApply_Click);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(apply_, &QPushButton::clicked, this, [this] {
+        if (SelectedRow(front_) >= 0 || SelectedRow(rear_) >= 0) accept();
+    });
     for (QTableWidget* table : {front_, rear_}) {
         connect(table, &QTableWidget::itemSelectionChanged, this,
                 &frmSizeFinder::UpdateApplyButton);
@@ -307,30 +290,18 @@ void frmSizeFinder::UpdateApplyButton() {
     apply_->setEnabled(SelectedRow(front_) >= 0 || SelectedRow(rear_) >= 0);
 }
 
-void frmSizeFinder::cmdApply_Click() {
-    const int frontRow = SelectedRow(front_);
-    const int rearRow = SelectedRow(rear_);
-    if (frontRow < 0 && rearRow < 0) return;
-    if (frontRow >= 0) {
-        PutSizeIntoForm(form_, AfterAxle::Front,
-                        search_.front.candidates[static_cast<size_t>(frontRow)],
-                        RimWidthOf(rimWidthFront_));
+ChosenSizes frmSizeFinder::Chosen() const {
+    ChosenSizes chosen;
+    const auto choice = [](const AxleSizes& sizes, int row, const QComboBox* limit) {
+        return SizeChoice{sizes.candidates[static_cast<size_t>(row)], RimWidthOf(limit)};
+    };
+    if (const int row = SelectedRow(front_); row >= 0) {
+        chosen.front = choice(search_.front, row, rimWidthFront_);
     }
-    if (rearRow >= 0) {
-        PutSizeIntoForm(form_, AfterAxle::Rear,
-                        search_.rear.candidates[static_cast<size_t>(rearRow)],
-                        RimWidthOf(rimWidthRear_));
+    if (const int row = SelectedRow(rear_); row >= 0) {
+        chosen.rear = choice(search_.rear, row, rimWidthRear_);
     }
-    form_->FocusFirstMissingEntry();
-    accept();
-}
-
-void OpenSizeFinder(Form2* form) {
-    if (!MissingForSizes(form->CurrentInput()).isEmpty()) {
-        ShowIncompleteWarning(form);
-        return;
-    }
-    (new frmSizeFinder(form))->ShowOver(form);
+    return chosen;
 }
 
 }  // namespace tarvelo
