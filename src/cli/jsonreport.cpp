@@ -76,6 +76,10 @@ void WriteAxle(JsonWriter& json, QByteArrayView key, const AxleSummary& axle,
     json.Number("rideHeightChangeMm", axle.rideHeightChangeMm);
     json.Number("standardRimBeforeInch", axle.standardRimBeforeInch);
     json.Number("standardRimAfterInch", axle.standardRimAfterInch);
+    json.Number("approvedRimMinBeforeInch", axle.approvedRimMinBeforeInch);
+    json.Number("approvedRimMaxBeforeInch", axle.approvedRimMaxBeforeInch);
+    json.Number("approvedRimMinAfterInch", axle.approvedRimMinAfterInch);
+    json.Number("approvedRimMaxAfterInch", axle.approvedRimMaxAfterInch);
     json.Number("widthOnRimBeforeMm", axle.widthOnRimBeforeMm);
     json.Number("widthOnRimAfterMm", axle.widthOnRimAfterMm);
     json.Word("rimFitBefore", axle.rimFitBefore);
@@ -118,6 +122,8 @@ void WriteCandidate(JsonWriter& json, const SizeCandidate& c) {
     json.Integer("offsetMinMm", c.offsetMinMm);
     json.Integer("offsetMaxMm", c.offsetMaxMm);
     json.Number("standardRimInch", FormatOneDecimal(c.standardRimInch));
+    json.Number("approvedRimMinInch", FormatOneDecimal(c.approvedRim.minInch));
+    json.Number("approvedRimMaxInch", FormatOneDecimal(c.approvedRim.maxInch));
     json.Word("rimFit", c.rimFit ? RimFitKey(*c.rimFit) : QString());
     json.EndObject();
 }

@@ -123,8 +123,8 @@ CommandHelp SizesCommand::Help() const {
         "         sizes outside the speedometer rule for vehicles made from January 2007;\n"
         "         --limit sets the table lines per axle (default 20, 0 for all; JSON lists\n"
         "         every size). --rim-width (both axles), --rim-width-front and\n"
-        "         --rim-width-rear (3 to 11.5) keep only the sizes whose standard rim\n"
-        "         width (an estimate) that rim suits or asks a check of the maker's table.\n",
+        "         --rim-width-rear (3 to 11.5) keep only the sizes whose approved rim\n"
+        "         range (an estimate), widened by half an inch at each end, holds that rim.\n",
         "tarvelo-cli sizes [オプション] [--] 入力データ.ipw...",
         "sizes    入力データの変更前のホイール・タイヤと4か所のフェンダークリアランスから、装着\n"
         "         できるタイヤサイズとオフセットの範囲、メーター40km/h表示時の実速度を一覧に\n"
@@ -133,7 +133,7 @@ CommandHelp SizesCommand::Help() const {
         "         タイヤ内側の移動量の上限（mm）を指定します。--no-2007-rule は2007年1月以降に\n"
         "         製作された車の速度計の基準を外します。--rim-width（両輪）、--rim-width-front、\n"
         "         --rim-width-rear でリム幅を指定すると、そのリムに適さない（狭すぎる・広すぎる）\n"
-        "         サイズを除きます（標準リム幅は目安です）。\n",
+        "         サイズを除きます（適用リム幅は目安です）。\n",
     };
 }
 

@@ -44,22 +44,28 @@ QString Known(const QString& text, QStringView unit) {
     return text.isEmpty() ? QStringLiteral("－") : text + unit;
 }
 
-// "変更前 標準リム幅の目安内（標準リム幅 6.5J）"
-QString RimFitPart(const char16_t* state, const QString& fit, const QString& standardRim) {
+// "変更前 適用リム幅の目安内（標準リム幅 6.5J、適用リム幅 5.5〜7.5J）"
+QString RimFitPart(const char16_t* state, const QString& fit, const QString& standardRim,
+                   const QString& approvedMin, const QString& approvedMax) {
     if (fit.isEmpty()) return QString::fromUtf16(state) + u" －";
     const std::optional<RimFit> known = RimFitFromKey(fit);
+    const RimRange approved{LeadingNumber(approvedMin), LeadingNumber(approvedMax)};
     return QString::fromUtf16(state) + u' ' + (known ? RimFitText(*known) : fit) +
-           u"（標準リム幅 " + RimWidthText(LeadingNumber(standardRim)) + u"）";
+           u"（標準リム幅 " + RimWidthText(LeadingNumber(standardRim)) + u"、適用リム幅 " +
+           RimRangeText(approved) + u"）";
 }
 
-// "リム幅の目安（推定）：変更前 … ≫ 変更後 …  リム装着時のタイヤ幅 205.4 mm ≫ 213.0 mm
+// "リム幅の目安（推定）：変更前 … ≫ 変更後 …  リム装着時のタイヤ幅 213.6 mm ≫ 213.0 mm
 // 車高 -3.3 mm"
 QString FitmentAxleLine(const AxleSummary& axle) {
     if (axle.rimFitBefore.isEmpty() && axle.rimFitAfter.isEmpty())
         return u"リム幅の目安（推定）：" + kNotReadable;
     return u"リム幅の目安（推定）：" +
-           RimFitPart(u"変更前", axle.rimFitBefore, axle.standardRimBeforeInch) + u" ≫ " +
-           RimFitPart(u"変更後", axle.rimFitAfter, axle.standardRimAfterInch) +
+           RimFitPart(u"変更前", axle.rimFitBefore, axle.standardRimBeforeInch,
+                      axle.approvedRimMinBeforeInch, axle.approvedRimMaxBeforeInch) +
+           u" ≫ " +
+           RimFitPart(u"変更後", axle.rimFitAfter, axle.standardRimAfterInch,
+                      axle.approvedRimMinAfterInch, axle.approvedRimMaxAfterInch) +
            u"  リム装着時のタイヤ幅 " + Known(axle.widthOnRimBeforeMm, u" mm") + u" ≫ " +
            Known(axle.widthOnRimAfterMm, u" mm") + u"  車高 " +
            Known(axle.rideHeightChangeMm, u" mm");
@@ -104,7 +110,7 @@ QString LoadLine(const char16_t* axle, const AxleLoadValues& values) {
 // --- The size finder ---
 
 // Columns of the table, in terminal cells; a wide character takes two.
-constexpr int kColumns[] = {12, 10, 14, 18, 16, 12};
+constexpr int kColumns[] = {12, 10, 14, 18, 16, 12, 12};
 
 int CellWidth(const QString& text) {
     int width = 0;
@@ -135,7 +141,8 @@ QStringList SizeCells(const SizeCandidate& c) {
                       MeterErrorText(c.meterErrorPct),
                       SpeedText(c.speedAt40Kmh),
                       OffsetWindowText(c),
-                      RimWidthText(c.standardRimInch)};
+                      RimWidthText(c.standardRimInch),
+                      RimRangeText(c.approvedRim)};
     if (c.rimFit) cells << RimFitText(*c.rimFit);
     return cells;
 }
@@ -148,7 +155,8 @@ QString TableAxle(const QString& caption, const AxleSizes& axle, int limit,
     if (axle.candidates.empty()) return out + QStringLiteral("  条件に合うサイズはありません。\n");
     QStringList captions{QStringLiteral("サイズ"),         QStringLiteral("外径"),
                          QStringLiteral("メーター誤差"),   QStringLiteral("40km/h時の実速度"),
-                         QStringLiteral("オフセット範囲"), QStringLiteral("標準リム幅")};
+                         QStringLiteral("オフセット範囲"), QStringLiteral("標準リム幅"),
+                         QStringLiteral("適用リム幅")};
     if (rimWidth) captions << QStringLiteral("リム幅の目安（%1）").arg(RimWidthText(*rimWidth));
     out += SizesRow(captions);
     const size_t shown = limit == 0 ? axle.candidates.size()

@@ -15,12 +15,10 @@
 #include "gui/input/form2_dataclear.h"
 #include "gui/input/form2_file.h"
 #include "gui/input/form2_guidance.h"
-#include "gui/input/form2_numberbox.h"
 #include "gui/input/form2_samefront.h"
+#include "gui/input/form2_tools.h"
 #include "gui/input/form2_validation.h"
-#include "gui/input/frmload.h"
-#include "gui/input/frmsizefinder.h"
-#include "gui/kit/button.h"
+#include "gui/kit/controls.h"
 #include "gui/kit/enterkey.h"
 #include "gui/kit/fixedwindow.h"
 #include "gui/kit/fonts.h"
@@ -287,6 +285,10 @@ void Form2::SetInput(const InputSet& set) {
     PutFrame(entries_.wheels[kAfterFront], set.afterFront);
     PutFrame(entries_.wheels[kAfterRear], set.afterRear);
     load_ = set.load;
+}
+
+void Form2::SetLoadValues(const LoadValues& load) {
+    load_ = load;
 }
 
 void Form2::OpenInputFile(const QString& path) {

@@ -33,6 +33,9 @@ class Form2 final : public QMainWindow {
     // box text the change check refuses is reported and leaves the box empty. The inverse of
     // CurrentInput. The set's load values, which no control shows, are kept beside them.
     void SetInput(const InputSet& set);
+    // Replaces the set's load values, as the load window gives them back, and leaves every
+    // entry as it stands.
+    void SetLoadValues(const LoadValues& load);
 
     // Reads an input data file into the form as "Input Data 読込み(&O)..." does after its
     // dialog: a file that cannot be read is reported and leaves the form as it was.

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "core/version.h"
+#include "gui/kit/controls.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/legalnotice.h"
 #include "gui/kit/picturearea.h"
@@ -48,14 +49,6 @@ constexpr PictureLoad kStandardPictures[] = {
 constexpr PictureLoad kViewerPictures[] = {
     {111, "Image3"}, {135, "Image6"}, {101, "Image2"}, {131, "Image5"}, {110, "Image4"},
 };
-
-QPushButton* MakeButton(const char* name, const QString& caption, const QRect& geometry,
-                        QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
-}
 
 }  // namespace
 
@@ -116,12 +109,14 @@ frmAbout::frmAbout(Edition edition, QWidget* owner)
     warning->setGeometry(TwipsRect(150, 3750, 4035, 720));
 
     QPushButton* ok =
-        MakeButton(d.okName, QStringLiteral("O K"), TwipsRect(4350, 3700, 2200, 300), this);
+        MakeButton(QString::fromLatin1(d.okName), QStringLiteral("O K"), UiFont(9), 0, this);
+    ok->setGeometry(TwipsRect(4350, 3700, 2200, 300));
     ok->setDefault(true);
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    QPushButton* sysInfo = MakeButton(d.sysInfoName, QStringLiteral("ｼｽﾃﾑ情報(&S)..."),
-                                      TwipsRect(4350, 4100, 2200, 300), this);
+    QPushButton* sysInfo = MakeButton(QString::fromLatin1(d.sysInfoName),
+                                      QStringLiteral("ｼｽﾃﾑ情報(&S)..."), UiFont(9), 0, this);
+    sysInfo->setGeometry(TwipsRect(4350, 4100, 2200, 300));
     sysInfo->setAutoDefault(false);
     connect(sysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "gui/kit/controls.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/judgementcolours.h"
 #include "gui/kit/picturearea.h"
@@ -45,9 +46,8 @@ FieldLook LookOf(Field field) {
 
 QLabel* MakeCaption(const QString& name, const QString& text, QWidget* parent, bool bold = false,
                     double pointSize = 9) {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = CaptionLabel(text, parent, pointSize, bold);
     label->setObjectName(name);
-    label->setFont(UiFont(pointSize, bold));
     return label;
 }
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "gui/fitment/fitmentcommands.h"
-#include "gui/kit/button.h"
+#include "gui/kit/controls.h"
 #include "gui/kit/enterkey.h"
 #include "gui/kit/fixedwindow.h"
 #include "gui/kit/fonts.h"

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <array>
 
+#include "gui/kit/controls.h"
 #include "gui/kit/enterkey.h"
 #include "gui/kit/fixedwindow.h"
 #include "gui/kit/fonts.h"
@@ -36,15 +37,6 @@ constexpr PictureLoad kMenuPictures[] = {
     {160, "Image3"}, {101, "Image2"}, {130, "Image9"},
     {172, "Image5"}, {143, "Image7"}, {144, "Image4"},
 };
-
-QPushButton* MakeButton(const char* name, const QString& caption, QRect twips, bool bold,
-                        QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(UiFont(9, bold));
-    button->setGeometry(twips);
-    return button;
-}
 
 }  // namespace
 
@@ -89,9 +81,11 @@ Form1::Form1() {
     viewerOption_ = options[1];
 
     QPushButton* ok =
-        MakeButton("Command1", QStringLiteral("O K"), TwipsRect(1142, 3050, 1500, 450), true, this);
-    QPushButton* quit = MakeButton("Command2", QStringLiteral("終  了"),
-                                   TwipsRect(3043, 3050, 1500, 450), false, this);
+        MakeButton(QStringLiteral("Command1"), QStringLiteral("O K"), UiFont(9, true), 0, this);
+    ok->setGeometry(TwipsRect(1142, 3050, 1500, 450));
+    QPushButton* quit =
+        MakeButton(QStringLiteral("Command2"), QStringLiteral("終  了"), UiFont(9), 0, this);
+    quit->setGeometry(TwipsRect(3043, 3050, 1500, 450));
     connect(ok, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(quit, &QPushButton::clicked, this, &Form1::Command2_Click);
     new EnterPressesButton(this, ok);
