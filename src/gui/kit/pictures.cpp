@@ -55,9 +55,11 @@ QImage DecodeForScale(int resourceId, int scale) {
 
 QByteArray ResourcePictureBytes(int resourceId, int scale) {
     RegisterPictureResources();
+    // The larger drawings have a folder of their own, so that their bytes lie together
+    // after the pictures': reading the pictures at a ratio of 1 pages in none of them.
     const QString name = scale == 1
                              ? QStringLiteral(":/pictures/%1").arg(resourceId)
-                             : QStringLiteral(":/pictures/%1@%2x").arg(resourceId).arg(scale);
+                             : QStringLiteral(":/pictures@%1x/%2").arg(scale).arg(resourceId);
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
