@@ -9,6 +9,7 @@
 
 class QAction;
 class QGridLayout;
+class QLabel;
 class QPushButton;
 
 namespace tarvelo {
@@ -65,8 +66,12 @@ class Form2 final : public QMainWindow {
     Menus BuildMenus();
     // A block of two wheel frames side by side, front and rear, under a picture heading;
     // the grid leaves its second row to the caller.
-    QGridLayout* BuildBlock(const char* name, const char* heading, const char* headingText,
-                            InputWheel front, QWidget* parent);
+    struct Block {
+        QGridLayout* grid;
+        QLabel* heading;
+    };
+    Block BuildBlock(const char* name, const char* heading, const char* headingText,
+                     InputWheel front, QWidget* parent);
     QWidget* BuildBeforeBlock(QWidget* parent);
     QWidget* BuildAfterBlock(QWidget* parent);
     // The form's controls in its tab order: the 28 entries with the two same-as-front
@@ -86,6 +91,10 @@ class Form2 final : public QMainWindow {
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
     QPushButton* command3_ = nullptr;
+    // the picture areas of the two blocks' headings and the banner by the buttons
+    QLabel* beforeHeading_ = nullptr;
+    QLabel* afterHeading_ = nullptr;
+    QLabel* banner_ = nullptr;
     FieldGuidance* guidance_ = nullptr;
     InputFileCommands* fileCommands_ = nullptr;
 };

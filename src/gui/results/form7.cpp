@@ -7,7 +7,6 @@
 #include "core/files/viewerjudgement.h"
 #include "gui/kit/platform.h"
 #include "gui/kit/warning.h"
-#include "gui/kit/windowpictures.h"
 #include "gui/results/resultpanel.h"
 
 namespace tarvelo {
@@ -23,6 +22,7 @@ SheetWindowLook ViewerLook() {
         .title = QStringLiteral("Tarvelo 2005 Viewer - 解析結果ビューワモード"),
         .modeText = QStringLiteral("Mode : Tarvelo 2005 Viewer Mode"),
         .bannerText = kViewerTitle,
+        .bannerPicture = 171,
         .secondButtonName = "F7_Command2",
         .secondButtonCaption = QStringLiteral("データクリア"),
         .secondButtonPoints = 9.75,
@@ -38,17 +38,9 @@ SheetWindowLook ViewerLook() {
     };
 }
 
-constexpr PictureLoad kViewerPictures[] = {
-    {171, "Image4"},
-    {102, "Image1"},
-    {125, "Image9"},
-    {126, "Image5"},
-};
-
 }  // namespace
 
 Form7::Form7() : SheetWindow(ViewerLook()) {
-    LoadWindowPictures(this, kViewerPictures);
     panel()->Fill(ResultSheet::Blank());
 
     connect(firstMenuItem(), &QAction::triggered, this, &Form7::mnuFileOpen_Click);
