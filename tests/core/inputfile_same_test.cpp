@@ -44,8 +44,7 @@ TEST(SameBlock, FixturesReadAndWriteBackByteForByte) {
         EXPECT_EQ(InputFileBytes(set), bytes) << name;
     }
     // The load values are read beside the ticks, and the block follows the load block.
-    EXPECT_EQ(Read(FixtureBytes("same_load.ipw")).load,
-              Read(FixtureBytes("load.ipw")).load);
+    EXPECT_EQ(Read(FixtureBytes("same_load.ipw")).load, Read(FixtureBytes("load.ipw")).load);
 }
 
 // A file without a tick saves as it always did, whatever blocks it has.
@@ -87,15 +86,13 @@ TEST_P(SameRoundTripTest, SavedAndOpenedAgain) {
     EXPECT_EQ(InputFileBytes(opened), saved);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ticks, SameRoundTripTest,
-                         ::testing::Values(TicksCase{"None", false, false, ""},
-                                           TicksCase{"BeforeOnly", true, false,
-                                                     "\"SAME1\"\r\n1\r\n0\r\n"},
-                                           TicksCase{"AfterOnly", false, true,
-                                                     "\"SAME1\"\r\n0\r\n1\r\n"},
-                                           TicksCase{"Both", true, true,
-                                                     "\"SAME1\"\r\n1\r\n1\r\n"}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Ticks, SameRoundTripTest,
+    ::testing::Values(TicksCase{"None", false, false, ""},
+                      TicksCase{"BeforeOnly", true, false, "\"SAME1\"\r\n1\r\n0\r\n"},
+                      TicksCase{"AfterOnly", false, true, "\"SAME1\"\r\n0\r\n1\r\n"},
+                      TicksCase{"Both", true, true, "\"SAME1\"\r\n1\r\n1\r\n"}),
+    CaseName());
 
 // A broken block, by the load block's rules: a file that ends inside it gives the ticks
 // present; a value other than 1 or 0 is no tick, and its line is named.
@@ -125,16 +122,14 @@ TEST_P(BrokenSameBlockTest, ReadAsTheLoadBlockIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, BrokenSameBlockTest,
-    ::testing::Values(BrokenCase{"EndsAfterItsMark", "\"SAME1\"\r\n", false, false, {}, {}},
-                      BrokenCase{"EndsAfterTheFirstTick", "\"SAME1\"\r\n1", true, false, {}, {}},
-                      BrokenCase{"TickOfTwo", "\"SAME1\"\r\n2\r\n1\r\n", false, true, {38}, {}},
-                      BrokenCase{"TickAsAWord", "\"SAME1\"\r\n1\r\n\"yes\"\r\n", true, false,
-                                 {39}, {}},
-                      BrokenCase{"TickOfOnePointZero", "\"SAME1\"\r\n1.0\r\n0\r\n", false, false,
-                                 {38}, {}},
-                      BrokenCase{"TickNotCodePage932", "\"SAME1\"\r\n\"\x81\"\r\n1\r\n", false,
-                                 true, {}, {38}},
-                      BrokenCase{"MarkInLowerCase", "\"same1\"\r\n1\r\n1\r\n", true, true, {}, {}}),
+    ::testing::Values(
+        BrokenCase{"EndsAfterItsMark", "\"SAME1\"\r\n", false, false, {}, {}},
+        BrokenCase{"EndsAfterTheFirstTick", "\"SAME1\"\r\n1", true, false, {}, {}},
+        BrokenCase{"TickOfTwo", "\"SAME1\"\r\n2\r\n1\r\n", false, true, {38}, {}},
+        BrokenCase{"TickAsAWord", "\"SAME1\"\r\n1\r\n\"yes\"\r\n", true, false, {39}, {}},
+        BrokenCase{"TickOfOnePointZero", "\"SAME1\"\r\n1.0\r\n0\r\n", false, false, {38}, {}},
+        BrokenCase{"TickNotCodePage932", "\"SAME1\"\r\n\"\x81\"\r\n1\r\n", false, true, {}, {38}},
+        BrokenCase{"MarkInLowerCase", "\"same1\"\r\n1\r\n1\r\n", true, true, {}, {}}),
     CaseName());
 
 TEST(SameBlock, RefusedTickNamedToTheUser) {
@@ -177,8 +172,9 @@ TEST(InputFileRefusals, ResultFileIsRefused) {
         ASSERT_TRUE(IsResultFile(ParseResultFile(bytes))) << name;
         const InputFileRead read = InputFileReadOf(FileBytes{bytes, QString()});
         EXPECT_TRUE(read.resultFile) << name;
-        EXPECT_EQ(read.error,
-                  QStringLiteral("このファイルは解析結果データ（*.rdw）です。ビューワで開いてください。"))
+        EXPECT_EQ(
+            read.error,
+            QStringLiteral("このファイルは解析結果データ（*.rdw）です。ビューワで開いてください。"))
             << name;
         const InputFileRead fromPath = ReadInputFile(tarvelo::testing::kTestData + name);
         EXPECT_EQ(fromPath.error, read.error) << name;

@@ -212,8 +212,9 @@ TEST(ApplyInputFile, TypedBoxTextsComeBackWhole) {
         const char* typed;
         const char* reopened;
         const char* offsetReopened;
-    } cases[] = {{".999", "0.999", "0.999"}, {".125", "0.125", "0.125"}, {"0.05", "0.05", "0.05"},
-                 {".5", "0.5", "0.5"},       {"99.9", "99.9", ""},       {"9999", "9999", ""},
+    } cases[] = {{".999", "0.999", "0.999"}, {".125", "0.125", "0.125"},
+                 {"0.05", "0.05", "0.05"},   {".5", "0.5", "0.5"},
+                 {"99.9", "99.9", ""},       {"9999", "9999", ""},
                  {"12.", "12", "12"},        {"", "0", "0"}};
     for (const auto& c : cases) {
         InputSet typed = ExampleFileSet();

@@ -1,8 +1,9 @@
 // An offset beyond its wheel: the limit at its edges on every rim width, and which boxes of
 // a set pass it.
+#include "core/analysis/offsetlimit.h"
+
 #include <gtest/gtest.h>
 
-#include "core/analysis/offsetlimit.h"
 #include "core/analysis/valuelists.h"
 #include "examplesets.h"
 #include "printers.h"
@@ -15,9 +16,9 @@ namespace {
 struct LimitCase {
     const char* name;
     const char* rimWidth;
-    const char* limit;    // as the message writes it
-    const char* within;   // the largest amount accepted
-    const char* beyond;   // the smallest amount refused
+    const char* limit;   // as the message writes it
+    const char* within;  // the largest amount accepted
+    const char* beyond;  // the smallest amount refused
     friend void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 };
 

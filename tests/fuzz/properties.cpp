@@ -198,7 +198,8 @@ void CheckTicksSavedAndReadBack(const InputSet& read, QStringList& problems) {
             back.rearSameAsFrontAfter != set->rearSameAsFrontAfter)
             problems << Describe(*set) + u": saved and read back, the ticks differ"_s;
         if (back.load != set->load)
-            problems << Describe(*set) + u": saved with ticks and read back, the load values differ"_s;
+            problems << Describe(*set) +
+                            u": saved with ticks and read back, the load values differ"_s;
     }
 }
 

@@ -33,8 +33,8 @@ QList<OffsetBeyondWheel> Beyond(const InputSet& set, bool honourFlags) {
         if (wheel.sameAsFront) continue;
         const WheelTyreSpec& spec = wheel.spec;
         if (!IsOffsetBeyondWheel(spec.offsetMm, spec.rimWidthInch)) continue;
-        beyond << OffsetBeyondWheel{QString::fromLatin1(wheel.controls.offsetAmount),
-                                    spec.offsetMm, spec.rimWidthInch,
+        beyond << OffsetBeyondWheel{QString::fromLatin1(wheel.controls.offsetAmount), spec.offsetMm,
+                                    spec.rimWidthInch,
                                     OffsetLimitMm(LeadingNumber(spec.rimWidthInch))};
     }
     return beyond;

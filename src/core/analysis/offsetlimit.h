@@ -16,8 +16,8 @@ double OffsetLimitMm(double rimWidthInch);
 
 // An offset amount beyond its wheel: the box, what it holds and the limit it passes.
 struct OffsetBeyondWheel {
-    QString control;      // the amount box ("Text13")
-    QString amountMm;     // the box's text
+    QString control;       // the amount box ("Text13")
+    QString amountMm;      // the box's text
     QString rimWidthInch;  // the rim width's text
     double limitMm = 0;
 };

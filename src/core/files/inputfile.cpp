@@ -230,7 +230,7 @@ QByteArray InputFileBytes(const InputSet& set) {
            SpecLines(set.afterFront) + SpecLines(set.afterRear) +
            (set.load.IsEmpty() ? QByteArray() : LoadBlockLines(set.load)) +
            (set.rearSameAsFrontBefore || set.rearSameAsFrontAfter ? SameBlockLines(set)
-                                                                   : QByteArray());
+                                                                  : QByteArray());
 }
 
 QString SaveInputFile(const QString& path, const InputSet& set) {

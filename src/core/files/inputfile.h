@@ -73,7 +73,8 @@ inline const QString kNoReadableValueReason =
 inline const QString kResultFileAsInputReason =
     QStringLiteral("このファイルは解析結果データ（*.rdw）です。ビューワで開いてください。");
 // The headline over every reason an input file is refused for.
-inline const QString kInputFileUnreadHeadline = QStringLiteral("入力データを読み込めませんでした。");
+inline const QString kInputFileUnreadHeadline =
+    QStringLiteral("入力データを読み込めませんでした。");
 
 struct InputFileRead {
     InputFileContent content;  // what was read, also of a refused file

@@ -10,8 +10,8 @@ namespace tarvelo {
 namespace {
 
 QString RecentListPath(RecentKind kind) {
-    return StateFolder() +
-           (kind == RecentKind::Input ? QStringLiteral("/recent-input") : QStringLiteral("/recent-result"));
+    return StateFolder() + (kind == RecentKind::Input ? QStringLiteral("/recent-input")
+                                                      : QStringLiteral("/recent-result"));
 }
 
 // One name a line, UTF-8; a name holding a line end cannot be kept and is left out.
@@ -25,8 +25,7 @@ void SaveRecentList(RecentKind kind, const QStringList& paths) {
 
 QString StateFolder() {
     const QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    const QString base = QDir::isAbsolutePath(state) ? state
-                                                     : QDir::homePath() + u"/.local/state";
+    const QString base = QDir::isAbsolutePath(state) ? state : QDir::homePath() + u"/.local/state";
     return QDir::cleanPath(base + u"/tarvelo");
 }
 
