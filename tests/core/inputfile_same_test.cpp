@@ -70,9 +70,12 @@ class SameRoundTripTest : public ::testing::TestWithParam<TicksCase> {};
 
 TEST_P(SameRoundTripTest, SavedAndOpenedAgain) {
     const TicksCase& c = GetParam();
+    // Ticking a box in the form empties its wheel's offset box.
     InputSet set = Read(SameLines());
     set.rearSameAsFrontBefore = c.before;
     set.rearSameAsFrontAfter = c.after;
+    if (c.before) set.beforeRear.offsetMm.clear();
+    if (c.after) set.afterRear.offsetMm.clear();
     const QByteArray saved = InputFileBytes(set);
     EXPECT_EQ(saved, SameLines() + c.block);
     const InputSet opened = Read(saved);
@@ -152,6 +155,17 @@ TEST(SameBlock, FoundByItsMarkAfterAnUnknownBlock) {
     EXPECT_TRUE(content.rearSameAsFrontAfter);
     EXPECT_EQ(content.load, Read(FixtureBytes("load.ipw")).load);
     EXPECT_EQ(content.refusedLoadLines, QList<int>());
+}
+
+// A ticked box leaves its rear wheel's offset box empty, whatever the file holds there; the
+// lists read as any list does, and the tyre stays.
+TEST(SameBlock, TickedRearOffsetBoxStaysEmpty) {
+    const QByteArray bytes = FixtureBytes("complete.ipw") + "\"SAME1\"\r\n1\r\n0\r\n";
+    const InputSet set = Read(bytes);
+    const InputSet unticked = Read(FixtureBytes("complete.ipw"));
+    EXPECT_EQ(set.beforeRear, (WheelTyreSpec{"16", "7", kOffsetPlus, QString(), "225", "50"}));
+    EXPECT_EQ(unticked.beforeRear.offsetMm, "40");
+    EXPECT_EQ(set.afterRear, unticked.afterRear);
 }
 
 // A file without the block leaves the form's ticks as they are.

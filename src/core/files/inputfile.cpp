@@ -332,6 +332,11 @@ InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current
             }
         }
     }
+    // A ticked box empties its rear wheel, and the file keeps that wheel's empty offset box
+    // as "0": read back, the box stays empty as the tick left it. The wheel's lists read
+    // "0", which matches no item, as any list does.
+    if (content.hasTicks && content.rearSameAsFrontBefore) set.beforeRear.offsetMm.clear();
+    if (content.hasTicks && content.rearSameAsFrontAfter) set.afterRear.offsetMm.clear();
     // An offset beyond its wheel is a typing error, refused as a box's wrong text is.
     for (const OffsetBeyondWheel& beyond : OffsetsBeyondOwnWheels(set)) {
         const QByteArray control = beyond.control.toLatin1();

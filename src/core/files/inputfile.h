@@ -110,8 +110,9 @@ const std::array<FileLineTarget, 28>& FileLinesIntoForm();
 // item keep their selection, a box text that the form refuses leaves the box empty (its
 // control name is added to refusedBoxes), and so does an offset amount beyond its wheel's
 // own rim width (added to offsetsBeyond). The two flags become the file's ticks when it
-// holds their block, else they are left as they are. The load values become the file's:
-// empty for a file without the block.
+// holds their block, else they are left as they are; the offset box of a rear wheel the
+// file ticks is left empty, as ticking its box empties it. The load values become the
+// file's: empty for a file without the block.
 InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current,
                         QStringList* refusedBoxes = nullptr,
                         QList<OffsetBeyondWheel>* offsetsBeyond = nullptr);
