@@ -232,9 +232,26 @@ class Form2LastEntriesTest : public InputFormTest {
         QVERIFY(platform().messages().empty());
     }
 
+    // "前回の入力を開く(&L)" follows "現入力データ保存(&S)...", then the recent files; in the
+    // viewer they follow its open command.
+    void fileMenusInOrder() {
+        QStringList items;
+        for (QAction* item : Control<QMenu>(form_, "mnuFile")->actions())
+            items << item->objectName();
+        QCOMPARE(items.mid(0, 5), (QStringList{"mnuFileOpen", "mnuFileSave", "mnuFileLast",
+                                               "mnuFileRecent", "mnuFileBar0"}));
+        tarvelo::Form7 viewer;
+        items.clear();
+        for (QAction* item : Control<QMenu>(&viewer, "mnufile")->actions())
+            items << item->objectName();
+        QCOMPARE(items.mid(0, 3), (QStringList{"mnuFileOpen", "mnuFileRecent", "mnuFileBar0"}));
+    }
+
     // The files opened and saved, the last first; one that is gone is dropped when chosen,
     // with the reader's words.
     void recentFilesListWhatWasOpened() {
+        QCOMPARE(Control<QMenu>(form_, "mnuFileRecent")->title(),
+                 QStringLiteral("最近使ったファイル"));
         QCOMPARE(RecentItems(form_, "mnuFile"), QStringList());
         QVERIFY(!Control<QMenu>(form_, "mnuFileRecent")->menuAction()->isEnabled());
         platform().ReturnNextFile(kTestData + "complete.ipw");

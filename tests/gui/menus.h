@@ -27,8 +27,6 @@ inline const std::vector<MenuItem> kMenuItems{
     {"open", {"Form2"}, "mnuFileOpen", "Input Data 読込み(&O)...", Qt::CTRL | Qt::Key_O},
     {"open", {"Form7"}, "mnuFileOpen", "解析結果データ読込み(&O)...", Qt::CTRL | Qt::Key_O},
     {"save", {"Form2"}, "mnuFileSave", "現入力データ保存(&S)...", Qt::CTRL | Qt::Key_S},
-    {"last", {"Form2"}, "mnuFileLast", "前回の入力を開く(&L)", Qt::CTRL | Qt::SHIFT | Qt::Key_O},
-    {"recent", {"Form2", "Form7"}, "mnuFileRecent", "最近使ったファイル", {}},
     {"save", {"Form4"}, "mnuFileSave", "解析結果の保存(&S)...", Qt::CTRL | Qt::Key_S},
     {"input mode", {"Form4"}, "mnuInputMode", "入力モードに戻る(&B)", {}},
     {"clear", {"Form2", "Form7"}, "mnuDataClear", "データクリア(&D)", {}},
