@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/analysis/offsetlimit.h"
 #include "core/analysis/runanalysis.h"
 #include "gui/fitment/fitmentcommands.h"
 #include "gui/input/form2_dataclear.h"
@@ -27,6 +28,7 @@
 #include "gui/kit/modestatusbar.h"
 #include "gui/kit/navigation.h"
 #include "gui/kit/picturearea.h"
+#include "gui/kit/recentfiles.h"
 #include "gui/kit/screenprint.h"
 #include "gui/kit/twips.h"
 #include "gui/kit/warning.h"
@@ -49,6 +51,13 @@ constexpr ClearanceFrameLayout kClearanceFrames[] = {
     {"Frame6", "後輪フェンダークリアランス（mm）", "後輪", "F2_FC_RL_Hikikomi_Old_TXT",
      "F2_FC_RR_Hikikomi_Old_TXT"},
 };
+
+InputWheel WheelOfOffsetBox(const QString& box) {
+    for (InputWheel wheel : {kBeforeFront, kBeforeRear, kAfterFront, kAfterRear}) {
+        if (box == QLatin1StringView(kWheelFrames[wheel].controls.offsetAmount)) return wheel;
+    }
+    return kBeforeFront;
+}
 
 // A wheel's six entries, top to bottom as the frame shows them: the order of the tab keys.
 std::array<QWidget*, 6> WheelEntries(const WheelFrame& w) {
@@ -123,7 +132,8 @@ Form2::Form2() {
     new SameAsFront(entries_.wheels[kBeforeRear], menus.beforeSameFront, this);
     new SameAsFront(entries_.wheels[kAfterRear], menus.afterSameFront, this);
     new DataClear(entries_, &load_, command2_, menus.dataClear, this);
-    fileCommands_ = new InputFileCommands(this, menus.fileSave, menus.fileOpen, command1_);
+    fileCommands_ =
+        new InputFileCommands(this, menus.fileSave, menus.fileOpen, menus.fileLast, command1_);
 
     const auto& wheels = entries_.wheels;
     new WindowPictures(this,
@@ -147,6 +157,10 @@ Form2::Menus Form2::BuildMenus() {
                              QKeySequence(Qt::CTRL | Qt::Key_O));
     m.fileSave = AddMenuItem(file, "mnuFileSave", QStringLiteral("現入力データ保存(&S)..."),
                              QKeySequence(Qt::CTRL | Qt::Key_S));
+    m.fileLast = AddMenuItem(file, "mnuFileLast", QStringLiteral("前回の入力を開く(&L)"),
+                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    AddRecentFilesMenu(file, RecentKind::Input,
+                       [this](const QString& path) { fileCommands_->Open(path); });
     AddMenuRule(file, "mnuFileBar0");
     m.dataClear = AddMenuItem(file, "mnuDataClear", QStringLiteral("データクリア(&D)"));
     m.fileClose = AddMenuItem(file, "mnuFileClose", QStringLiteral("トップメニューへ戻る(&C)"));
@@ -304,6 +318,15 @@ void Form2::OpenInputFile(const QString& path) {
     fileCommands_->Open(path);
 }
 
+void Form2::OpenInputFile(const QString& path, const InputFileRead& read) {
+    fileCommands_->Take(path, read);
+}
+
+void Form2::closeEvent(QCloseEvent* event) {
+    fileCommands_->KeepLastInput();
+    QMainWindow::closeEvent(event);
+}
+
 void Form2::FocusFirstMissingEntry() {
     const QStringList missing = MissingEntries(CurrentInput());
     for (QWidget* control : TabOrder()) {
@@ -339,6 +362,14 @@ void Form2::OffsetDirection_Change(InputWheel wheel) {
 }
 
 void Form2::Command1_Click() {
+    // An offset beyond its wheel is a typing error: the sheet would call it "O K".
+    const QList<OffsetBeyondWheel> beyond = OffsetsBeyondWheels(CurrentInput());
+    if (!beyond.isEmpty()) {
+        ShowWarning(this, OffsetBeyondWheelText(beyond));
+        const InputWheel wheel = WheelOfOffsetBox(beyond.front().control);
+        entries_.wheels[wheel].offsetAmount->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const AnalysisRun run = RunAnalysis(CurrentInput());
     if (!run.sheet) {
         ShowIncompleteWarning(this);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/analysis/inputset.h"
+#include "core/files/inputfile.h"
 #include "gui/input/form2_frames.h"
 #include "gui/input/form2_guidance.h"
 
@@ -41,6 +42,8 @@ class Form2 final : public QMainWindow {
     // Reads an input data file into the form as "Input Data 読込み(&O)..." does after its
     // dialog: a file that cannot be read is reported and leaves the form as it was.
     void OpenInputFile(const QString& path);
+    // The same for a file already read (the file named at start-up).
+    void OpenInputFile(const QString& path, const InputFileRead& read);
 
     // Gives the focus to the first entry the analysis still needs, or to "O K" when the
     // form is complete.
@@ -49,10 +52,15 @@ class Form2 final : public QMainWindow {
     // Where the guidance panel's text lines and figures stand now.
     const GuidanceGeometry& ShownGuidance() const;
 
+  protected:
+    // However the form closes, its entries are kept for "前回の入力を開く(&L)".
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     struct Menus {
         QAction* fileOpen;
         QAction* fileSave;
+        QAction* fileLast;
         QAction* dataClear;
         QAction* fileClose;
         QAction* filePrint;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/files/resultfile.h"
+#include "core/files/statefiles.h"
 #include "gui/kit/navigation.h"
 #include "gui/kit/platform.h"
 #include "gui/kit/warning.h"
@@ -62,7 +63,10 @@ void Form4::mnuFileSave_Click() {
     if (!error.isEmpty()) {
         WarnFileFailed(this, kProgramTitle, QStringLiteral("解析結果を保存できませんでした。"),
                        error);
+        return;
     }
+    // The viewer lists it among its recent files.
+    AddRecentFile(RecentKind::Result, *path);
 }
 
 }  // namespace tarvelo

@@ -1,11 +1,13 @@
 #include "gui/results/form7.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPushButton>
 
 #include "core/files/resultfile.h"
 #include "core/files/viewerjudgement.h"
 #include "gui/kit/platform.h"
+#include "gui/kit/recentfiles.h"
 #include "gui/kit/warning.h"
 #include "gui/results/resultpanel.h"
 
@@ -44,6 +46,12 @@ Form7::Form7() : SheetWindow(ViewerLook()) {
     panel()->Fill(ResultSheet::Blank());
 
     connect(firstMenuItem(), &QAction::triggered, this, &Form7::mnuFileOpen_Click);
+    // The recent files go between the open command and the rule after it.
+    auto* fileMenu = qobject_cast<QMenu*>(firstMenuItem()->parent());
+    const QList<QAction*> items = fileMenu->actions();
+    AddRecentFilesMenu(
+        fileMenu, RecentKind::Result, [this](const QString& path) { OpenResultFile(path); },
+        items.value(items.indexOf(firstMenuItem()) + 1));
     connect(secondMenuItem(), &QAction::triggered, this, &Form7::DataClear);
     connect(secondButton(), &QPushButton::clicked, this, &Form7::DataClear);
 }
@@ -60,15 +68,15 @@ void Form7::mnuFileOpen_Click() {
 }
 
 void Form7::OpenResultFile(const QString& path) {
-    const ResultFileRead read = ReadResultFile(path);
-    const QString error = !read.error.isEmpty()         ? read.error
-                          : !IsResultFile(read.content) ? kNotResultFileReason
-                                                        : QString();
-    if (!error.isEmpty()) {
-        WarnFileFailed(this, kViewerTitle, QStringLiteral("解析結果データを読み込めませんでした。"),
-                       error);
+    OpenResultFile(path, ReadResultFile(path));
+}
+
+void Form7::OpenResultFile(const QString& path, const ResultFileRead& read) {
+    if (!read.error.isEmpty()) {
+        WarnFileFailed(this, kViewerTitle, kResultFileUnreadHeadline, read.error);
         return;
     }
+    AddRecentFile(RecentKind::Result, path);
     // Starting from the fields as they stand keeps the verdict's text colour, which the
     // working-out leaves alone.
     ResultSheet sheet = Contents();
