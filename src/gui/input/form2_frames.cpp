@@ -83,10 +83,11 @@ QLabel* MakeRowLabel(const char* text, QWidget* parent) {
 
 WheelFrame BuildWheelFrame(const WheelFrameLayout& layout, QWidget* parent) {
     WheelFrame w;
-    w.frame =
+    const HeadedFrame headed =
         MakeHeadedFrame(QString::fromLatin1(layout.frame), QString::fromLatin1(layout.heading),
-                        QString::fromUtf8(layout.headingText), parent)
-            .frame;
+                        QString::fromUtf8(layout.headingText), parent);
+    w.frame = headed.frame;
+    w.heading = headed.heading;
     auto* grid = new QGridLayout(w.frame);
     grid->setContentsMargins(6, 16, 6, 4);
     grid->setHorizontalSpacing(4);

@@ -26,16 +26,12 @@ struct OptionRow {
     int top;              // twips inside Frame2
     const char* picture;  // the picture area that labels it
     const char* pictureText;
+    int pictureNumber;
 };
 
 constexpr OptionRow kOptions[] = {
-    {"Option1_1", 400, "Image7", "Tarvelo 2005 を起動する"},
-    {"Option1_2", 850, "Image4", "Tarvelo 2005 Viewer を起動する"},
-};
-
-constexpr PictureLoad kMenuPictures[] = {
-    {160, "Image3"}, {101, "Image2"}, {130, "Image9"},
-    {172, "Image5"}, {143, "Image7"}, {144, "Image4"},
+    {"Option1_1", 400, "Image7", "Tarvelo 2005 を起動する", 143},
+    {"Option1_2", 850, "Image4", "Tarvelo 2005 Viewer を起動する", 144},
 };
 
 }  // namespace
@@ -63,6 +59,7 @@ Form1::Form1() {
 
     auto* group = new QButtonGroup(this);
     std::array<QRadioButton*, 2> options{};
+    std::array<QLabel*, 2> optionLabels{};
     for (size_t i = 0; i < std::size(kOptions); ++i) {
         const OptionRow& row = kOptions[i];
         auto* option = new QRadioButton(frame);
@@ -76,6 +73,7 @@ Form1::Form1() {
         label->setGeometry(TwipsRect(650, row.top + 97, 4200, 180));
         label->setBuddy(option);
         options[i] = option;
+        optionLabels[i] = label;
     }
     inputOption_ = options[0];
     viewerOption_ = options[1];
@@ -90,16 +88,21 @@ Form1::Form1() {
     connect(quit, &QPushButton::clicked, this, &Form1::Command2_Click);
     new EnterPressesButton(this, ok);
 
-    MakePictureArea(QStringLiteral("Image5"), QString(), this)
-        ->setGeometry(TwipsRect(300, 3830, 5055, 1845));
-    MakePictureArea(QStringLiteral("Image2"), QString(), this)
-        ->setGeometry(TwipsRect(3465, 5925, 2085, 375));
+    QLabel* notes = MakePictureArea(QStringLiteral("Image5"), QString(), this);
+    notes->setGeometry(TwipsRect(300, 3830, 5055, 1845));
+    QLabel* logo = MakePictureArea(QStringLiteral("Image2"), QString(), this);
+    logo->setGeometry(TwipsRect(3465, 5925, 2085, 375));
 
     setTabOrder(inputOption_, viewerOption_);
     setTabOrder(viewerOption_, ok);
     setTabOrder(ok, quit);
 
-    LoadWindowPictures(this, kMenuPictures);
+    new WindowPictures(this, {{160, banner},
+                              {101, logo},
+                              {130, heading},
+                              {172, notes},
+                              {kOptions[0].pictureNumber, optionLabels[0]},
+                              {kOptions[1].pictureNumber, optionLabels[1]}});
 }
 
 void Form1::ShowLoaded() {
