@@ -60,8 +60,7 @@ function(tarvelo_check_layers)
 
     if(below)
       add_executable(${layer}_links_alone ${PROJECT_SOURCE_DIR}/src/layercheck.cpp)
-      target_link_libraries(${layer}_links_alone
-                            PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${layer}>")
+      target_link_libraries(${layer}_links_alone PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${layer}>")
       set_target_properties(${layer}_links_alone PROPERTIES AUTOMOC OFF)
       tarvelo_warnings(${layer}_links_alone)
     endif()
