@@ -7,6 +7,7 @@
 #   below it (tarvelo_<layer>_links_alone), so a call the wrong way fails to link;
 # * the layer graph that the test layers_include_only_the_layers_below reads, so a header
 #   included the wrong way fails a test (tests/checks/layers.cmake prints the graph);
+# * each library's precompiled headers (cmake/PrecompiledHeaders.cmake).
 #
 # A new layer is its folder, its add_subdirectory() and its tarvelo_layer() call.
 
@@ -64,7 +65,7 @@ function(tarvelo_check_layers)
       set_target_properties(${layer}_links_alone PROPERTIES AUTOMOC OFF)
       tarvelo_warnings(${layer}_links_alone)
     endif()
-
+    tarvelo_precompile_headers(${layer})
   endforeach()
   file(WRITE ${PROJECT_BINARY_DIR}/layers.cmake "${graph}")
 endfunction()
