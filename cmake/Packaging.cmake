@@ -20,7 +20,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-noto-cjk, qt6-tra
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # CPack puts the summary first and indents each of these lines by one blank.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"Tarvelo 2005 is for car owners and tyre shops in Japan who plan to change
+    "Tarvelo 2005 is for car owners and tyre shops in Japan who plan to change
 wheels and tyres. Enter the wheels and tyres before and after the change and
 the fender clearance measured at each corner; it tells whether the
 speedometer stays within the vehicle-inspection band, whether the tyres stay

@@ -2,10 +2,40 @@
 # Qt Gui, Qt Widgets or Qt PrintSupport, one of their classes, or anything of src/gui/.
 file(GLOB_RECURSE files ${CORE_DIR}/*.h ${CORE_DIR}/*.cpp ${CORE_DIR}/*.h.in)
 set(gui_classes
-  QAction QApplication QBrush QCheckBox QClipboard QColor QComboBox QDialog QFileDialog QFont
-  QFontMetrics QGuiApplication QIcon QImage QKeyEvent QKeySequence QLabel QLineEdit
-  QMainWindow QMessageBox QPainter QPalette QPdfWriter QPixmap QPrintDialog QPrinter
-  QPushButton QScreen QTextDocument QTextLayout QWidget QWindow QtGui QtWidgets)
+    QAction
+    QApplication
+    QBrush
+    QCheckBox
+    QClipboard
+    QColor
+    QComboBox
+    QDialog
+    QFileDialog
+    QFont
+    QFontMetrics
+    QGuiApplication
+    QIcon
+    QImage
+    QKeyEvent
+    QKeySequence
+    QLabel
+    QLineEdit
+    QMainWindow
+    QMessageBox
+    QPainter
+    QPalette
+    QPdfWriter
+    QPixmap
+    QPrintDialog
+    QPrinter
+    QPushButton
+    QScreen
+    QTextDocument
+    QTextLayout
+    QWidget
+    QWindow
+    QtGui
+    QtWidgets)
 list(JOIN gui_classes "|" gui_class_pattern)
 set(bad "")
 foreach(file IN LISTS files)
@@ -20,7 +50,8 @@ foreach(file IN LISTS files)
   endforeach()
 endforeach()
 if(bad)
-  message(FATAL_ERROR "src/core/ must need no display, but these files include display code:\n${bad}")
+  message(
+    FATAL_ERROR "src/core/ must need no display, but these files include display code:\n${bad}")
 endif()
 list(LENGTH files count)
 message(STATUS "${count} files under src/core/ include no display code")

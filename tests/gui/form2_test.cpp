@@ -313,6 +313,19 @@ class Form2Test : public InputFormTest {
         QVERIFY(list->currentIndex() >= 0);
     }
 
+    // The lists make their drop-down part only when it first opens; it shows the list's
+    // bold program font all the same.
+    void openedListShowsItsItemsInTheListsFont() {
+        auto* list = Control<QComboBox>(form_, "Combo12");
+        QCOMPARE(list->findChildren<QAbstractItemView*>().size(), qsizetype{0});
+        list->showPopup();
+        QVERIFY(QApplication::activePopupWidget() != nullptr);
+        QCOMPARE(list->view()->window()->font(), list->font());
+        QCOMPARE(list->view()->font(), list->font());
+        QVERIFY(list->view()->font().bold());
+        list->hidePopup();
+    }
+
     void incompleteSetWarnsAndKeepsTheForm() {
         FillComplete(form_);
         Control<QComboBox>(form_, "Combo16")->setCurrentIndex(-1);

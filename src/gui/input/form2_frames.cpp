@@ -1,7 +1,9 @@
 #include "gui/input/form2_frames.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,6 +36,19 @@ class EntryList final : public QComboBox {
     using QComboBox::QComboBox;
 
   protected:
+    // QComboBox makes its drop-down part (a window with a list view and scroll bars) on
+    // every change of its font, opened or not: the form's twenty lists would each keep one
+    // from the start. Qt makes the part with the list's font when it first opens; until
+    // then a font change is only the widget's own. (The lists get their font before they are
+    // first laid out, so no size was worked out with another.)
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange && findChild<QAbstractItemView*>() == nullptr) {
+            QWidget::changeEvent(event);
+            return;
+        }
+        QComboBox::changeEvent(event);
+    }
+
     void paintEvent(QPaintEvent* event) override {
         if (isEnabled()) {
             QComboBox::paintEvent(event);

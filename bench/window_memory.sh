@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Compares the resident memory (VmRSS) of the input form with that of a bare Qt window with a
+# Japanese label, in one run on this machine, each in a process of its own, and shows after
+# which step of the start-up the form's memory comes. Without a display it runs under Xvfb,
+# as a desktop shows the windows (the offscreen platform keeps less). Run after a build
+# with -DTARVELO_BUILD_BENCH=ON:
+#   bench/window_memory.sh [build folder]
+set -euo pipefail
+build=$(realpath "${1:-build}")
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$build"
+fi
+export LANG=C.UTF-8
+unset QT_QPA_PLATFORM
+bare=$("$build/bench/bare_window" 2>/dev/null)
+form=$("$build/bench/window_memory" 2>/dev/null)
+echo "after the step (kB)             VmRSS  RssAnon  RssFile RssShmem"
+echo "$bare"
+echo "$form"
+# The last line of each is the window on the screen, VmRSS its fourth figure from the end.
+bare_kb=$(echo "$bare" | awk 'END { print $(NF - 3) }')
+form_kb=$(echo "$form" | awk 'END { print $(NF - 3) }')
+awk -v b="$bare_kb" -v f="$form_kb" 'BEGIN {
+  printf "bare Qt window with a Japanese label: %5.1f MB\n", b / 1024
+  printf "input form:                           %5.1f MB (%.1f MB more)\n", f / 1024, (f - b) / 1024
+}'
