@@ -17,8 +17,16 @@ inline constexpr int kInputFileLines = 36;
 // before the change (front, rear) and after it (front, rear). Every reader of the 36 lines
 // stops at the 36th, so a file with the block still opens in any of them.
 inline constexpr int kLoadBlockLines = 11;
-inline constexpr int kInputFileMaxLines = kInputFileLines + kLoadBlockLines;
 inline const QString kLoadBlockMark = QStringLiteral("LOAD1");
+// Then, only when the set has report details, the report block: its mark "REPORT1" and 18
+// values, the customer's name, car name, model code, registration number, chassis number,
+// first registration ("YYYY-MM"), odometer in km, staff, the five lines of notes, PCD, hub
+// bore and ring, nuts or bolts, tightening torque in N·m and spacer. Texts are quoted,
+// numbers unquoted, 0 when not given. It follows the load block when there is one, else
+// the 36th line.
+inline constexpr int kReportBlockLines = 19;
+inline const QString kReportBlockMark = QStringLiteral("REPORT1");
+inline constexpr int kInputFileMaxLines = kInputFileLines + kLoadBlockLines + kReportBlockLines;
 
 // The lines of a set: numbers unquoted, texts quoted, code page 932, CR LF. A set without
 // load values gives the 36 lines alone.
@@ -38,6 +46,13 @@ struct InputFileContent {
     // 1-based lines of the block whose value is out of range or not one of the three
     // standards: left empty, and named to the user (RefusedLoadLinesText).
     QList<int> refusedLoadLines;
+    // The values of the report block, read only after its mark (line 48 after a load
+    // block, else line 37); a value that is missing, 0 or "" is not given.
+    ReportDetails details;
+    // 1-based lines of the report block whose value is not taken (a text too long or with
+    // a control character, a month or a number out of range): left empty, and named
+    // (RefusedDetailLinesText).
+    QList<int> refusedDetailLines;
 
     // The number a line stands for (its leading numeric part, 0 for none or missing).
     double Number(int line) const;
@@ -80,13 +95,15 @@ const std::array<FileLineTarget, 28>& FileLinesIntoForm();
 // Puts a file into an input set as the input form does: lists whose number matches no
 // item keep their selection, a box text that the form refuses leaves the box empty (its
 // control name is added to refusedBoxes). The two flags are left as they are. The load
-// values become the file's: empty for a file without the block.
+// values and the report details become the file's: empty for a file without the block.
 InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current,
                         QStringList* refusedBoxes = nullptr);
 
 // What the input form tells of a file's load values that were not taken, naming the lines
 // ("40、45") and what is accepted; the command line says the same in English.
 QString RefusedLoadLinesText(const QList<int>& lines);
+// The same for the report block's values.
+QString RefusedDetailLinesText(const QList<int>& lines);
 // Lines of a file as a user reads them: "40、45".
 QString LineListText(const QList<int>& lines);
 

@@ -129,7 +129,7 @@ Form2::Form2() {
 
     new SameAsFront(entries_.wheels[kBeforeRear], menus.beforeSameFront, this);
     new SameAsFront(entries_.wheels[kAfterRear], menus.afterSameFront, this);
-    new DataClear(entries_, &load_, command2_, menus.dataClear, this);
+    new DataClear(entries_, &load_, &details_, command2_, menus.dataClear, this);
     fileCommands_ = new InputFileCommands(this, menus.fileSave, menus.fileOpen, command1_);
 
     LoadWindowPictures(this, kInputPictures);
@@ -272,6 +272,7 @@ InputSet Form2::CurrentInput() const {
     set.rearSameAsFrontAfter = entries_.wheels[kAfterRear].sameAsFront->isChecked();
     for (Corner c : kCorners) set.clearanceMm[c] = entries_.clearances[c]->text();
     set.load = load_;
+    set.details = details_;
     return set;
 }
 
@@ -287,6 +288,7 @@ void Form2::SetInput(const InputSet& set) {
     PutFrame(entries_.wheels[kAfterFront], set.afterFront);
     PutFrame(entries_.wheels[kAfterRear], set.afterRear);
     load_ = set.load;
+    details_ = set.details;
 }
 
 void Form2::OpenInputFile(const QString& path) {

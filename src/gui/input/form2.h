@@ -31,7 +31,8 @@ class Form2 final : public QMainWindow {
     // wheel), then each wheel from top to bottom, a direction list before its amount box,
     // then the clearances. A value that is not an item of its list leaves the list empty; a
     // box text the change check refuses is reported and leaves the box empty. The inverse of
-    // CurrentInput. The set's load values, which no control shows, are kept beside them.
+    // CurrentInput. The set's load values and report details, which no control shows, are
+    // kept beside them.
     void SetInput(const InputSet& set);
 
     // Reads an input data file into the form as "Input Data 読込み(&O)..." does after its
@@ -80,6 +81,8 @@ class Form2 final : public QMainWindow {
     // Kept so that a file's load values survive opening and saving it again; data clear
     // empties them, and leaving input mode discards them with every entry.
     LoadValues load_;
+    // The report's details, kept in the same way.
+    ReportDetails details_;
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
     QPushButton* command3_ = nullptr;

@@ -77,6 +77,10 @@ void InputFileCommands::Open(const QString& path) {
         WarnFileFailed(form_, kProgramTitle, partlyRead,
                        RefusedLoadLinesText(read.content.refusedLoadLines));
     }
+    if (!read.content.refusedDetailLines.isEmpty()) {
+        WarnFileFailed(form_, kProgramTitle, partlyRead,
+                       RefusedDetailLinesText(read.content.refusedDetailLines));
+    }
     okButton_->setFocus(Qt::OtherFocusReason);
 }
 
