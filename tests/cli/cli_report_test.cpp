@@ -1,9 +1,13 @@
-// The report details on the command line: "details" in analyse's JSON, a refused value of the
-// report block named on standard error.
+// The report on the command line: "details" in analyse's JSON, a refused value of the
+// report block named on standard error, and the report command's PDF.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "cli_runner.h"
@@ -72,4 +76,132 @@ TEST(CliDetails, RefusedValueIsNamedAndLeftEmpty) {
     const QJsonObject details = JsonLines(run.out).value(0)["details"].toObject();
     EXPECT_EQ(details["torqueNm"].toInt(), 0);
     EXPECT_EQ(details["spacer"].toString(), QStringLiteral("なし"));
+}
+
+// --- The report command, read back through poppler's tools.
+
+namespace {
+
+// Runs a poppler tool on a file and gives what it printed.
+QString Poppler(const char* tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(QString::fromLatin1(tool), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << tool;
+    EXPECT_EQ(process.exitCode(), 0) << tool << " " << process.readAllStandardError().data();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A folder for the settings file and the reports, the shop written into the settings.
+class CliReportTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath("config")));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir_.path()));
+        QDir().mkpath(dir_.filePath("config/tarvelo"));
+        ASSERT_TRUE(WriteFile(dir_.filePath("config/tarvelo/tarvelo.conf"),
+                              "[shop]\nname=タイヤショップ　テスト\naddress1=東京都品川区1-2-3\n"
+                              "phone=03-1234-5678\nlogo=/nowhere/logo.png\n"));
+    }
+    void TearDown() override {
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+    QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir_;
+};
+
+}  // namespace
+
+TEST_F(CliReportTest, PagesOfAFileWithLoadValuesAndDetails) {
+    const QString pdf = Path("report.pdf");
+    const CliRun run =
+        Cli({"report", "--date", "2026-12-13", "--output", pdf, kTestData + "report.ipw"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "");
+    const QString info = Poppler("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
+    EXPECT_TRUE(
+        info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts "
+                                         "\\(A4\\)")))
+        << info.toStdString();
+    const QString text =
+        Poppler("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const char* expected : {"タイヤ・ホイール サイズ変更 確認書", "山田 太郎", "215/45R17",
+                                 "総合判定", "推奨空気圧 280kPa", "2026年12月13日",
+                                 "タイヤショップ", "TEL 03-1234-5678", "103 N·m", "お客様確認"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
+    // Every font is embedded.
+    const QStringList fonts = Poppler("pdffonts", {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    EXPECT_FALSE(fonts.isEmpty());
+    for (const QString& font : fonts) {
+        const QStringList columns = font.split(u' ', Qt::SkipEmptyParts);
+        ASSERT_GE(columns.size(), 5) << font.toStdString();
+        EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes")) << font.toStdString();
+    }
+}
+
+TEST_F(CliReportTest, OutputDashWritesToStandardOutput) {
+    const CliRun run = Cli({"report", "--output", "-", kTestData + "complete.ipw"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.startsWith("%PDF-"));
+    EXPECT_TRUE(run.out.trimmed().endsWith("%%EOF"));
+}
+
+TEST_F(CliReportTest, OutputDirWritesOneReportPerFile) {
+    QDir().mkpath(Path("out"));
+    const CliRun run = Cli({"report", "--output-dir", Path("out"), kTestData + "complete.ipw",
+                            kTestData + "fresh.ipw", kTestData + "load.ipw"});
+    // fresh.ipw is incomplete: no PDF, status 1, the other two written.
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(QString::fromUtf8(run.err).contains(u"fresh.ipw: the input set is incomplete"));
+    EXPECT_TRUE(QFileInfo(Path("out/complete.pdf")).size() > 0);
+    EXPECT_TRUE(QFileInfo(Path("out/load.pdf")).size() > 0);
+    EXPECT_FALSE(QFileInfo::exists(Path("out/fresh.pdf")));
+    EXPECT_TRUE(Poppler("pdftotext", {Path("out/load.pdf"), QStringLiteral("-")})
+                    .contains(u"推奨空気圧 280kPa"));
+}
+
+TEST_F(CliReportTest, IncompleteSetWritesNoPdf) {
+    const CliRun run = Cli({"report", "--output", Path("fresh.pdf"), kTestData + "fresh.ipw"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(Path("fresh.pdf")));
+}
+
+TEST_F(CliReportTest, RefusesToWriteOverAnInput) {
+    const QString input = Path("car.ipw");
+    const QByteArray bytes = FixtureBytes("complete.ipw");
+    ASSERT_TRUE(WriteFile(input, bytes));
+    ASSERT_TRUE(QFile::link(input, Path("car.pdf")));
+    for (const QStringList& arguments :
+         {QStringList{"report", "--output", input, input},
+          QStringList{"report", "--output", Path("car.pdf"), input},
+          QStringList{"report", "--output-dir", dir_.path(), Path("car.pdf")}}) {
+        const CliRun run = Cli(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.contains("written over the input file")) << run.err.toStdString();
+    }
+    EXPECT_EQ(FixtureBytes("complete.ipw"), bytes);
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+}
+
+TEST_F(CliReportTest, UsageErrors) {
+    for (const QStringList& arguments :
+         {QStringList{"report", kTestData + "complete.ipw"},
+          QStringList{"report", "--output", Path("a.pdf"), "--output-dir", dir_.path(),
+                      kTestData + "complete.ipw"},
+          QStringList{"report", "--output", Path("a.pdf"), kTestData + "complete.ipw",
+                      kTestData + "load.ipw"},
+          QStringList{"report", "--date", "13.12.2026", "--output", Path("a.pdf"),
+                      kTestData + "complete.ipw"}}) {
+        const CliRun run = Cli(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.endsWith("Try 'tarvelo-cli --help' for more information.\n"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("a.pdf")));
 }
