@@ -200,8 +200,9 @@ class Page {
         const QRectF swatch(cell.left() + kCellPad, cell.center().y() - 20, 80, 40);
         Fill(swatch, ToColour(value.background));
         Frame(swatch, 1.5, kInk);
-        Text(swatch, value.text, 9, Qt::AlignHCenter, true,
-             value.foreground == colours::Black ? kInk : ToColour(value.foreground));
+        // Black on the colour: a red "NG" on pink would fade to grey on grey in a
+        // black-and-white copy.
+        Text(swatch, value.text, 9, Qt::AlignHCenter, true);
         const QString meaning = MeaningOf(value.background);
         Text(QRectF(swatch.right() + kCellPad, cell.top(),
                     cell.right() - swatch.right() - 2 * kCellPad, cell.height()),
@@ -303,7 +304,7 @@ double PaintCustomer(Page& page, const ReportContent& c, double y) {
     const double label = 250;
     const double right = kLeft + half;
     y = page.Entries(y, {{kLeft, label, kWidth, QStringLiteral("お客様名"), d.customer,
-                          Qt::AlignLeft, d.customer.isEmpty() ? QString() : QStringLiteral("様")}});
+                          Qt::AlignLeft, QStringLiteral("様")}});
     y = page.Entries(y, {{kLeft, label, half, QStringLiteral("車名"), d.carName},
                          {right, label, half, QStringLiteral("型式"), d.modelCode}});
     y = page.Entries(y, {{kLeft, label, half, QStringLiteral("登録番号"), d.registration},
@@ -481,8 +482,7 @@ double PaintJudgements(Page& page, const ReportContent& c, double y) {
     const QRectF swatch(kLeft + 560, y + 20, 420, 110);
     page.Fill(swatch, ToColour(verdict.background));
     page.Frame(swatch, 2, kInk);
-    page.Text(swatch, verdict.text, 28, Qt::AlignHCenter, true,
-              verdict.foreground == colours::Black ? kInk : ToColour(verdict.foreground));
+    page.Text(swatch, verdict.text, 28, Qt::AlignHCenter, true);
     const QString words = verdict.text.isEmpty() ? QString()
                           : c.summary.ok         ? QStringLiteral("すべての判定が OK です")
                                                  : QStringLiteral("NG の判定があります");
@@ -637,7 +637,10 @@ ReportPainting PaintReportPage(QPainter& painter, const ReportContent& content, 
     painter.setRenderHint(QPainter::TextAntialiasing);
     if (index == 0) {
         PaintHeading(page, content);
-        double y = PaintTitle(page, kReportMargin + 250);
+        // Without a shop the heading takes the date alone.
+        const ShopDetails& s = content.shop;
+        const bool shop = !QString(s.name + s.address1 + s.address2 + s.phone + s.logo).isEmpty();
+        double y = PaintTitle(page, kReportMargin + (shop ? 250 : 76));
         y = PaintCustomer(page, content, y);
         y = PaintSizes(page, content, y);
         PaintJudgements(page, content, y);

@@ -1,15 +1,16 @@
 # Fails when a folder of src/gui/ includes a header of a folder that is not below it:
-#   shell -> input, results -> fitment -> kit
+#   shell -> input, results -> report, fitment -> kit
 # The link checks of the build catch a call that goes the wrong way; this catches what a
 # header alone brings (an inline function, a class used only through its header).
 cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 set(allowed_kit kit)
 set(allowed_fitment kit fitment)
-set(allowed_input kit fitment input)
-set(allowed_results kit fitment results)
-set(allowed_shell kit fitment input results shell)
+set(allowed_report kit report)
+set(allowed_input kit fitment report input)
+set(allowed_results kit fitment report results)
+set(allowed_shell kit fitment report input results shell)
 set(bad "")
-foreach(folder kit fitment input results shell)
+foreach(folder kit fitment report input results shell)
   file(GLOB files ${GUI_DIR}/${folder}/*.h ${GUI_DIR}/${folder}/*.cpp)
   foreach(file IN LISTS files)
     file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"gui/")

@@ -120,7 +120,7 @@ TEST(ReportPages, EveryValueEmpty) {
     ExpectEveryTextInsideItsBox(painting);
     // Blank lines to fill in by hand: the labels are there, no value.
     EXPECT_NE(Find(painting, QStringLiteral("お客様名")), nullptr);
-    EXPECT_EQ(Find(painting, QStringLiteral("様")), nullptr);
+    EXPECT_NE(Find(painting, QStringLiteral("様")), nullptr);
     EXPECT_NE(Find(painting, QStringLiteral("締付トルク")), nullptr);
     for (const ReportText& t : painting.texts) EXPECT_FALSE(t.text.contains(u"kPa"));
 }

@@ -100,7 +100,8 @@ frmFitment::frmFitment(const ResultSheet& sheet, const FitmentInput& input, QWid
     note->setWordWrap(true);
     layout->addWidget(note);
     layout->addStretch(1);
-    layout->addWidget(BuildButtons());
+    buttons_ = BuildButtons();
+    layout->addWidget(buttons_);
 
     const FitmentFigures figures = FitmentOf(input);
     const PictureScale scale = CommonScale(figures, kPictureSize);
@@ -210,6 +211,10 @@ QWidget* frmFitment::BuildAxle(int axle) {
     grid->addWidget(lines.rideHeight, 1, 6);
     grid->setColumnStretch(6, 1);
     return box;
+}
+
+void frmFitment::HideButtons() {
+    buttons_->hide();
 }
 
 QWidget* frmFitment::BuildButtons() {

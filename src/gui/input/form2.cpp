@@ -33,6 +33,7 @@
 #include "gui/kit/twips.h"
 #include "gui/kit/warning.h"
 #include "gui/kit/windowpictures.h"
+#include "gui/report/frmreport.h"
 
 namespace tarvelo {
 
@@ -165,6 +166,7 @@ Form2::Menus Form2::BuildMenus() {
     m.fitment = AddFitmentMenuItem(tools);
     m.load = AddMenuItem(tools, "mnuLoad", QStringLiteral("負荷能力・空気圧(&L)..."),
                          QKeySequence(Qt::CTRL | Qt::Key_L));
+    m.report = AddReportMenuItem(tools);
     AddHelpMenu(bar, this, frmAbout::Edition::Standard);
 
     connect(m.fileClose, &QAction::triggered, this, &Form2::mnuFileClose_Click);
@@ -173,6 +175,7 @@ Form2::Menus Form2::BuildMenus() {
     connect(m.sizeFinder, &QAction::triggered, this, [this] { OpenSizeFinder(this); });
     connect(m.fitment, &QAction::triggered, this, [this] { OpenFitment(this, CurrentInput()); });
     connect(m.load, &QAction::triggered, this, [this] { OpenLoadWindow(this); });
+    connect(m.report, &QAction::triggered, this, &Form2::mnuReport_Click);
     return m;
 }
 
@@ -291,6 +294,20 @@ void Form2::SetInput(const InputSet& set) {
     details_ = set.details;
 }
 
+void Form2::mnuReport_Click() {
+    const InputSet set = CurrentInput();
+    const std::optional<ReportContent> content = ReportContentOf(set);
+    if (!content) {
+        ShowIncompleteWarning(this);
+        return;
+    }
+    OpenReport(this, *content, [this](const ReportDetails& details) {
+        InputSet kept = CurrentInput();
+        kept.details = details;
+        SetInput(kept);
+    });
+}
+
 void Form2::OpenInputFile(const QString& path) {
     fileCommands_->Open(path);
 }
@@ -336,7 +353,7 @@ void Form2::Command1_Click() {
         return;
     }
     // The sheet is created before this form closes, so the program never runs out of windows.
-    CurrentNavigation().ShowResultSheet(*run.sheet);
+    CurrentNavigation().ShowResultSheet(*run.sheet, CurrentInput());
     close();
 }
 

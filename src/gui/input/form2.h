@@ -59,6 +59,7 @@ class Form2 final : public QMainWindow {
         QAction* sizeFinder;
         QAction* fitment;
         QAction* load;
+        QAction* report;
     };
     Menus BuildMenus();
     // A block of two wheel frames side by side, front and rear, under a picture heading;
@@ -75,6 +76,9 @@ class Form2 final : public QMainWindow {
     void OffsetDirection_Change(InputWheel wheel);
 
     void Command1_Click();
+    // "報告書(&R)...": the report of the entries, analysed as "O K" would; "O K" of the report
+    // window keeps its details in the set, so that they are saved with the file.
+    void mnuReport_Click();
     void mnuFileClose_Click();
 
     InputEntries entries_;
