@@ -250,9 +250,12 @@ ReportContent frmReport::Content() const {
 void frmReport::UpdatePreview() {
     if (pages_.empty() || !spacer_ || notes_.size() < kReportNoteLines) return;
     const ReportContent content = Content();
+    // Painted at twice the size and scaled down, so that the small text stays legible.
+    const int width = kPreviewWidth * devicePixelRatio();
     for (size_t i = 0; i < pages_.size(); ++i) {
-        pages_[i]->setPixmap(QPixmap::fromImage(
-            ReportPageImage(content, static_cast<int>(i), kPreviewWidth * devicePixelRatio())));
+        const QImage page = ReportPageImage(content, static_cast<int>(i), 2 * width);
+        pages_[i]->setPixmap(
+            QPixmap::fromImage(page.scaledToWidth(width, Qt::SmoothTransformation)));
     }
 }
 
