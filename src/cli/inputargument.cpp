@@ -9,17 +9,19 @@ namespace tarvelo::cli {
 
 std::optional<InputSet> ReadInputArgument(const FileArgument& file, const InputSet& fresh,
                                           bool json, FileReport& report) {
-    const FileBytes bytes = ReadFileArgument(file);
-    const InputFileContent content =
-        bytes.error.isEmpty() ? ParseInputFile(bytes.bytes) : InputFileContent();
-    const QString error = !bytes.error.isEmpty()       ? bytes.error
-                          : !HasReadableValue(content) ? kNoReadableValueReason
-                                                       : QString();
-    if (!error.isEmpty()) {
-        report.complaints << QStringLiteral("%1: cannot read the file: %2").arg(file.shown, error);
+    const InputFileRead read = InputFileReadOf(ReadFileArgument(file));
+    const InputFileContent& content = read.content;
+    if (!read.error.isEmpty()) {
+        report.complaints
+            << (read.resultFile
+                    ? QStringLiteral("%1: this is a result data file (*.rdw), not "
+                                     "an input data file; `tarvelo-cli view` "
+                                     "shows it")
+                          .arg(file.shown)
+                    : QStringLiteral("%1: cannot read the file: %2").arg(file.shown, read.error));
         if (json) {
             JsonWriter writer(report.out);
-            WriteErrorObject(writer, file.shown, error);
+            WriteErrorObject(writer, file.shown, read.error);
         }
         report.status = kTrouble;
         return std::nullopt;
@@ -55,13 +57,31 @@ std::optional<InputSet> ReadInputArgument(const FileArgument& file, const InputS
                                  .arg(kHighestOdometerKm)
                                  .arg(kHighestTorqueNm);
     }
+    for (int line : content.refusedTickLines) {
+        report.complaints << QStringLiteral(
+                                 "%1: line %2 holds a \"same as the front wheel\" tick other "
+                                 "than 1 or 0; read as not ticked")
+                                 .arg(file.shown, QString::number(line));
+    }
     QStringList refused;
-    InputSet set = ApplyInputFile(content, fresh, &refused);
+    QList<OffsetBeyondWheel> beyond;
+    InputSet set = ApplyInputFile(content, fresh, &refused, &beyond);
+    // The options tick a box that the file leaves unticked.
+    set.rearSameAsFrontBefore = set.rearSameAsFrontBefore || fresh.rearSameAsFrontBefore;
+    set.rearSameAsFrontAfter = set.rearSameAsFrontAfter || fresh.rearSameAsFrontAfter;
     for (const QString& box : refused) {
         report.complaints << QStringLiteral(
                                  "%1: %2 (%3) holds characters other than half-width "
                                  "digits and points; the box is left empty")
                                  .arg(file.shown, box, EntryLabel(box));
+    }
+    for (const OffsetBeyondWheel& offset : beyond) {
+        report.complaints << QStringLiteral(
+                                 "%1: %2 (%3) holds an offset of %4 mm, beyond the wheel: at "
+                                 "most %5 mm on a %6 J wheel; the box is left empty")
+                                 .arg(file.shown, offset.control, EntryLabel(offset.control),
+                                      offset.amountMm, OffsetLimitText(offset.limitMm),
+                                      offset.rimWidthInch);
     }
     return set;
 }

@@ -13,8 +13,10 @@ namespace tarvelo::cli {
 // no value can be read (empty, random bytes, another encoding), is refused as the form
 // refuses it: reported, written as an error object when the output is JSON, status 2, and
 // no set. Lines that are not code page 932 and box texts the form would refuse are
-// reported too; those lines count as missing. Load values the file's load block holds out
-// of range are reported and left empty.
+// reported too; those lines count as missing, and so does an offset beyond its wheel. Load
+// values the file's load block holds out of range are reported and left empty. A result
+// file is refused with a line that says so and points to `view`. The ticks the file keeps
+// are honoured; the given flags tick a box the file leaves unticked.
 std::optional<InputSet> ReadInputArgument(const FileArgument& file, const InputSet& fresh,
                                           bool json, FileReport& report);
 

@@ -120,6 +120,10 @@ void WriteAxle(JsonWriter& json, const AxleSummary& axle, const AxleLoadValues* 
     WriteNumber(json, "rideHeightChangeMm", axle.rideHeightChangeMm);
     WriteNumber(json, "standardRimBeforeInch", axle.standardRimBeforeInch);
     WriteNumber(json, "standardRimAfterInch", axle.standardRimAfterInch);
+    WriteNumber(json, "approvedRimMinBeforeInch", axle.approvedRimMinBeforeInch);
+    WriteNumber(json, "approvedRimMaxBeforeInch", axle.approvedRimMaxBeforeInch);
+    WriteNumber(json, "approvedRimMinAfterInch", axle.approvedRimMinAfterInch);
+    WriteNumber(json, "approvedRimMaxAfterInch", axle.approvedRimMaxAfterInch);
     WriteNumber(json, "widthOnRimBeforeMm", axle.widthOnRimBeforeMm);
     WriteNumber(json, "widthOnRimAfterMm", axle.widthOnRimAfterMm);
     WriteWord(json, "rimFitBefore", axle.rimFitBefore);

@@ -163,6 +163,10 @@ void WriteCandidate(JsonWriter& json, const SizeCandidate& c) {
     }
     json.Key("standardRimInch");
     json.Number(FormatOneDecimal(c.standardRimInch));
+    json.Key("approvedRimMinInch");
+    json.Number(FormatOneDecimal(c.approvedRim.minInch));
+    json.Key("approvedRimMaxInch");
+    json.Number(FormatOneDecimal(c.approvedRim.maxInch));
     json.Key("rimFit");
     if (c.rimFit) {
         json.String(RimFitKey(*c.rimFit));
@@ -210,7 +214,7 @@ void WriteSizes(JsonWriter& json, QStringView file, const SizeSearch& search) {
 // --- Table ---
 
 // Columns of the table, in terminal cells; a wide character takes two.
-constexpr int kColumns[] = {12, 10, 14, 18, 16, 12};
+constexpr int kColumns[] = {12, 10, 14, 18, 16, 12, 12};
 
 int CellWidth(const QString& text) {
     int width = 0;
@@ -241,7 +245,8 @@ QStringList SizeCells(const SizeCandidate& c) {
                       MeterErrorText(c.meterErrorPct),
                       SpeedText(c.speedAt40Kmh),
                       OffsetWindowText(c),
-                      RimWidthText(c.standardRimInch)};
+                      RimWidthText(c.standardRimInch),
+                      RimRangeText(c.approvedRim)};
     if (c.rimFit) cells << RimFitText(*c.rimFit);
     return cells;
 }
@@ -254,7 +259,8 @@ QString TableAxle(const QString& caption, const AxleSizes& axle, int limit,
     if (axle.candidates.empty()) return out + QStringLiteral("  条件に合うサイズはありません。\n");
     QStringList captions{QStringLiteral("サイズ"),         QStringLiteral("外径"),
                          QStringLiteral("メーター誤差"),   QStringLiteral("40km/h時の実速度"),
-                         QStringLiteral("オフセット範囲"), QStringLiteral("標準リム幅")};
+                         QStringLiteral("オフセット範囲"), QStringLiteral("標準リム幅"),
+                         QStringLiteral("適用リム幅")};
     if (rimWidth) captions << QStringLiteral("リム幅の目安（%1）").arg(RimWidthText(*rimWidth));
     out += Row(captions);
     const size_t shown = limit == 0 ? axle.candidates.size()
@@ -344,8 +350,8 @@ CommandHelp SizesCommand::Help() const {
         "         sizes outside the speedometer rule for vehicles made from January 2007;\n"
         "         --limit sets the table lines per axle (default 20, 0 for all; JSON lists\n"
         "         every size). --rim-width (both axles), --rim-width-front and\n"
-        "         --rim-width-rear (3 to 11.5) keep only the sizes whose standard rim\n"
-        "         width (an estimate) that rim suits or asks a check of the maker's table.\n",
+        "         --rim-width-rear (3 to 11.5) keep only the sizes whose approved rim\n"
+        "         range (an estimate), widened by half an inch at each end, holds that rim.\n",
         "tarvelo-cli sizes [オプション] [--] 入力データ.ipw...",
         "sizes    入力データの変更前のホイール・タイヤと4か所のフェンダークリアランスから、装着\n"
         "         できるタイヤサイズとオフセットの範囲、メーター40km/h表示時の実速度を一覧に\n"
@@ -354,7 +360,7 @@ CommandHelp SizesCommand::Help() const {
         "         タイヤ内側の移動量の上限（mm）を指定します。--no-2007-rule は2007年1月以降に\n"
         "         製作された車の速度計の基準を外します。--rim-width（両輪）、--rim-width-front、\n"
         "         --rim-width-rear でリム幅を指定すると、そのリムに適さない（狭すぎる・広すぎる）\n"
-        "         サイズを除きます（標準リム幅は目安です）。\n",
+        "         サイズを除きます（適用リム幅は目安です）。\n",
     };
 }
 

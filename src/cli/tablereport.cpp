@@ -42,22 +42,28 @@ QString Known(const QString& text, QStringView unit) {
     return text.isEmpty() ? QStringLiteral("－") : text + unit;
 }
 
-// "変更前 標準リム幅の目安内（標準リム幅 6.5J）"
-QString RimFitPart(const char16_t* state, const QString& fit, const QString& standardRim) {
+// "変更前 適用リム幅の目安内（標準リム幅 6.5J、適用リム幅 5.5〜7.5J）"
+QString RimFitPart(const char16_t* state, const QString& fit, const QString& standardRim,
+                   const QString& approvedMin, const QString& approvedMax) {
     if (fit.isEmpty()) return QString::fromUtf16(state) + u" －";
     const std::optional<RimFit> known = RimFitFromKey(fit);
+    const RimRange approved{LeadingNumber(approvedMin), LeadingNumber(approvedMax)};
     return QString::fromUtf16(state) + u' ' + (known ? RimFitText(*known) : fit) +
-           u"（標準リム幅 " + RimWidthText(LeadingNumber(standardRim)) + u"）";
+           u"（標準リム幅 " + RimWidthText(LeadingNumber(standardRim)) + u"、適用リム幅 " +
+           RimRangeText(approved) + u"）";
 }
 
-// "リム幅の目安（推定）：変更前 … ≫ 変更後 …  リム装着時のタイヤ幅 205.4 mm ≫ 213.0 mm
+// "リム幅の目安（推定）：変更前 … ≫ 変更後 …  リム装着時のタイヤ幅 213.6 mm ≫ 213.0 mm
 // 車高 -3.3 mm"
 QString FitmentAxleLine(const AxleSummary& axle) {
     if (axle.rimFitBefore.isEmpty() && axle.rimFitAfter.isEmpty())
         return u"リム幅の目安（推定）：" + kNotReadable;
     return u"リム幅の目安（推定）：" +
-           RimFitPart(u"変更前", axle.rimFitBefore, axle.standardRimBeforeInch) + u" ≫ " +
-           RimFitPart(u"変更後", axle.rimFitAfter, axle.standardRimAfterInch) +
+           RimFitPart(u"変更前", axle.rimFitBefore, axle.standardRimBeforeInch,
+                      axle.approvedRimMinBeforeInch, axle.approvedRimMaxBeforeInch) +
+           u" ≫ " +
+           RimFitPart(u"変更後", axle.rimFitAfter, axle.standardRimAfterInch,
+                      axle.approvedRimMinAfterInch, axle.approvedRimMaxAfterInch) +
            u"  リム装着時のタイヤ幅 " + Known(axle.widthOnRimBeforeMm, u" mm") + u" ≫ " +
            Known(axle.widthOnRimAfterMm, u" mm") + u"  車高 " +
            Known(axle.rideHeightChangeMm, u" mm");

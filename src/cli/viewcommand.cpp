@@ -15,24 +15,16 @@ namespace {
 const QString kJson = QStringLiteral("json");
 
 void ViewFile(bool asJson, const FileArgument& file, FileReport& report) {
-    QString error;
-    const FileBytes bytes = ReadFileArgument(file);
-    ResultFileContent content;
-    if (!bytes.error.isEmpty()) {
+    const ResultFileRead read = ResultFileReadOf(ReadFileArgument(file));
+    const ResultFileContent& content = read.content;
+    if (!read.error.isEmpty()) {
         report.complaints
-            << QStringLiteral("%1: cannot read the file: %2").arg(file.shown, bytes.error);
-        error = bytes.error;
-    } else {
-        content = ParseResultFile(bytes.bytes);
-        if (!IsResultFile(content)) {
-            report.complaints << file.shown + u": not a result file";
-            error = kNotResultFileReason;
-        }
-    }
-    if (!error.isEmpty()) {
+            << (read.error == kNotResultFileReason
+                    ? file.shown + u": not a result file"
+                    : QStringLiteral("%1: cannot read the file: %2").arg(file.shown, read.error));
         if (asJson) {
             JsonWriter json(report.out);
-            WriteErrorObject(json, file.shown, error);
+            WriteErrorObject(json, file.shown, read.error);
         }
         report.status = kTrouble;
         return;

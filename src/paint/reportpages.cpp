@@ -355,6 +355,11 @@ double PaintSizes(Page& page, const ReportContent& c, double y) {
     row(QStringLiteral("標準リム幅（目安）"), [&](size_t i) {
         return RimText(after(i) ? axle(i).standardRimAfterInch : axle(i).standardRimBeforeInch);
     });
+    row(QStringLiteral("適用リム幅（目安）"), [&](size_t i) {
+        const std::optional<WheelFitment>& wheel =
+            after(i) ? c.figures.axles[i / 2].after : c.figures.axles[i / 2].before;
+        return wheel ? RimRangeText(wheel->approvedRim) : QString();
+    });
     row(
         QStringLiteral("リム幅の適合（目安）"),
         [&](size_t i) {

@@ -35,7 +35,11 @@ const std::vector<std::pair<const char*, std::vector<KeyValue>>> kAxles{
      {{"rideHeightChangeMm", -3.3},
       {"standardRimBeforeInch", 6.5},
       {"standardRimAfterInch", 7.0},
-      {"widthOnRimBeforeMm", 205.4},
+      {"approvedRimMinBeforeInch", 5.5},
+      {"approvedRimMaxBeforeInch", 7.5},
+      {"approvedRimMinAfterInch", 7.0},
+      {"approvedRimMaxAfterInch", 8.0},
+      {"widthOnRimBeforeMm", 213.6},
       {"widthOnRimAfterMm", 213.0},
       {"rimFitBefore", "ok"},
       {"rimFitAfter", "ok"}}},
@@ -43,28 +47,32 @@ const std::vector<std::pair<const char*, std::vector<KeyValue>>> kAxles{
      {{"rideHeightChangeMm", -1.8},
       {"standardRimBeforeInch", 7.0},
       {"standardRimAfterInch", 8.5},
-      {"widthOnRimBeforeMm", 224.1},
-      {"widthOnRimAfterMm", 238.1},
+      {"approvedRimMinBeforeInch", 6.0},
+      {"approvedRimMaxBeforeInch", 8.0},
+      {"approvedRimMinAfterInch", 8.0},
+      {"approvedRimMaxAfterInch", 9.5},
+      {"widthOnRimBeforeMm", 233.1},
+      {"widthOnRimAfterMm", 243.0},
       {"rimFitBefore", "ok"},
       {"rimFitAfter", "ok"}}},
 };
 const std::vector<std::pair<const char*, std::vector<KeyValue>>> kCorners{
     {"FL",
-     {{"estimatedClearanceAfterMm", 9.2},
-      {"wheelEdgeClearanceBeforeMm", 17.5},
-      {"wheelEdgeClearanceAfterMm", 14.1}}},
+     {{"estimatedClearanceAfterMm", 13.3},
+      {"wheelEdgeClearanceBeforeMm", 21.6},
+      {"wheelEdgeClearanceAfterMm", 18.2}}},
     {"FR",
-     {{"estimatedClearanceAfterMm", 11.7},
-      {"wheelEdgeClearanceBeforeMm", 20.0},
-      {"wheelEdgeClearanceAfterMm", 16.6}}},
+     {{"estimatedClearanceAfterMm", 15.8},
+      {"wheelEdgeClearanceBeforeMm", 24.1},
+      {"wheelEdgeClearanceAfterMm", 20.7}}},
     {"RL",
-     {{"estimatedClearanceAfterMm", 11.0},
-      {"wheelEdgeClearanceBeforeMm", 30.5},
-      {"wheelEdgeClearanceAfterMm", 15.8}}},
+     {{"estimatedClearanceAfterMm", 13.1},
+      {"wheelEdgeClearanceBeforeMm", 35.0},
+      {"wheelEdgeClearanceAfterMm", 20.3}}},
     {"RR",
-     {{"estimatedClearanceAfterMm", -2.0},
-      {"wheelEdgeClearanceBeforeMm", 17.5},
-      {"wheelEdgeClearanceAfterMm", 2.8}}},
+     {{"estimatedClearanceAfterMm", 0.1},
+      {"wheelEdgeClearanceBeforeMm", 22.0},
+      {"wheelEdgeClearanceAfterMm", 7.3}}},
 };
 
 void ExpectFigures(const QJsonObject& summary, const char* how) {
@@ -115,18 +123,20 @@ TEST(CliFitment, TableLinesOfTheCompleteFile) {
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(
         LinesStartingWith(run.out, QStringLiteral("リム幅の目安")),
-        QStringList({QStringLiteral("リム幅の目安（推定）：変更前 標準リム幅の目安内（標準リム幅 "
-                                    "6.5J） ≫ 変更後 標準リム幅の目安内（標準リム幅 7J）  "
-                                    "リム装着時のタイヤ幅 205.4 mm ≫ 213.0 mm  車高 -3.3 mm"),
-                     QStringLiteral("リム幅の目安（推定）：変更前 標準リム幅の目安内（標準リム幅 "
-                                    "7J） ≫ 変更後 標準リム幅の目安内（標準リム幅 8.5J）  "
-                                    "リム装着時のタイヤ幅 224.1 mm ≫ 238.1 mm  車高 -1.8 mm")}));
+        QStringList({QStringLiteral("リム幅の目安（推定）：変更前 適用リム幅の目安内（標準リム幅 "
+                                    "6.5J、適用リム幅 5.5〜7.5J） ≫ 変更後 適用リム幅の目安内"
+                                    "（標準リム幅 7J、適用リム幅 7〜8J）  "
+                                    "リム装着時のタイヤ幅 213.6 mm ≫ 213.0 mm  車高 -3.3 mm"),
+                     QStringLiteral("リム幅の目安（推定）：変更前 適用リム幅の目安内（標準リム幅 "
+                                    "7J、適用リム幅 6〜8J） ≫ 変更後 適用リム幅の目安内"
+                                    "（標準リム幅 8.5J、適用リム幅 8〜9.5J）  "
+                                    "リム装着時のタイヤ幅 233.1 mm ≫ 243.0 mm  車高 -1.8 mm")}));
     const QStringList corners = LinesStartingWith(run.out, QStringLiteral("推定クリアランス"));
     ASSERT_EQ(corners.size(), 4);
-    EXPECT_EQ(corners[0], QStringLiteral("推定クリアランス（リム幅考慮）：9.2 mm  "
-                                         "ホイール端クリアランス：17.5 mm ≫ 14.1 mm"));
-    EXPECT_EQ(corners[3], QStringLiteral("推定クリアランス（リム幅考慮）：-2.0 mm  "
-                                         "ホイール端クリアランス：17.5 mm ≫ 2.8 mm"));
+    EXPECT_EQ(corners[0], QStringLiteral("推定クリアランス（リム幅考慮）：13.3 mm  "
+                                         "ホイール端クリアランス：21.6 mm ≫ 18.2 mm"));
+    EXPECT_EQ(corners[3], QStringLiteral("推定クリアランス（リム幅考慮）：0.1 mm  "
+                                         "ホイール端クリアランス：22.0 mm ≫ 7.3 mm"));
     // Each axle's line follows its 40 km/h reading, each corner's its movement line.
     const QStringList lines = QString::fromUtf8(run.out).split(u'\n');
     const qsizetype front = lines.indexOf(corners[0]);
@@ -147,17 +157,21 @@ TEST(CliFitment, StretchedWheelOutsideTheBody) {
     const QJsonObject summary = JsonLines(json.out).value(0)["summary"].toObject();
     const QJsonObject fl = summary["corners"].toObject()["FL"].toObject();
     EXPECT_EQ(fl["wheelEdgeClearanceAfterMm"], -23.5);
-    EXPECT_EQ(fl["estimatedClearanceAfterMm"], -11.0);
+    EXPECT_EQ(fl["estimatedClearanceAfterMm"], -13.2);
     const QJsonObject front = summary["axles"].toObject()["front"].toObject();
     EXPECT_EQ(front["rimFitAfter"], "wideCheck");
     EXPECT_EQ(front["standardRimAfterInch"], 7.5);
+    EXPECT_EQ(front["approvedRimMinAfterInch"], 7.0);
+    EXPECT_EQ(front["approvedRimMaxAfterInch"], 8.5);
 
     const CliRun table = Cli({"analyse", path});
     EXPECT_EQ(LinesStartingWith(table.out, QStringLiteral("推定クリアランス")).value(0),
-              QStringLiteral("推定クリアランス（リム幅考慮）：-11.0 mm  ホイール端クリアランス："
+              QStringLiteral("推定クリアランス（リム幅考慮）：-13.2 mm  ホイール端クリアランス："
                              "14.9 mm ≫ -23.5 mm  ホイールが車体外側"));
     EXPECT_TRUE(table.out.contains(
-        QStringLiteral("変更後 やや広い（適用リム幅を要確認）（標準リム幅 7.5J）").toUtf8()));
+        QStringLiteral(
+            "変更後 やや広い（適用リム幅を要確認）（標準リム幅 7.5J、適用リム幅 7〜8.5J）")
+            .toUtf8()));
 }
 
 // A result file whose front combination after the change cannot be read, and whose rear

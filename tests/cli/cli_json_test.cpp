@@ -123,7 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"diameterBeforeMm":631.9,"diameterAfterMm":625.3,"meterErrorPct":-1.0,)"
                   R"("band":2,"judgement":"OK","speedAt40Kmh":39.6,"meets2007Rule":true,)"
                   R"("rideHeightChangeMm":-3.3,"standardRimBeforeInch":6.5,)"
-                  R"("standardRimAfterInch":7.0,"widthOnRimBeforeMm":210.5,)"
+                  R"("standardRimAfterInch":7.0,"approvedRimMinBeforeInch":5.5,)"
+                  R"("approvedRimMaxBeforeInch":7.5,"approvedRimMinAfterInch":7.0,)"
+                  R"("approvedRimMaxAfterInch":8.0,"widthOnRimBeforeMm":218.7,)"
                   R"("widthOnRimAfterMm":213.0,"rimFitBefore":"ok","rimFitAfter":"ok",)"
                   R"("load":null})",
                   "メーター40km/h表示時の実速度：39.6 km/h（2007年以降の基準：適合）"},
@@ -131,16 +133,20 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"diameterBeforeMm":596.1,"diameterAfterMm":652.4,"meterErrorPct":9.4,)"
                   R"("band":4,"judgement":"NG","speedAt40Kmh":43.8,"meets2007Rule":false,)"
                   R"("rideHeightChangeMm":28.2,"standardRimBeforeInch":5.5,)"
-                  R"("standardRimAfterInch":6.0,"widthOnRimBeforeMm":200.6,)"
-                  R"("widthOnRimAfterMm":214.6,"rimFitBefore":"wideCheck","rimFitAfter":"ok",)"
+                  R"("standardRimAfterInch":6.0,"approvedRimMinBeforeInch":5.0,)"
+                  R"("approvedRimMaxBeforeInch":6.5,"approvedRimMinAfterInch":5.5,)"
+                  R"("approvedRimMaxAfterInch":7.5,"widthOnRimBeforeMm":204.3,)"
+                  R"("widthOnRimAfterMm":218.7,"rimFitBefore":"wideCheck","rimFitAfter":"ok",)"
                   R"("load":null})",
                   "メーター40km/h表示時の実速度：43.8 km/h（2007年以降の基準：不適合）"},
         SpeedCase{"PlusFifteenPointThreeIsPink", Entry("13", "165", "80"), Entry("20", "295", "30"),
                   R"({"diameterBeforeMm":594.2,"diameterAfterMm":685.0,"meterErrorPct":15.3,)"
                   R"("band":5,"judgement":"NG","speedAt40Kmh":46.1,"meets2007Rule":false,)"
                   R"("rideHeightChangeMm":45.4,"standardRimBeforeInch":4.5,)"
-                  R"("standardRimAfterInch":10.5,"widthOnRimBeforeMm":189.9,)"
-                  R"("widthOnRimAfterMm":259.9,"rimFitBefore":"tooWide","rimFitAfter":"tooNarrow",)"
+                  R"("standardRimAfterInch":10.5,"approvedRimMinBeforeInch":4.0,)"
+                  R"("approvedRimMaxBeforeInch":5.5,"approvedRimMinAfterInch":10.0,)"
+                  R"("approvedRimMaxAfterInch":11.0,"widthOnRimBeforeMm":189.9,)"
+                  R"("widthOnRimAfterMm":265.8,"rimFitBefore":"tooWide","rimFitAfter":"tooNarrow",)"
                   R"("load":null})",
                   "メーター40km/h表示時の実速度：46.1 km/h（2007年以降の基準：不適合）"}),
     CaseName());
@@ -153,12 +159,12 @@ TEST(CliJson, SchemaCornersAndVerdictOfAnAnalysis) {
     EXPECT_EQ(line["missingLabels"].toArray(), QJsonArray());
     EXPECT_TRUE(run.out.contains(
         R"("corners":{"FL":{"clearanceBeforeMm":10.0,"clearanceAfterMm":8.0,"inwardMovementMm":8.0,)"
-        R"("band":3,"judgement":"OK","estimatedClearanceAfterMm":9.2,)"
-        R"("wheelEdgeClearanceBeforeMm":17.5,"wheelEdgeClearanceAfterMm":14.1},)"));
+        R"("band":3,"judgement":"OK","estimatedClearanceAfterMm":13.3,)"
+        R"("wheelEdgeClearanceBeforeMm":21.6,"wheelEdgeClearanceAfterMm":18.2},)"));
     EXPECT_TRUE(run.out.contains(
         R"("RR":{"clearanceBeforeMm":7.0,"clearanceAfterMm":-5.0,"inwardMovementMm":8.0,)"
-        R"("band":5,"judgement":"NG","estimatedClearanceAfterMm":-2.0,)"
-        R"("wheelEdgeClearanceBeforeMm":17.5,"wheelEdgeClearanceAfterMm":2.8}}})"));
+        R"("band":5,"judgement":"NG","estimatedClearanceAfterMm":0.1,)"
+        R"("wheelEdgeClearanceBeforeMm":22.0,"wheelEdgeClearanceAfterMm":7.3}}})"));
     EXPECT_EQ(line["summary"].toObject()["verdict"].toString(), "NG");
 }
 
@@ -180,14 +186,18 @@ TEST(CliJson, ViewSummaryOfAShortFile) {
         R"("rear":{"diameterBeforeMm":631.9,"diameterAfterMm":null,"meterErrorPct":null,)"
         R"("band":null,"judgement":null,"speedAt40Kmh":null,"meets2007Rule":null,)"
         R"("rideHeightChangeMm":-3.3,"standardRimBeforeInch":6.5,"standardRimAfterInch":7.0,)"
-        R"("widthOnRimBeforeMm":205.4,"widthOnRimAfterMm":213.0,"rimFitBefore":"ok",)"
+        R"("approvedRimMinBeforeInch":5.5,"approvedRimMaxBeforeInch":7.5,)"
+        R"("approvedRimMinAfterInch":7.0,"approvedRimMaxAfterInch":8.0,)"
+        R"("widthOnRimBeforeMm":213.6,"widthOnRimAfterMm":213.0,"rimFitBefore":"ok",)"
         R"("rimFitAfter":"ok"})"))
         << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(
         R"("front":{"diameterBeforeMm":631.9,"diameterAfterMm":625.3,"meterErrorPct":-1.0,)"
         R"("band":2,"judgement":"OK","speedAt40Kmh":39.6,"meets2007Rule":true,)"
         R"("rideHeightChangeMm":null,"standardRimBeforeInch":6.5,"standardRimAfterInch":null,)"
-        R"("widthOnRimBeforeMm":205.4,"widthOnRimAfterMm":null,"rimFitBefore":"ok",)"
+        R"("approvedRimMinBeforeInch":5.5,"approvedRimMaxBeforeInch":7.5,)"
+        R"("approvedRimMinAfterInch":null,"approvedRimMaxAfterInch":null,)"
+        R"("widthOnRimBeforeMm":213.6,"widthOnRimAfterMm":null,"rimFitBefore":"ok",)"
         R"("rimFitAfter":null})"));
     EXPECT_EQ(JsonLines(run.out).value(0)["summary"].toObject()["verdict"].toString(), "NG");
 }

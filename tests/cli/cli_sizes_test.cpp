@@ -23,10 +23,10 @@ CliRun RunCli(const QStringList& arguments) {
 }
 
 const QStringList kCandidateKeys{
-    "rimDiameterInch", "tyreWidthMm",   "aspectRatioPct", "size",
-    "diameterMm",      "meterErrorPct", "band",           "speedAt40Kmh",
-    "meets2007Rule",   "offsetMinMm",   "offsetMaxMm",    "standardRimInch",
-    "rimFit"};
+    "rimDiameterInch",    "tyreWidthMm",        "aspectRatioPct", "size",
+    "diameterMm",         "meterErrorPct",      "band",           "speedAt40Kmh",
+    "meets2007Rule",      "offsetMinMm",        "offsetMaxMm",    "standardRimInch",
+    "approvedRimMinInch", "approvedRimMaxInch", "rimFit"};
 
 // The engine's own answer for a file, to hold the command's output against.
 SizeSearch SearchFile(const QString& path, const SizeLimits& limits) {
@@ -115,7 +115,8 @@ TEST(CliSizes, JsonOfACompleteFileHasTheDocumentedShape) {
         "{\"rimDiameterInch\":17,\"tyreWidthMm\":215,\"aspectRatioPct\":45,\"size\":"
         "\"215/45R17\",\"diameterMm\":625.3,\"meterErrorPct\":-1.0,\"band\":2,"
         "\"speedAt40Kmh\":39.6,\"meets2007Rule\":true,\"offsetMinMm\":50,\"offsetMaxMm\":null,"
-        "\"standardRimInch\":7.0,\"rimFit\":null}"));
+        "\"standardRimInch\":7.0,\"approvedRimMinInch\":7.0,\"approvedRimMaxInch\":8.0,"
+        "\"rimFit\":null}"));
 }
 
 TEST(CliSizes, LimitsReachTheSearch) {
@@ -153,14 +154,20 @@ TEST(CliSizes, TableShowsTheLimitsAndCutsTheList) {
             "条件： リム径 16・17  メーター誤差 ±1%以内  2007年1月以降の車の基準  クリアランス "
             "10mm以上  内側への移動 20mm以下\n"
             "前輪 ： 変更前 205/55R16  外径 631.9mm\n"
-            "  サイズ      外径      メーター誤差  40km/h時の実速度  オフセット範囲  標準リム幅\n"
-            "  205/55R16   631.9mm   0.0%          40.0km/h          +45〜+65        6.5J\n"
-            "  225/50R16   631.4mm   -0.1%         40.0km/h          +55〜+55        7J\n"
+            "  サイズ      外径      メーター誤差  40km/h時の実速度  オフセット範囲  標準リム幅  "
+            "適用リム幅\n"
+            "  205/55R16   631.9mm   0.0%          40.0km/h          +45〜+65        6.5J        "
+            "5.5〜7.5J\n"
+            "  225/50R16   631.4mm   -0.1%         40.0km/h          +55〜+55        7J          "
+            "6〜8J\n"
             "  （ほか 13 サイズ。--limit で表示数を変えられます）\n"
             "後輪 ： 変更前 225/50R16  外径 631.4mm\n"
-            "  サイズ      外径      メーター誤差  40km/h時の実速度  オフセット範囲  標準リム幅\n"
-            "  225/50R16   631.4mm   0.0%          40.0km/h          +43〜+60        7J\n"
-            "  205/55R16   631.9mm   +0.1%         40.0km/h          +33〜+70        6.5J\n"
+            "  サイズ      外径      メーター誤差  40km/h時の実速度  オフセット範囲  標準リム幅  "
+            "適用リム幅\n"
+            "  225/50R16   631.4mm   0.0%          40.0km/h          +43〜+60        7J          "
+            "6〜8J\n"
+            "  205/55R16   631.9mm   +0.1%         40.0km/h          +33〜+70        6.5J        "
+            "5.5〜7.5J\n"
             "  （ほか 12 サイズ。--limit で表示数を変えられます）\n");
     EXPECT_EQ(QString::fromUtf8(run.out), expected);
 }
@@ -252,44 +259,52 @@ TEST(CliSizes, HelpNamesEveryOption) {
     EXPECT_TRUE(RunCli({"--help"}).out.contains("tarvelo-cli sizes"));
 }
 
-// With 7 J rims in front, 285/35R17 (standard rim 10 J) and 275/55R13 (8.5 J) are too
-// narrow a fit and go. 155/40R20 and 205/80R12 (5.5 J each) stay, one and a half inches
-// wider than their standard rim: the edge that asks for a check of the maker's table.
-// Every other size, its order and its offsets stay as they were.
-TEST(CliSizes, RimWidthDropsTheSizesTheRimDoesNotSuit) {
+// With 6 J rims, a size stays exactly when its approved rim range, widened by half an inch
+// at each end, holds 6 J: within the range it is "ok", in the half inch beyond it asks for a
+// check of the maker's table. Every size kept keeps its order and its offsets.
+TEST(CliSizes, RimWidthKeepsTheSizesWhoseRangeHoldsIt) {
     const QString file = kTestData + "complete.ipw";
     const CliRun all = RunCli({"sizes", "--json", file});
-    const CliRun seven = RunCli({"sizes", "--json", "--rim-width", "7", file});
-    ASSERT_EQ(seven.exitCode, 0) << seven.err.toStdString();
-    const QJsonArray before = AxleOf(JsonLines(all.out).value(0), "front")["candidates"].toArray();
-    const QJsonArray after = AxleOf(JsonLines(seven.out).value(0), "front")["candidates"].toArray();
-
-    QStringList sizes;
-    for (const QJsonValue& c : after) sizes << c["size"].toString();
-    QStringList expected;
-    for (const QJsonValue& c : before) {
-        const RimFit fit = JudgeRimFit(7, c["standardRimInch"].toDouble());
-        if (RimFitKept(fit)) expected << c["size"].toString();
-    }
-    EXPECT_EQ(sizes, expected);
-    for (const char* gone : {"285/35R17", "275/55R13"}) {
-        EXPECT_FALSE(sizes.contains(QLatin1StringView(gone))) << gone;
-        EXPECT_TRUE(Listed(before).join(u' ').contains(QLatin1StringView(gone))) << gone;
-    }
-    for (const QJsonValue& c : after) {
-        const QString fit = c["rimFit"].toString();
-        EXPECT_TRUE(fit == u"ok" || fit == u"narrowCheck" || fit == u"wideCheck")
-            << c["size"].toString().toStdString() << ' ' << fit.toStdString();
-        if (c["size"].toString() == u"155/40R20" || c["size"].toString() == u"205/80R12") {
-            EXPECT_EQ(fit, "wideCheck");
-            EXPECT_EQ(c["standardRimInch"].toDouble(), 5.5);
+    const CliRun six = RunCli({"sizes", "--rim-width", "6", file, "--json"});
+    ASSERT_EQ(six.exitCode, 0) << six.err.toStdString();
+    for (const char* axle : {"front", "rear"}) {
+        const QJsonArray before = AxleOf(JsonLines(all.out).value(0), axle)["candidates"].toArray();
+        const QJsonArray after = AxleOf(JsonLines(six.out).value(0), axle)["candidates"].toArray();
+        QStringList sizes;
+        for (const QJsonValue& c : after) sizes << c["size"].toString();
+        QStringList expected;
+        for (const QJsonValue& c : before) {
+            const double min = c["approvedRimMinInch"].toDouble();
+            const double max = c["approvedRimMaxInch"].toDouble();
+            ASSERT_GT(min, 0) << c["size"].toString().toStdString();
+            ASSERT_GE(max, min);
+            if (min - 0.5 <= 6 && 6 <= max + 0.5) expected << c["size"].toString();
         }
+        ASSERT_LT(expected.size(), before.size()) << axle;
+        ASSERT_FALSE(expected.isEmpty()) << axle;
+        EXPECT_EQ(sizes, expected) << axle;
+        for (const QJsonValue& c : after) {
+            const double min = c["approvedRimMinInch"].toDouble();
+            const double max = c["approvedRimMaxInch"].toDouble();
+            const QString fit = c["rimFit"].toString();
+            const char* wanted = 6 < min ? "narrowCheck" : 6 > max ? "wideCheck" : "ok";
+            EXPECT_EQ(fit, QLatin1StringView(wanted)) << c["size"].toString().toStdString();
+        }
+        // Offsets and order are those of the search without a rim width.
+        QStringList kept = Listed(before);
+        kept.removeIf(
+            [&sizes](const QString& line) { return !sizes.contains(line.section(u' ', 0, 0)); });
+        EXPECT_EQ(Listed(after), kept) << axle;
     }
-    // Offsets and order are those of the search without a rim width.
-    QStringList kept = Listed(before);
-    kept.removeIf(
-        [&sizes](const QString& line) { return !sizes.contains(line.section(u' ', 0, 0)); });
-    EXPECT_EQ(Listed(after), kept);
+    // 205/55R16 is approved on 5.5 to 7.5 J and stays; 285/35R17 (9.5 to 11 J) goes.
+    EXPECT_TRUE(Listed(AxleOf(JsonLines(all.out).value(0), "front")["candidates"].toArray())
+                    .join(u' ')
+                    .contains(u"285/35R17"));
+    QStringList frontSizes;
+    for (const QJsonValue& c : AxleOf(JsonLines(six.out).value(0), "front")["candidates"].toArray())
+        frontSizes << c["size"].toString();
+    EXPECT_TRUE(frontSizes.contains(u"205/55R16"));
+    EXPECT_FALSE(frontSizes.contains(u"285/35R17"));
 }
 
 struct RimWidthCase {

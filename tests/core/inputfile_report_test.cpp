@@ -1,7 +1,7 @@
 // The input file's report block: written only for a set with report details, after the load
-// block or the 36th line, read only after its mark; a text the file could not keep is
-// refused where it is typed, and a value the block holds out of range is left empty and
-// named.
+// block or the 36th line and before the ticks' block, read only after its mark; a text the file
+// could not keep is refused where it is typed, and a value the block holds out of range is left
+// empty and named.
 #include <gtest/gtest.h>
 
 #include "core/analysis/reportdetails.h"
@@ -214,12 +214,18 @@ TEST(ReportBlock, ReadOnlyAfterItsMarkInItsPlace) {
     for (const QByteArray mark : {"\"REPORT2\"\r\n", "\"report1\"\r\n", "\"LOAD1\"\r\n"}) {
         EXPECT_TRUE(ParseInputFile(complete + mark + values).details.IsEmpty()) << mark.data();
     }
-    // After a load block the mark is on line 48, not 37.
-    QByteArray twelve;
-    for (int i = 0; i < kLoadBlockLines; ++i) twelve += "0\r\n";
-    EXPECT_TRUE(ParseInputFile(complete + twelve + BlockOf(values)).details.IsEmpty());
+    // Blocks are found by their marks: after the load block, or after lines no block holds.
+    QByteArray eleven;
+    for (int i = 0; i < kLoadBlockLines; ++i) eleven += "0\r\n";
+    EXPECT_EQ(ParseInputFile(complete + eleven + BlockOf(values)).details.customer,
+              QStringLiteral("Yamada"));
     EXPECT_EQ(ParseInputFile(FixtureBytes("load.ipw") + BlockOf(values)).details.customer,
               QStringLiteral("Yamada"));
+    // Before the ticks' block, which comes last.
+    const InputFileContent withTicks =
+        ParseInputFile(FixtureBytes("report.ipw") + "\"SAME1\"\r\n1\r\n0\r\n");
+    EXPECT_EQ(withTicks.details, FullDetails());
+    EXPECT_TRUE(withTicks.rearSameAsFrontBefore);
     // A load block cut short has no report block after it.
     EXPECT_TRUE(
         ParseInputFile(complete + "\"LOAD1\"\r\n230\r\n" + BlockOf(values)).details.IsEmpty());
@@ -235,4 +241,14 @@ TEST(ReportBlock, UndecodableValueIsNamedAndTheDetailsAloneAreReadable) {
     for (int i = 0; i < kInputFileLines; ++i) empty += "\r\n";
     EXPECT_FALSE(HasReadableValue(ParseInputFile(empty + BlockOf(""))));
     EXPECT_TRUE(HasReadableValue(ParseInputFile(empty + BlockOf("\"Yamada\"\r\n"))));
+}
+
+// The blocks in their order: load values, report details, then the ticks.
+TEST(ReportBlock, WrittenBetweenTheLoadBlockAndTheTicks) {
+    InputSet set = Read(FixtureBytes("report.ipw"));
+    set.rearSameAsFrontAfter = true;
+    set.afterRear.offsetMm.clear();
+    const QByteArray saved = InputFileBytes(set);
+    EXPECT_EQ(saved, FixtureBytes("report.ipw") + "\"SAME1\"\r\n0\r\n1\r\n");
+    EXPECT_EQ(Read(saved).details, FullDetails());
 }

@@ -106,7 +106,8 @@ TEST(InputFileReader, ReadsAtMost64KiB) {
     file.write(QByteArray(200 * 1024, ' ') + "15\r\n");
     file.close();
     const InputFileRead read = ReadInputFile(file.fileName());
-    EXPECT_EQ(read.error, QString());
+    // The first 64 KiB hold blanks alone: the number after them is never seen.
+    EXPECT_EQ(read.error, kNoReadableValueReason);
     EXPECT_EQ(read.content.Number(1), 0);
 }
 
@@ -205,17 +206,22 @@ TEST(HasReadableValue, AnyNumberOrSign) {
 // What the user typed into a box comes back whole from a saved file, in its shortest
 // decimal form, even where that is longer ("0.125" for ".125") than the box lets one type.
 TEST(ApplyInputFile, TypedBoxTextsComeBackWhole) {
+    // The offset box is on a 6.5 J wheel, whose offsets end at 95.25 mm: beyond, the box is
+    // left empty.
     const struct {
         const char* typed;
         const char* reopened;
-    } cases[] = {{".999", "0.999"}, {".125", "0.125"}, {"0.05", "0.05"}, {".5", "0.5"},
-                 {"99.9", "99.9"},  {"9999", "9999"},  {"12.", "12"},    {"", "0"}};
+        const char* offsetReopened;
+    } cases[] = {{".999", "0.999", "0.999"}, {".125", "0.125", "0.125"},
+                 {"0.05", "0.05", "0.05"},   {".5", "0.5", "0.5"},
+                 {"99.9", "99.9", ""},       {"9999", "9999", ""},
+                 {"12.", "12", "12"},        {"", "0", "0"}};
     for (const auto& c : cases) {
         InputSet typed = ExampleFileSet();
         typed.beforeFront.offsetMm = c.typed;
         typed.clearanceMm[kRR] = c.typed;
         const InputSet reopened = ApplyInputFile(ParseInputFile(InputFileBytes(typed)), InputSet{});
-        EXPECT_EQ(reopened.beforeFront.offsetMm, c.reopened) << c.typed;
+        EXPECT_EQ(reopened.beforeFront.offsetMm, c.offsetReopened) << c.typed;
         EXPECT_EQ(reopened.clearanceMm[kRR], c.reopened) << c.typed;
     }
     EXPECT_EQ(ShortNumberText(0.125), "0.125");

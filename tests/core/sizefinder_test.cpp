@@ -392,19 +392,21 @@ TEST(SizeFinder, RimWidthKeepsTheSizesTheRimSuits) {
     std::vector<SizeCandidate> expected;
     for (const SizeCandidate& c : all.front.candidates) {
         EXPECT_FALSE(c.rimFit);
-        if (RimFitKept(JudgeRimFit(6.5, c.standardRimInch))) expected.push_back(c);
+        if (RimFitKept(JudgeRimFit(6.5, c.approvedRim))) expected.push_back(c);
     }
     ASSERT_LT(expected.size(), all.front.candidates.size());
     EXPECT_EQ(listed(narrowed.front.candidates), listed(expected));
     for (const SizeCandidate& c : narrowed.front.candidates) {
         ASSERT_TRUE(c.rimFit);
-        EXPECT_EQ(*c.rimFit, JudgeRimFit(6.5, c.standardRimInch));
+        EXPECT_EQ(*c.rimFit, JudgeRimFit(6.5, c.approvedRim));
     }
-    // 215/45R17 (standard 7 J) half an inch narrow is fine; 285/35R17 (10 J) is gone.
+    // 215/45R17 (approved 7 to 8 J) half an inch narrow asks for a check; 285/35R17 (9.5 to
+    // 11 J) is gone.
     const SizeCandidate* worked = Find(narrowed.front, {17, 215, 45});
     ASSERT_NE(worked, nullptr);
     EXPECT_EQ(worked->standardRimInch, 7.0);
-    EXPECT_EQ(worked->rimFit, RimFit::Ok);
+    EXPECT_EQ(worked->approvedRim, (RimRange{7.0, 8.0}));
+    EXPECT_EQ(worked->rimFit, RimFit::NarrowCheck);
     ASSERT_NE(Find(all.front, {17, 285, 35}), nullptr);
     EXPECT_EQ(Find(narrowed.front, {17, 285, 35}), nullptr);
     EXPECT_EQ(listed(narrowed.rear.candidates), listed(all.rear.candidates));

@@ -182,10 +182,34 @@ bool SeenSets::Insert(const InputSet& set) {
     return hashes_.insert(seed).second;
 }
 
+namespace {
+
+// The ticks, saved and read back into a form without them, are the same ticks, and the load
+// values beside them the same values: the file's own ticks, and both boxes ticked.
+void CheckTicksSavedAndReadBack(const InputSet& read, QStringList& problems) {
+    const InputSet both = [&read] {
+        InputSet ticked = read;
+        ticked.rearSameAsFrontBefore = ticked.rearSameAsFrontAfter = true;
+        return ticked;
+    }();
+    for (const InputSet* set : {&read, &both}) {
+        const InputSet back = ApplyInputFile(ParseInputFile(InputFileBytes(*set)), InputSet{});
+        if (back.rearSameAsFrontBefore != set->rearSameAsFrontBefore ||
+            back.rearSameAsFrontAfter != set->rearSameAsFrontAfter)
+            problems << Describe(*set) + u": saved and read back, the ticks differ"_s;
+        if (back.load != set->load)
+            problems << Describe(*set) +
+                            u": saved with ticks and read back, the load values differ"_s;
+    }
+}
+
+}  // namespace
+
 QStringList CheckInputFile(QByteArrayView bytes, const OutputCheck& output, SeenSets* seen) {
     QStringList problems;
     const InputFileContent content = ParseInputFile(bytes);
-    // The flags change nothing of what a file puts into the form, only the analysis.
+    // The form's flags change nothing of what a file puts into the form, only the analysis;
+    // the file's own ticks are checked apart, then each starting form's flags are used.
     const std::array<InputSet, 2> read{ApplyInputFile(content, StartingForms()[0]),
                                        ApplyInputFile(content, StartingForms()[4])};
     std::array<std::optional<InputSet>, 2> reread;
@@ -195,6 +219,11 @@ QStringList CheckInputFile(QByteArrayView bytes, const OutputCheck& output, Seen
     bool checkedTwice = false;
     // A file's load values are the same in every starting form.
     problems << CheckLoadValues(read[0].load);
+    // So are its ticks, where it holds them.
+    if (content.hasTicks && (read[0].rearSameAsFrontBefore != read[1].rearSameAsFrontBefore ||
+                             read[0].rearSameAsFrontAfter != read[1].rearSameAsFrontAfter))
+        problems << u"the file's ticks differ between a fresh and a filled form"_s;
+    CheckTicksSavedAndReadBack(read[0], problems);
     for (size_t i = 0; i < StartingForms().size(); ++i) {
         const InputSet& start = StartingForms()[i];
         const size_t form = i < 4 ? 0 : 1;

@@ -58,6 +58,7 @@ const QColor kGreen(155, 255, 155);
 const QColor kYellow(250, 250, 145);
 const QColor kPink(250, 145, 175);
 const QColor kRed(250, 0, 0);
+const QColor kBlack(0, 0, 0);
 
 }  // namespace
 
@@ -124,43 +125,50 @@ class FitmentTest : public WindowTest {
         // The sheet's figures in the colours of its bands, the estimates beside them.
         QCOMPARE(Text(view, "txtFLClearance"), QStringLiteral("8.0mm"));
         QCOMPARE(Background(view, "txtFLClearance"), kYellow);
-        QCOMPARE(Text(view, "txtFLEstimate"), QStringLiteral("9.2mm"));
-        QCOMPARE(Text(view, "txtFLWheelEdge"), QStringLiteral("14.1mm"));
+        QCOMPARE(Text(view, "txtFLEstimate"), QStringLiteral("13.3mm"));
+        QCOMPARE(Text(view, "txtFLWheelEdge"), QStringLiteral("18.2mm"));
         QCOMPARE(Label(view, "lblFLWheelOutside"), QString());
         QCOMPARE(Text(view, "txtFLMovement"), QStringLiteral("+8.0mm"));
         QCOMPARE(Text(view, "txtFRClearance"), QStringLiteral("10.5mm"));
         QCOMPARE(Background(view, "txtFRClearance"), kGreen);
-        QCOMPARE(Text(view, "txtFREstimate"), QStringLiteral("11.7mm"));
-        QCOMPARE(Text(view, "txtRLEstimate"), QStringLiteral("11.0mm"));
-        QCOMPARE(Text(view, "txtRLWheelEdge"), QStringLiteral("15.8mm"));
+        QCOMPARE(Text(view, "txtFREstimate"), QStringLiteral("15.8mm"));
+        QCOMPARE(Text(view, "txtRLEstimate"), QStringLiteral("13.1mm"));
+        QCOMPARE(Text(view, "txtRLWheelEdge"), QStringLiteral("20.3mm"));
         QCOMPARE(Text(view, "txtRRClearance"), QStringLiteral("-5.0mm"));
         QCOMPARE(Background(view, "txtRRClearance"), kPink);
         QCOMPARE(TextColour(view, "txtRRClearance"), kRed);
-        QCOMPARE(Text(view, "txtRREstimate"), QStringLiteral("-2.0mm"));
-        QCOMPARE(TextColour(view, "txtRREstimate"), kRed);
-        QCOMPARE(Text(view, "txtRRWheelEdge"), QStringLiteral("2.8mm"));
+        QCOMPARE(Text(view, "txtRREstimate"), QStringLiteral("0.1mm"));
+        QCOMPARE(TextColour(view, "txtRREstimate"), kBlack);
+        QCOMPARE(Text(view, "txtRRWheelEdge"), QStringLiteral("7.3mm"));
 
         // Each axle's rims, their fit, the widths on them and the ride height.
         QCOMPARE(Label(view, "lblFrontRimBefore"), QStringLiteral("リム幅 6.5J"));
         QCOMPARE(Label(view, "lblFrontRimAfter"), QStringLiteral("リム幅 7J"));
         QCOMPARE(Label(view, "lblFrontStandardRimBefore"), QStringLiteral("標準リム幅 6.5J"));
         QCOMPARE(Label(view, "lblFrontStandardRimAfter"), QStringLiteral("標準リム幅 7J"));
-        QCOMPARE(Text(view, "txtFrontRimFitAfter"), QStringLiteral("標準リム幅の目安内"));
+        QCOMPARE(Label(view, "lblFrontApprovedRimBefore"),
+                 QStringLiteral("適用リム幅(目安) 5.5〜7.5J"));
+        QCOMPARE(Label(view, "lblFrontApprovedRimAfter"), QStringLiteral("適用リム幅(目安) 7〜8J"));
+        QCOMPARE(Label(view, "lblRearApprovedRimAfter"),
+                 QStringLiteral("適用リム幅(目安) 8〜9.5J"));
+        QCOMPARE(Text(view, "txtFrontRimFitAfter"), QStringLiteral("適用リム幅の目安内"));
         QCOMPARE(Background(view, "txtFrontRimFitAfter"), kBlue);
         QCOMPARE(Label(view, "lblFrontWidthOnRimBefore"),
-                 QStringLiteral("リム装着時のタイヤ幅 205.4mm"));
+                 QStringLiteral("リム装着時のタイヤ幅 213.6mm"));
         QCOMPARE(Label(view, "lblFrontWidthOnRimAfter"),
                  QStringLiteral("リム装着時のタイヤ幅 213.0mm"));
         QCOMPARE(Label(view, "lblFrontRideHeight"), QStringLiteral("車高 -3.3mm"));
         QCOMPARE(Label(view, "lblRearStandardRimAfter"), QStringLiteral("標準リム幅 8.5J"));
         QCOMPARE(Label(view, "lblRearWidthOnRimAfter"),
-                 QStringLiteral("リム装着時のタイヤ幅 238.1mm"));
+                 QStringLiteral("リム装着時のタイヤ幅 243.0mm"));
         QCOMPARE(Label(view, "lblRearRideHeight"), QStringLiteral("車高 -1.8mm"));
 
         // The note says what is estimated and how, and what decides.
         const QString note = Label(view, "lblNote");
-        for (const char* words : {"断面幅の算式", "偏平率ごとの一般的な比率", "リム幅＋1インチ",
-                                  "適用リム幅表", "10mm未満", "2017年6月", "ホイールのはみ出し"}) {
+        for (const char* words :
+             {"断面幅の算式", "偏平率50以上で0.70、50未満で0.85", "偏平率ごとの一般的な比率",
+              "適用リム幅（目安）", "半インチ単位", "リム幅＋1インチ", "適用リム幅表", "10mm未満",
+              "2017年6月", "ホイールのはみ出し"}) {
             QVERIFY2(note.contains(QString::fromUtf8(words)), words);
         }
     }
@@ -222,6 +230,8 @@ class FitmentTest : public WindowTest {
         QVERIFY(ShowActive(form));
         Control<QAction>(form, "mnuFitment")->trigger();
         frmFitment* view = Opened(form);
+        QCOMPARE(Text(view, "txtFLEstimate"), QStringLiteral("-13.2mm"));
+        QCOMPARE(TextColour(view, "txtFLEstimate"), kRed);
         QCOMPARE(Text(view, "txtFLWheelEdge"), QStringLiteral("-23.5mm"));
         QCOMPARE(TextColour(view, "txtFLWheelEdge"), kRed);
         QCOMPARE(Label(view, "lblFLWheelOutside"), QStringLiteral("ホイールが車体外側"));
@@ -258,7 +268,7 @@ class FitmentTest : public WindowTest {
         QCOMPARE(Text(view, "txtFLClearance"), QStringLiteral("8.0mm"));
         QVERIFY(!Control<QLabel>(view, "lblRLUnreadable")->isVisible());
         QVERIFY(Control<FitmentPicture>(view, "picRL")->drawn());
-        QCOMPARE(Text(view, "txtRLEstimate"), QStringLiteral("11.0mm"));
+        QCOMPARE(Text(view, "txtRLEstimate"), QStringLiteral("13.1mm"));
         QCOMPARE(Label(view, "lblFrontRimBefore"), QStringLiteral("リム幅 6.5J"));
         QCOMPARE(Label(view, "lblFrontRimAfter"), QStringLiteral("リム幅 －"));
         QCOMPARE(Label(view, "lblFrontRideHeight"), QStringLiteral("車高 －"));

@@ -164,8 +164,9 @@ class Form2FileTest : public InputFormTest {
         QCOMPARE(platform().fileDialogs().size(), size_t{2});
     }
 
-    // The box is not stored: a form with Check1 clear keeps its own before-rear wheel lists
-    // where the file holds 0 and no direction, and its amount box gets "0".
+    // The box is stored after the 36 values: the form it is opened into gets the tick, keeps
+    // its own before-rear wheel lists where the file holds 0 and no direction, and its
+    // amount box stays empty as the tick left it.
     void fileSavedWithCheck1() {
         Fill(form_, kCompleteSet);
         Control<QCheckBox>(form_, "Check1")->click();
@@ -173,6 +174,7 @@ class Form2FileTest : public InputFormTest {
         platform().ReturnNextFile(path);
         Control<QAction>(form_, "mnuFileSave")->trigger();
         QVERIFY(FileBytes(path).contains("\r\n0\r\n0\r\n\"\"\r\n0\r\n205\r\n50\r\n"));
+        QVERIFY(FileBytes(path).endsWith("\r\n\"SAME1\"\r\n1\r\n0\r\n"));
         tarvelo::testing::CloseAll();
 
         auto* fresh = new Form2();
@@ -184,9 +186,10 @@ class Form2FileTest : public InputFormTest {
         QCOMPARE(Control<QComboBox>(fresh, "Combo16")->currentText(), QStringLiteral("18"));
         QCOMPARE(Control<QComboBox>(fresh, "Combo17")->currentText(), QStringLiteral("8"));
         QCOMPARE(Control<QComboBox>(fresh, "Combo2")->currentText(), QStringLiteral("－"));
-        QCOMPARE(Control<QLineEdit>(fresh, "Text18")->text(), QStringLiteral("0"));
+        QCOMPARE(Control<QLineEdit>(fresh, "Text18")->text(), QString());
         QCOMPARE(Control<QComboBox>(fresh, "Combo19")->currentText(), QStringLiteral("205"));
-        QVERIFY(!Control<QCheckBox>(fresh, "Check1")->isChecked());
+        QVERIFY(Control<QCheckBox>(fresh, "Check1")->isChecked());
+        QVERIFY(!Control<QCheckBox>(fresh, "Check2")->isChecked());
         QVERIFY(platform().messages().empty());
     }
 

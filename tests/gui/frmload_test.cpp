@@ -1,6 +1,6 @@
 // The load window of the input form: opened by Ctrl+L, it works out each axle's load check
-// as values are typed, keeps them in the form's set on "O K", discards them on Escape, and
-// refuses a value out of range with a warning that names the range.
+// as values are typed, gives them back on "O K" for the form's set, discards them on
+// Escape, and refuses a value out of range with a warning that names the range.
 #include "gui/input/frmload.h"
 
 #include <QAction>
@@ -113,7 +113,7 @@ class FrmLoadTest : public InputFormTest {
         QFETCH(QColor, background);
         QFETCH(QColor, text);
         QFETCH(QString, comment);
-        frmLoad* window = Open();
+        frmLoad* window = OpenAlone(tarvelo::InputSet{});
         TypeInto(window, "txtPressureFront", "230");
         TypeInto(window, "txtIndexBeforeFront", "91");
         PickStandard(window, "cboStandardBeforeFront", 1);
@@ -138,6 +138,7 @@ class FrmLoadTest : public InputFormTest {
 
     // "O K" keeps the values in the form's set: the next save writes the load block.
     void okKeepsTheValues() {
+        const tarvelo::InputSet entries = form_->CurrentInput();
         frmLoad* window = Open();
         TypeInto(window, "txtPressureFront", "230");
         TypeInto(window, "txtIndexBeforeFront", "91");
@@ -150,6 +151,10 @@ class FrmLoadTest : public InputFormTest {
         LoadValues expected;
         expected.front = {230, {91, TyreStandard::JATMA}, {91, TyreStandard::XL}};
         QVERIFY(form_->CurrentInput().load == expected);
+        // Only the load values change: every entry stays as it was.
+        tarvelo::InputSet changed = entries;
+        changed.load = expected;
+        QVERIFY(form_->CurrentInput() == changed);
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("car.ipw"));
@@ -168,6 +173,51 @@ class FrmLoadTest : public InputFormTest {
         QCOMPARE(Control<QLineEdit>(window, "txtIndexAfterFront")->text(), QStringLiteral("91"));
         QCOMPARE(Control<QComboBox>(window, "cboStandardAfterFront")->currentText(),
                  QStringLiteral("ETRTO XL（エクストラロード）"));
+    }
+
+    // Made from a set alone, the window shows the set's load values and gives back what
+    // "O K" accepted; "キャンセル" gives back nothing.
+    void givesBackTheValuesOnOk() {
+        tarvelo::InputSet set;
+        set.load.front = {230, {91, TyreStandard::JATMA}, {91, TyreStandard::XL}};
+        frmLoad* window = OpenAlone(set);
+        QCOMPARE(Control<QLineEdit>(window, "txtPressureFront")->text(), QStringLiteral("230"));
+        QCOMPARE(Control<QComboBox>(window, "cboStandardAfterFront")->currentText(),
+                 QStringLiteral("ETRTO XL（エクストラロード）"));
+        QCOMPARE(Control<QLineEdit>(window, "txtPressureRear")->text(), QString());
+        QCOMPARE(Control<QLabel>(window, "lblSizesFront")->text(),
+                 QStringLiteral("変更前 未入力　≫　変更後 未入力"));
+        QSignalSpy accepted(window, &QDialog::accepted);
+        TypeInto(window, "txtPressureRear", "250");
+        Control<QPushButton>(window, "cmdOK")->click();
+        QCOMPARE(accepted.size(), 1);
+        LoadValues expected = set.load;
+        expected.rear.specifiedPressureKpa = 250;
+        QVERIFY(window->Values() == expected);
+
+        window = OpenAlone(set);
+        QSignalSpy rejected(window, &QDialog::rejected);
+        auto* cancel = Control<QPushButton>(window, "cmdCancel");
+        QCOMPARE(cancel->text(), QStringLiteral("キャンセル"));
+        cancel->click();
+        QCOMPARE(rejected.size(), 1);
+    }
+
+    // The boxes are the input form's number boxes: the focus arriving by Tab selects
+    // nothing, and the input method stays off.
+    void boxesAreTheFormsNumberBoxes() {
+        frmLoad* window = OpenAlone(tarvelo::InputSet{});
+        TypeInto(window, "txtIndexBeforeFront", "91");
+        auto* next = Control<QLineEdit>(window, "txtIndexAfterFront");
+        TypeInto(window, "txtIndexAfterFront", "94");
+        Control<QComboBox>(window, "cboStandardBeforeFront")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+        QVERIFY(!next->hasSelectedText());
+        QVERIFY(!next->testAttribute(Qt::WA_InputMethodEnabled));
+        // Three digits at most.
+        TypeInto(window, "txtPressureFront", "2305");
+        QCOMPARE(Control<QLineEdit>(window, "txtPressureFront")->text(), QStringLiteral("230"));
     }
 
     void escapeDiscards() {
@@ -237,6 +287,13 @@ class FrmLoadTest : public InputFormTest {
         {"Combo26", "17"}, {"Combo29", "215"}, {"Combo30", "45"}};
 
     static QList<QWidget*> Windows(const QString& name) { return tarvelo::testing::Windows(name); }
+
+    // The window made from a set alone, as no input form holds one.
+    static frmLoad* OpenAlone(const tarvelo::InputSet& set) {
+        auto* window = new frmLoad(set);
+        if (!ShowActive(window)) qFatal("the load window is not shown");
+        return window;
+    }
 
     frmLoad* Open() {
         QTest::keyClick(form_, Qt::Key_L, Qt::ControlModifier);

@@ -120,9 +120,9 @@ class PdfTest : public WindowTest {
                                                   QStringLiteral("2"), path, QStringLiteral("-")});
         QVERIFY2(second.contains(QStringLiteral("装着イメージ")), qPrintable(second));
         // 205/55 on 6.5 J at +45 to 215/45 on 7.5 J at －12 with FL 10: the sheet's -52.0,
-        // the tyres on their rims -53.3.
+        // the tyres on their rims -49.2.
         QVERIFY2(second.contains(QStringLiteral("-52.0mm")), qPrintable(second));
-        QVERIFY2(second.contains(QStringLiteral("-53.3mm")), qPrintable(second));
+        QVERIFY2(second.contains(QStringLiteral("-49.2mm")), qPrintable(second));
         QVERIFY2(second.contains(QStringLiteral("ホイールが車体外側")), qPrintable(second));
         // The view's content only: no button row.
         QVERIFY2(!second.contains(QStringLiteral("閉じる")), qPrintable(second));
@@ -148,7 +148,7 @@ class PdfTest : public WindowTest {
             Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"),
                                                   QStringLiteral("2"), path, QStringLiteral("-")});
         QVERIFY2(second.contains(QStringLiteral("装着イメージ")), qPrintable(second));
-        QVERIFY2(second.contains(QStringLiteral("-53.3mm")), qPrintable(second));
+        QVERIFY2(second.contains(QStringLiteral("-49.2mm")), qPrintable(second));
         QVERIFY2(!second.contains(QStringLiteral("閉じる")), qPrintable(second));
     }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "gui/kit/picturearea.h"
+#include "gui/kit/windowpictures.h"
 
 namespace {
 
@@ -86,6 +87,43 @@ class PicturesTest : public QObject {
             QCOMPARE(bytes.left(6), QByteArray("GIF89a"));
         else
             QCOMPARE(JpegFrameMarker(bytes), 0xC0);
+    }
+
+    // Every picture is also drawn at twice its width and height, as a lossless PNG, for
+    // screens with two device pixels to a pixel.
+    void everyPictureHasItsDrawingAtTwiceTheSize_data() { everyPictureHasItsSizeAndFormat_data(); }
+
+    void everyPictureHasItsDrawingAtTwiceTheSize() {
+        QFETCH(int, id);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        const QByteArray bytes = tarvelo::ResourcePictureBytes(id, 2);
+        QVERIFY(!bytes.isEmpty());
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        QCOMPARE(reader.format(), QByteArray("png"));
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image.size(), QSize(2 * width, 2 * height));
+    }
+
+    // A window's picture step without its area is a fault: it is logged and kept, and the
+    // other steps still load.
+    void aStepWithoutItsAreaIsAFault() {
+        window_->setObjectName(QStringLiteral("frmTest"));
+        QLabel* heading =
+            tarvelo::MakePictureArea(QStringLiteral("Image9"), QString(), window_.get());
+        QLabel* missing = nullptr;
+        QTest::ignoreMessage(QtWarningMsg, "frmTest: picture 160 has no area");
+        QTest::ignoreMessage(QtWarningMsg, "frmTest: picture 999 did not load");
+        const auto* pictures = new tarvelo::WindowPictures(
+            window_.get(), {{160, missing}, {130, heading}, {999, heading}, {130, heading}});
+        QCOMPARE(pictures->faults(),
+                 QStringList({QStringLiteral("frmTest: picture 160 has no area"),
+                              QStringLiteral("frmTest: picture 999 did not load")}));
+        QCOMPARE(heading->pixmap().size(), QSize(110, 15));
     }
 
     // A GIF and a JPEG go through the same loader into an area made for them: the area

@@ -186,6 +186,21 @@ class PrintingTest : public WindowTest {
         QVERIFY2(std::abs(mm - 208.5) <= 1.0, qPrintable(QString::number(mm)));
     }
 
+    // A window taken from a screen at 200 % has twice the pixels; its printout keeps the
+    // window's size.
+    void pageAtScreenSizeFromAScreenAtTwice() {
+        QImage page(2480, 3508, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        page.setDotsPerMeterX(11811);
+        page.setDotsPerMeterY(11811);
+        QImage window(2 * 788, 2 * 517, QImage::Format_RGB32);
+        window.setDevicePixelRatio(2);
+        window.fill(Qt::darkBlue);
+        QVERIFY(tarvelo::PaintScreenPages(page, window, 1, [] { return true; }));
+        const double mm = InkWidth(page) / 300.0 * 25.4;
+        QVERIFY2(std::abs(mm - 208.5) <= 1.0, qPrintable(QString::number(mm)));
+    }
+
     void onePagePerCopyInAPdf() {
         QTemporaryDir dir;
         auto* sheet = new tarvelo::Form4();

@@ -29,12 +29,21 @@ using tarvelo::testing::Fill;
 using tarvelo::testing::InputFormTest;
 using tarvelo::testing::MeasuredCar;
 using tarvelo::testing::Pick;
+using tarvelo::testing::ShowActive;
 using tarvelo::testing::Windows;
 
 namespace {
 
 // The car as measured, as the user enters it.
 const QList<std::pair<QString, QString>> kCarBefore = EntriesOf(MeasuredCar());
+
+// The car as measured with the rim widths after the change, front and rear, as a set.
+tarvelo::InputSet WithRimWidths(const QString& front, const QString& rear) {
+    tarvelo::InputSet set = MeasuredCar();
+    set.afterFront.rimWidthInch = front;
+    set.afterRear.rimWidthInch = rear;
+    return set;
+}
 
 QString Text(QWidget* window, const char* name) {
     return Control<QLineEdit>(window, QString::fromLatin1(name))->text();
@@ -62,7 +71,8 @@ QStringList EngineRows(const tarvelo::AxleSizes& axle) {
                             tarvelo::MeterErrorText(c.meterErrorPct),
                             tarvelo::SpeedText(c.speedAt40Kmh),
                             tarvelo::OffsetWindowText(c),
-                            tarvelo::RimWidthText(c.standardRimInch)}
+                            tarvelo::RimWidthText(c.standardRimInch),
+                            tarvelo::RimRangeText(c.approvedRim)}
                     .join(u" | ");
     }
     return rows;
@@ -121,19 +131,25 @@ class SizeFinderTest : public InputFormTest {
     }
 
     void rearWheelFromTheFrontNeedsNoRearWheel() {
-        Fill(form_, kCarBefore);
-        Control<QCheckBox>(form_, "Check1")->setChecked(true);
-        frmSizeFinder* finder = Open();
+        // The set as the form gives it with its box ticked: the rear wheel's own entries
+        // empty, its tyre kept.
+        tarvelo::InputSet set = MeasuredCar();
+        set.rearSameAsFrontBefore = true;
+        set.beforeRear.rimDiameterInch.clear();
+        set.beforeRear.rimWidthInch.clear();
+        set.beforeRear.offsetDirection = tarvelo::kNoDirection;
+        set.beforeRear.offsetMm.clear();
+        frmSizeFinder* finder = OpenAlone(set);
         QVERIFY(platform().messages().empty());
         QVERIFY(Control<QLabel>(finder, "lblRear")
                     ->text()
                     .startsWith(QStringLiteral("後輪 ： 変更前 225/50R16（外径 631.4mm）")));
         SizeLimits limits;
         QCOMPARE(Rows(Control<QTableWidget>(finder, "grdRear")),
-                 EngineRows(tarvelo::FindSizes(form_->CurrentInput(), limits).rear));
+                 EngineRows(tarvelo::FindSizes(set, limits).rear));
     }
 
-    void windowShowsBothAxlesWithTheDefaultLimits() {
+    void opensModalAndCentredOnTheForm() {
         Fill(form_, kCarBefore);
         frmSizeFinder* finder = Open();
         QCOMPARE(finder->windowTitle(), QStringLiteral("適合サイズ検索"));
@@ -145,6 +161,13 @@ class SizeFinderTest : public InputFormTest {
                          form_->frameGeometry().center().x()) <= 2);
         QCOMPARE(finder->frameGeometry().top(), finder->screen()->availableGeometry().top());
         QCOMPARE(finder->font().family(), tarvelo::kUiFontFamily);
+        // It searched the form's entries.
+        QCOMPARE(Rows(Control<QTableWidget>(finder, "grdFront")),
+                 EngineRows(tarvelo::FindSizes(form_->CurrentInput(), SizeLimits{}).front));
+    }
+
+    void windowShowsBothAxlesWithTheDefaultLimits() {
+        frmSizeFinder* finder = OpenAlone(MeasuredCar());
 
         auto* rims = Control<QComboBox>(finder, "cboRimDiameter");
         QCOMPARE(rims->count(), 11);
@@ -161,7 +184,7 @@ class SizeFinderTest : public InputFormTest {
         QCOMPARE(Text(finder, "txtMaxInward"), QString());
         QVERIFY(!Control<QPushButton>(finder, "cmdApply")->isEnabled());
 
-        const tarvelo::SizeSearch engine = tarvelo::FindSizes(form_->CurrentInput(), SizeLimits{});
+        const tarvelo::SizeSearch engine = tarvelo::FindSizes(MeasuredCar(), SizeLimits{});
         for (const char* name : {"grdFront", "grdRear"}) {
             auto* table = Control<QTableWidget>(finder, name);
             QStringList captions;
@@ -169,12 +192,13 @@ class SizeFinderTest : public InputFormTest {
                 captions << table->horizontalHeaderItem(c)->text();
             }
             QCOMPARE(captions, QStringList({"サイズ", "外径", "メーター誤差", "40km/h時の実速度",
-                                            "オフセット範囲", "標準リム幅"}));
+                                            "オフセット範囲", "標準リム幅", "適用リム幅"}));
         }
         auto* front = Control<QTableWidget>(finder, "grdFront");
         QCOMPARE(Rows(front), EngineRows(engine.front));
-        QCOMPARE(Rows(front).front(),
-                 QStringLiteral("205/55R16 | 631.9mm | 0.0% | 40.0km/h | +45 以上 | 6.5J"));
+        QCOMPARE(
+            Rows(front).front(),
+            QStringLiteral("205/55R16 | 631.9mm | 0.0% | 40.0km/h | +45 以上 | 6.5J | 5.5〜7.5J"));
         QCOMPARE(Rows(Control<QTableWidget>(finder, "grdRear")), EngineRows(engine.rear));
         QCOMPARE(Control<QLabel>(finder, "lblFront")->text(),
                  QStringLiteral("前輪 ： 変更前 205/55R16（外径 631.9mm）　該当 %1 サイズ")
@@ -192,12 +216,15 @@ class SizeFinderTest : public InputFormTest {
                  QStringLiteral("全て"));
         QCOMPARE(front->item(worked, 5)->text(), QStringLiteral("7J"));
         QCOMPARE(front->item(worked, 5)->background().style(), Qt::NoBrush);
+        QCOMPARE(front->item(worked, 6)->text(), QStringLiteral("7〜8J"));
+        QCOMPARE(front->item(worked, 6)->background().style(), Qt::NoBrush);
 
         QCOMPARE(Control<QLabel>(finder, "lblNotice")->text(),
-                 QStringLiteral("※ 標準リム幅はタイヤ幅と偏平率から求めた目安です。使えるリム幅は"
-                                "タイヤメーカーの適用リム幅表で決まります。この検索は、ロードインデ"
-                                "ックス（荷重指数）、サスペンションや車体とタイヤのすき間は考慮して"
-                                "いません。装着の前に必ず実車と適合表でご確認下さい。"));
+                 QStringLiteral(
+                     "※ 標準リム幅と適用リム幅はタイヤ幅と偏平率から求めた目安です。使えるリム幅は"
+                     "タイヤメーカーの適用リム幅表で決まります。この検索は、ロードインデ"
+                     "ックス（荷重指数）、サスペンションや車体とタイヤのすき間は考慮して"
+                     "いません。装着の前に必ず実車と適合表でご確認下さい。"));
     }
 
     void limitsNarrowTheTables_data() {
@@ -225,8 +252,7 @@ class SizeFinderTest : public InputFormTest {
         QFETCH(double, minClearance);
         QFETCH(double, maxInward);
         QFETCH(bool, fewer);
-        Fill(form_, kCarBefore);
-        frmSizeFinder* finder = Open();
+        frmSizeFinder* finder = OpenAlone(MeasuredCar());
         auto* front = Control<QTableWidget>(finder, "grdFront");
         auto* rear = Control<QTableWidget>(finder, "grdRear");
         const QStringList frontBefore = Rows(front);
@@ -243,7 +269,7 @@ class SizeFinderTest : public InputFormTest {
         limits.maxMeterErrorPct = maxError;
         limits.minClearanceMm = minClearance;
         if (maxInward >= 0) limits.maxInwardMm = maxInward;
-        const tarvelo::SizeSearch engine = tarvelo::FindSizes(form_->CurrentInput(), limits);
+        const tarvelo::SizeSearch engine = tarvelo::FindSizes(MeasuredCar(), limits);
         QCOMPARE(Rows(front), EngineRows(engine.front));
         QCOMPARE(Rows(rear), EngineRows(engine.rear));
         QVERIFY(front->rowCount() > 0);
@@ -253,8 +279,7 @@ class SizeFinderTest : public InputFormTest {
     }
 
     void widerMeterErrorAndTheRuleOff() {
-        Fill(form_, kCarBefore);
-        frmSizeFinder* finder = Open();
+        frmSizeFinder* finder = OpenAlone(MeasuredCar());
         auto* front = Control<QTableWidget>(finder, "grdFront");
         const int within3 = front->rowCount();
         Pick(finder, "cboMeterError", "±5%以内");
@@ -265,13 +290,12 @@ class SizeFinderTest : public InputFormTest {
         SizeLimits limits;
         limits.maxMeterErrorPct = 5;
         limits.require2007Rule = false;
-        QCOMPARE(Rows(front), EngineRows(tarvelo::FindSizes(form_->CurrentInput(), limits).front));
+        QCOMPARE(Rows(front), EngineRows(tarvelo::FindSizes(MeasuredCar(), limits).front));
         QCOMPARE(front->rowCount(), ruled);
     }
 
     void selectionStaysWhileTheSizeIsListed() {
-        Fill(form_, kCarBefore);
-        frmSizeFinder* finder = Open();
+        frmSizeFinder* finder = OpenAlone(MeasuredCar());
         auto* front = Control<QTableWidget>(finder, "grdFront");
         SelectSize(front, "215/45R17");
         QVERIFY(Control<QPushButton>(finder, "cmdApply")->isEnabled());
@@ -380,12 +404,11 @@ class SizeFinderTest : public InputFormTest {
         QVERIFY(platform().messages().empty());
     }
 
-    // The rim width limits start at the form's rim widths after the change, one per axle,
-    // and keep only the sizes those rims suit, with the rim fit's colour on the standard rim.
-    void rimWidthLimitsPresetFromTheForm() {
-        Fill(form_, kCarBefore);
-        Fill(form_, {{"Combo22", "7"}, {"Combo27", "6"}});
-        frmSizeFinder* finder = Open();
+    // The rim width limits start at the set's rim widths after the change, one per axle,
+    // and keep only the sizes those rims suit, with the rim fit's colour on the approved range.
+    void rimWidthLimitsPresetFromTheSet() {
+        const tarvelo::InputSet set = WithRimWidths("7", "6");
+        frmSizeFinder* finder = OpenAlone(set);
         auto* frontLimit = Control<QComboBox>(finder, "cboRimWidthFront");
         QCOMPARE(frontLimit->count(), 19);
         QCOMPARE(frontLimit->itemText(0), QStringLiteral("全て"));
@@ -397,36 +420,39 @@ class SizeFinderTest : public InputFormTest {
         SizeLimits limits;
         limits.rimWidthFrontInch = 7;
         limits.rimWidthRearInch = 6;
-        const tarvelo::SizeSearch engine = tarvelo::FindSizes(form_->CurrentInput(), limits);
+        const tarvelo::SizeSearch engine = tarvelo::FindSizes(set, limits);
         auto* front = Control<QTableWidget>(finder, "grdFront");
         QCOMPARE(Rows(front), EngineRows(engine.front));
         QCOMPARE(Rows(Control<QTableWidget>(finder, "grdRear")), EngineRows(engine.rear));
-        // 285/35R17 wants a 10 J rim: gone. 155/40R20 (5.5 J) is a check; 215/45R17 (7 J) fits.
+        // 285/35R17 (approved 9.5 to 11 J) and 155/40R20 (5 to 6 J) are gone on 7 J;
+        // 185/55R17 (5 to 6.5 J) is a check; 215/45R17 (7 to 8 J) fits.
         QVERIFY(front->findItems("285/35R17", Qt::MatchExactly).isEmpty());
+        QVERIFY(front->findItems("155/40R20", Qt::MatchExactly).isEmpty());
         const auto colourOf = [front](const char* size) {
             const int row =
                 front->findItems(QString::fromLatin1(size), Qt::MatchExactly).front()->row();
-            return std::pair(front->item(row, 5)->text(),
-                             front->item(row, 5)->background().color());
+            return std::pair(front->item(row, 6)->text(),
+                             front->item(row, 6)->background().color());
         };
-        QCOMPARE(colourOf("215/45R17"), std::pair(QStringLiteral("7J"), QColor(145, 175, 250)));
-        QCOMPARE(colourOf("155/40R20"), std::pair(QStringLiteral("5.5J"), QColor(250, 250, 145)));
+        QCOMPARE(colourOf("215/45R17"), std::pair(QStringLiteral("7〜8J"), QColor(145, 175, 250)));
+        QCOMPARE(colourOf("185/55R17"),
+                 std::pair(QStringLiteral("5〜6.5J"), QColor(250, 250, 145)));
         const int worked = front->findItems("215/45R17", Qt::MatchExactly).front()->row();
-        QCOMPARE(front->item(worked, 5)->toolTip(), QStringLiteral("標準リム幅の目安内"));
+        QCOMPARE(front->item(worked, 6)->toolTip(), QStringLiteral("適用リム幅の目安内"));
+        QCOMPARE(front->item(worked, 5)->background().style(), Qt::NoBrush);
 
         // "全て" lifts the limit on that axle only.
         const int limited = front->rowCount();
         Pick(finder, "cboRimWidthFront", "全て");
         QVERIFY(front->rowCount() > limited);
         limits.rimWidthFrontInch.reset();
-        QCOMPARE(Rows(front), EngineRows(tarvelo::FindSizes(form_->CurrentInput(), limits).front));
+        QCOMPARE(Rows(front), EngineRows(tarvelo::FindSizes(set, limits).front));
     }
 
     void rearLimitIsTheFrontRimWhileTheRearWheelIsTheFront() {
-        Fill(form_, kCarBefore);
-        Fill(form_, {{"Combo22", "8"}});
-        Control<QCheckBox>(form_, "Check2")->setChecked(true);
-        frmSizeFinder* finder = Open();
+        tarvelo::InputSet set = WithRimWidths("8", "");
+        set.rearSameAsFrontAfter = true;
+        frmSizeFinder* finder = OpenAlone(set);
         QCOMPARE(Control<QComboBox>(finder, "cboRimWidthRear")->currentText(), QStringLiteral("8"));
     }
 
@@ -448,9 +474,41 @@ class SizeFinderTest : public InputFormTest {
         QCOMPARE(set.afterRear.tyreWidthMm, QStringLiteral("235"));
     }
 
+    // "入力欄へ反映" accepts the window, which gives back the selected sizes as the search
+    // found them, each with its axle's rim width limit; Escape gives back nothing.
+    void applyGivesBackTheChosenSizes() {
+        const tarvelo::InputSet set = MeasuredCar();
+        frmSizeFinder* finder = OpenAlone(set);
+        QSignalSpy accepted(finder, &QDialog::accepted);
+        Pick(finder, "cboRimWidthFront", "7.5");
+        SelectSize(Control<QTableWidget>(finder, "grdFront"), "215/45R17");
+        SelectSize(Control<QTableWidget>(finder, "grdRear"), "235/45R17");
+        QTest::mouseClick(Control<QPushButton>(finder, "cmdApply"), Qt::LeftButton);
+        QCOMPARE(accepted.size(), 1);
+
+        const tarvelo::ChosenSizes chosen = finder->Chosen();
+        QVERIFY(chosen.front && chosen.rear);
+        QCOMPARE(
+            tarvelo::SizeText(chosen.front->size.tyreWidthMm, chosen.front->size.aspectRatioPct,
+                              chosen.front->size.rimDiameterInch),
+            QStringLiteral("215/45R17"));
+        QCOMPARE(chosen.front->size.offsetMinMm, 50);
+        QCOMPARE(chosen.front->rimWidthInch, std::optional<double>(7.5));
+        QCOMPARE(tarvelo::SizeText(chosen.rear->size.tyreWidthMm, chosen.rear->size.aspectRatioPct,
+                                   chosen.rear->size.rimDiameterInch),
+                 QStringLiteral("235/45R17"));
+        QCOMPARE(chosen.rear->rimWidthInch, std::optional<double>());
+        tarvelo::testing::Settle();
+
+        finder = OpenAlone(set);
+        QSignalSpy rejected(finder, &QDialog::rejected);
+        QTest::keyClick(Control<QTableWidget>(finder, "grdFront"), Qt::Key_Escape);
+        QCOMPARE(rejected.size(), 1);
+        QVERIFY(!finder->Chosen().front && !finder->Chosen().rear);
+    }
+
     void f1OpensTheWindowsHelpPage() {
-        Fill(form_, kCarBefore);
-        frmSizeFinder* finder = Open();
+        frmSizeFinder* finder = OpenAlone(MeasuredCar());
         QTest::keyClick(Control<QTableWidget>(finder, "grdFront"), Qt::Key_F1);
         QCOMPARE(platform().helpFiles(),
                  QStringList{tarvelo::HelpPage(QStringLiteral("sizefinder.html"))});
@@ -471,6 +529,13 @@ class SizeFinderTest : public InputFormTest {
     }
 
   private:
+    // The window made from a set alone, as no input form holds one.
+    static frmSizeFinder* OpenAlone(const tarvelo::InputSet& set) {
+        auto* finder = new frmSizeFinder(set);
+        if (!ShowActive(finder)) qFatal("the size finder is not shown");
+        return finder;
+    }
+
     frmSizeFinder* Open() {
         Control<QAction>(form_, "mnuSizeFinder")->trigger();
         auto* finder = form_->findChild<frmSizeFinder*>(QStringLiteral("frmSizeFinder"));

@@ -63,6 +63,10 @@ class StartFileTest : public WindowTest {
         QTest::newRow("input file given as a result file")
             << "car.rdw" << QByteArray("16\r\n6.5\r\n\"\x81\x7b\"\r\n45\r\n")
             << "解析結果データを読み込めませんでした。";
+        QTest::newRow("result file given as an input file")
+            << "car.ipw"
+            << tarvelo::testing::FileBytes(tarvelo::testing::kTestData + "analysed.rdw")
+            << "入力データを読み込めませんでした。\r\nこのファイルは解析結果データ（*.rdw）です。";
         QTest::newRow("another extension")
             << "notes.txt" << QByteArray("16\r\n") << "このファイルは開けません。";
     }

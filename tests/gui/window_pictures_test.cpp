@@ -1,9 +1,12 @@
 #include <QLabel>
+#include <QScreen>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
 
 #include "gui/input/form2.h"
 #include "gui/kit/frmabout.h"
+#include "gui/kit/windowpictures.h"
 #include "gui/results/form4.h"
 #include "gui/results/form7.h"
 #include "gui/shell/form1.h"
@@ -20,14 +23,14 @@ struct Area {
     QSize size;
 };
 
-struct WindowPictures {
+struct PictureAreas {
     const char* window;
     std::function<QWidget*()> make;
     std::vector<Area> areas;
 };
 
 // Every picture area of every window, with the size of the picture its load step puts in.
-std::vector<WindowPictures> Table() {
+std::vector<PictureAreas> Table() {
     using tarvelo::frmAbout;
     return {
         {"frmSplash",
@@ -75,26 +78,147 @@ std::vector<WindowPictures> Table() {
     };
 }
 
+// A screen of this device pixel ratio: the test runs on the offscreen platform with a screen
+// of ratio 1 and one of ratio 2 (tests/gui/twoscreens.json), or under QT_SCALE_FACTOR=2
+// with its one screen at ratio 2.
+QScreen* ScreenOfRatio(qreal ratio) {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->devicePixelRatio() == ratio) return screen;
+    return nullptr;
+}
+
+// The window made afresh, with the picture areas as its constructor leaves them: each
+// holds its picture at the picture's size.
+QWidget* Make(const PictureAreas& w) {
+    QWidget* window = w.make();
+    if (window->objectName() != QString::fromLatin1(w.window)) return window;
+    for (const Area& area : w.areas) {
+        auto* label = Control<QLabel>(window, QString::fromLatin1(area.name));
+        const QString where = QStringLiteral("%1 %2").arg(w.window, area.name);
+        if (label->pixmap().isNull() || label->size() != area.size ||
+            label->pixmap().deviceIndependentSize() != QSizeF(area.size))
+            qWarning("%s does not hold its picture", qPrintable(where));
+    }
+    return window;
+}
+
+// The window shown on that screen, its layout settled.
+bool ShowOn(QWidget* window, QScreen* screen) {
+    window->setScreen(screen);
+    window->move(screen->geometry().topLeft());
+    window->show();
+    const bool exposed = QTest::qWaitForWindowExposed(window);
+    QCoreApplication::processEvents();
+    return exposed;
+}
+
+QStringList FaultsOf(const QWidget* window) {
+    QStringList faults;
+    int loaders = 0;
+    for (QObject* child : window->children()) {
+        if (const auto* pictures = dynamic_cast<tarvelo::WindowPictures*>(child)) {
+            faults += pictures->faults();
+            ++loaders;
+        }
+    }
+    if (loaders != 1) faults << QStringLiteral("%1 picture loaders").arg(loaders);
+    return faults;
+}
+
+// Where an area stands in its window.
+QRect PlaceInWindow(const QLabel* area) {
+    return QRect(area->mapTo(area->window(), QPoint()), area->size());
+}
+
 }  // namespace
 
 class WindowPicturesTest : public WindowTest {
     Q_OBJECT
 
   private slots:
-    void everyAreaHoldsItsPicture() {
-        for (const WindowPictures& w : Table()) {
-            QWidget* window = w.make();
-            QCOMPARE(window->objectName(), QString::fromLatin1(w.window));
-            for (const Area& area : w.areas) {
-                auto* label = Control<QLabel>(window, QString::fromLatin1(area.name));
-                const QString where = QStringLiteral("%1 %2").arg(w.window, area.name);
-                QVERIFY2(!label->pixmap().isNull(), qPrintable(where));
-                QCOMPARE(label->pixmap().size(), area.size);
-                QCOMPARE(label->size(), area.size);
-            }
-            window->close();
-            delete window;
+    // Every area holds its picture in the drawing for the window's screen: at twice the size
+    // with a device pixel ratio of 2 where the screen's ratio is 2, else the picture itself.
+    // The picture's logical size, and where the area stands, are the same on both screens.
+    void everyAreaHoldsItsPicture_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<qreal>("ratio");
+        const std::vector<PictureAreas> table = Table();
+        for (size_t i = 0; i < table.size(); ++i) {
+            for (qreal ratio : {1.0, 2.0})
+                QTest::addRow("%s at ratio %g", table[i].window, ratio) << int(i) << ratio;
         }
+    }
+
+    void everyAreaHoldsItsPicture() {
+        QFETCH(int, window);
+        QFETCH(qreal, ratio);
+        QScreen* screen = ScreenOfRatio(ratio);
+        if (screen == nullptr) QSKIP("no screen of this ratio in this run");
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("picture")));
+        const PictureAreas w = Table()[size_t(window)];
+        QWidget* shown = Make(w);
+        QCOMPARE(shown->objectName(), QString::fromLatin1(w.window));
+        QCOMPARE(FaultsOf(shown), QStringList());
+        QVERIFY(ShowOn(shown, screen));
+        QCOMPARE(shown->devicePixelRatioF(), ratio);
+        QScreen* plainScreen = ScreenOfRatio(1.0);
+        QWidget* plain = nullptr;
+        if (plainScreen != nullptr) {
+            plain = Make(w);
+            QVERIFY(ShowOn(plain, plainScreen));
+        }
+        for (const Area& area : w.areas) {
+            auto* label = Control<QLabel>(shown, QString::fromLatin1(area.name));
+            const QString where = QStringLiteral("%1 %2").arg(w.window, area.name);
+            QVERIFY2(!label->pixmap().isNull(), qPrintable(where));
+            QCOMPARE(label->pixmap().devicePixelRatio(), ratio);
+            QCOMPARE(label->pixmap().size(), area.size * int(ratio));
+            QCOMPARE(label->pixmap().deviceIndependentSize(), QSizeF(area.size));
+            if (plain != nullptr) {
+                auto* plainLabel = Control<QLabel>(plain, QString::fromLatin1(area.name));
+                QCOMPARE(PlaceInWindow(label), PlaceInWindow(plainLabel));
+            }
+        }
+        for (QWidget* made : {shown, plain}) {
+            if (made == nullptr) continue;
+            made->close();
+            delete made;
+        }
+    }
+
+    // A window that moves to a screen of another ratio shows the drawings for that screen,
+    // the guidance panel's figures of the moment included; moved back, the pictures
+    // themselves.
+    void picturesFollowTheWindowToAnotherScreen() {
+        QScreen* plainScreen = ScreenOfRatio(1.0);
+        QScreen* sharpScreen = ScreenOfRatio(2.0);
+        if (plainScreen == nullptr || sharpScreen == nullptr) QSKIP("this run has only one screen");
+        QWidget* form = Make(Table()[2]);
+        QCOMPARE(form->objectName(), QStringLiteral("Form2"));
+        QVERIFY(ShowOn(form, plainScreen));
+        Control<QWidget>(form, QStringLiteral("Combo11"))->setFocus(Qt::TabFocusReason);
+        const QStringList areas = {QStringLiteral("Image4"), QStringLiteral("Image5"),
+                                   QStringLiteral("Image11"), QStringLiteral("Image12"),
+                                   QStringLiteral("Image13")};
+        const auto ratios = [&] {
+            QList<qreal> found;
+            for (const QString& name : areas)
+                found << Control<QLabel>(form, name)->pixmap().devicePixelRatio();
+            return found;
+        };
+        QCOMPARE(Control<QLabel>(form, QStringLiteral("Image12"))->size(), QSize(155, 26));
+        QCOMPARE(ratios(), QList<qreal>(5, 1.0));
+
+        form->windowHandle()->setScreen(sharpScreen);
+        QCOMPARE(form->devicePixelRatioF(), 2.0);
+        QCOMPARE(ratios(), QList<qreal>(5, 2.0));
+        QCOMPARE(Control<QLabel>(form, QStringLiteral("Image12"))->size(), QSize(155, 26));
+        QCOMPARE(Control<QLabel>(form, QStringLiteral("Image12"))->pixmap().size(), QSize(310, 52));
+
+        form->windowHandle()->setScreen(plainScreen);
+        QCOMPARE(ratios(), QList<qreal>(5, 1.0));
+        form->close();
+        delete form;
     }
 };
 

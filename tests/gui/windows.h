@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
 #include <memory>
@@ -68,17 +70,26 @@ class WindowTest : public QObject {
 
   protected:
     ScriptedPlatform& platform() { return *platform_; }
+    // The folder the program keeps its state in (the input form's last entries, the recent
+    // files) for this test function: empty when it starts.
+    QString stateFolder() const { return state_->path() + QStringLiteral("/tarvelo"); }
 
   protected slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() { platform_ = std::make_unique<ScriptedPlatform>(); }
+    void init() {
+        platform_ = std::make_unique<ScriptedPlatform>();
+        state_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state_->path()));
+    }
     void cleanup() {
         CloseAll();
         platform_.reset();
+        state_.reset();
     }
 
   private:
     std::unique_ptr<ScriptedPlatform> platform_;
+    std::unique_ptr<QTemporaryDir> state_;
 };
 
 }  // namespace tarvelo::testing

@@ -3,7 +3,8 @@
 #   tools/drawpictures/draw.sh
 # builds the drawing program in a scratch folder, draws, turns the PNG drawings into
 # GIF89a and baseline JPEG with ImageMagick and writes resources/pictures/<number>.{gif,jpg} and
-# resources/icon/ (tarvelo.png and the hicolor sizes).
+# resources/icon/ (tarvelo.png and the hicolor sizes). The drawings at twice the size stay
+# PNG: resources/pictures/<number>@2x.png.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,6 +32,13 @@ for png in "$drawn"/*.jpg.png; do
         "JPEG:$root/resources/pictures/$number.jpg"
 done
 
+# PNG is lossless: the larger drawings are only stripped of their metadata and packed as
+# tightly as ImageMagick can, so that they add little to the package
+for png in "$drawn"/*@2x.png; do
+    "$convert" "$png" -strip -define png:compression-level=9 -define png:exclude-chunks=date,time \
+        "PNG:$root/resources/pictures/$(basename "$png")"
+done
+
 # every GIF must be GIF89a, every JPEG baseline
 for gif in "$root"/resources/pictures/*.gif; do
     [ "$(head -c 6 "$gif")" = GIF89a ] || { echo "$gif is not GIF89a" >&2; exit 1; }
@@ -39,4 +47,5 @@ for jpg in "$root"/resources/pictures/*.jpg; do
     [ "$("$convert" "$jpg" -format '%[interlace]' info:)" = None ] ||
         { echo "$jpg is not baseline" >&2; exit 1; }
 done
-ls "$root/resources/pictures" | wc -l | xargs printf '%s pictures drawn\n'
+ls "$root"/resources/pictures/*.gif "$root"/resources/pictures/*.jpg | wc -l |
+    xargs printf '%s pictures drawn, each also at twice its size\n'

@@ -1,11 +1,15 @@
-// Draws every picture the program embeds, at its exact size.
+// Draws every picture the program embeds, at its exact size and at twice that size.
 //
 //   drawpictures <out-folder> <icon-folder>
 //
 // Each picture is written as <number>.gif.png or <number>.jpg.png; draw.sh turns them into
-// GIF89a and baseline JPEG. The program icons go to <icon-folder>.
-// Small Japanese is drawn without antialiasing so that it stays sharp after the
-// conversion to a 256-colour GIF.
+// GIF89a and baseline JPEG. Small Japanese is drawn there without antialiasing so that it
+// stays sharp after the conversion to a 256-colour GIF.
+// The same drawing is then made again on a canvas of twice the width and height with a
+// device pixel ratio of 2, so that every picture is drawn in its own coordinates: text at
+// twice the pixel size, lines and shapes at twice the resolution. These are written as
+// <number>@2x.png and kept as PNG; their text is antialiased, as a screen of that
+// resolution draws its own. The program icons go to <icon-folder>.
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,13 +36,16 @@ const QColor kStandardBlue(0, 70, 200);
 const QColor kViewerRed(210, 0, 0);
 
 QString g_out;
+// 1 for the pictures at their own size, 2 for the drawings at twice the size.
+int g_scale = 1;
 
 // Headings keep their window-coloured ground, which hides the frame's border under them;
 // the other GIF pictures let the window show through wherever they are not drawn on.
 enum class Kind { Gif, ClearGif, Jpeg };
 
 QImage Canvas(int w, int h, const QColor& bg) {
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image(w * g_scale, h * g_scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(g_scale);
     image.fill(bg);
     return image;
 }
@@ -56,12 +63,14 @@ QImage WithClearGround(const QImage& image) {
 
 void Save(const QImage& drawn, int number, Kind kind) {
     const QImage image = kind == Kind::ClearGif ? WithClearGround(drawn) : drawn;
-    // draw.sh turns <number>.gif.png into GIF89a and <number>.jpg.png into baseline JPEG
+    // draw.sh turns <number>.gif.png into GIF89a and <number>.jpg.png into baseline JPEG;
+    // <number>@2x.png stays PNG
     const QString path =
-        QStringLiteral("%1/%2.%3.png")
-            .arg(g_out)
-            .arg(number)
-            .arg(kind == Kind::Jpeg ? QStringLiteral("jpg") : QStringLiteral("gif"));
+        g_scale > 1 ? QStringLiteral("%1/%2@%3x.png").arg(g_out).arg(number).arg(g_scale)
+                    : QStringLiteral("%1/%2.%3.png")
+                          .arg(g_out)
+                          .arg(number)
+                          .arg(kind == Kind::Jpeg ? QStringLiteral("jpg") : QStringLiteral("gif"));
     QImageWriter writer(path);
     if (!writer.write(image)) {
         std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path),
@@ -75,7 +84,7 @@ QFont Gothic(int px, bool bold = false, bool smooth = false) {
     font.setPixelSize(px);
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferFullHinting);
-    font.setStyleStrategy(smooth ? QFont::PreferAntialias : QFont::NoAntialias);
+    font.setStyleStrategy(smooth || g_scale > 1 ? QFont::PreferAntialias : QFont::NoAntialias);
     return font;
 }
 
@@ -91,13 +100,13 @@ QFont Latin(int px, bool bold, bool italic, bool smooth = true) {
     font.setBold(bold);
     font.setItalic(italic);
     font.setHintingPreference(QFont::PreferFullHinting);
-    font.setStyleStrategy(smooth ? QFont::PreferAntialias : QFont::NoAntialias);
+    font.setStyleStrategy(smooth || g_scale > 1 ? QFont::PreferAntialias : QFont::NoAntialias);
     return font;
 }
 
 void Crisp(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, g_scale > 1);
 }
 
 void Smooth(QPainter& p) {
@@ -439,7 +448,7 @@ void Strip(int number, const QColor& dark, const QColor& light) {
     QLinearGradient g(0, 0, w, h);
     g.setColorAt(0, dark);
     g.setColorAt(1, light);
-    p.fillRect(image.rect(), g);
+    p.fillRect(QRect(0, 0, w, h), g);
     // a tread pattern running down the strip
     QColor tread = Qt::white;
     tread.setAlpha(45);
@@ -815,16 +824,7 @@ void FigureB() {
     Save(image, 164, Kind::Jpeg);
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: drawpictures <out-folder> <icon-folder>\n");
-        return 2;
-    }
-    g_out = QString::fromLocal8Bit(argv[1]);
-
+void DrawPictures() {
     // splash
     Logo(159, 139, 25, kSplash, Kind::Jpeg);
     SplashBanner();
@@ -860,7 +860,21 @@ int main(int argc, char* argv[]) {
     Strip(111, QColor(0, 40, 130), QColor(150, 190, 240));
     RightsNotice(135, QStringLiteral("Tarvelo 2005 Viewer"));
     Banner(110, 296, 38, QStringLiteral("Viewer"), kViewerRed, Kind::ClearGif);
+}
 
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: drawpictures <out-folder> <icon-folder>\n");
+        return 2;
+    }
+    g_out = QString::fromLocal8Bit(argv[1]);
+    for (int scale : {1, 2}) {
+        g_scale = scale;
+        DrawPictures();
+    }
     DrawIcons(QString::fromLocal8Bit(argv[2]));
     return 0;
 }

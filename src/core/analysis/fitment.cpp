@@ -19,7 +19,7 @@ double HalfWheelWidthMm(const SpecValues& values) {
     return 12.7 * (D(values.rimWidthInch) + 1);
 }
 
-// The ratio in hundredths: the standard rim is then worked out from whole numbers where the
+// The ratios in hundredths: a rim width is then worked out from whole numbers where the
 // sizes are whole, so a value half way between two half inches is never a hair short of it.
 int SeriesRatioHundredths(double aspectRatioPct) {
     if (aspectRatioPct >= 75) return 70;
@@ -27,6 +27,26 @@ int SeriesRatioHundredths(double aspectRatioPct) {
     if (aspectRatioPct >= 50) return 80;
     if (aspectRatioPct >= 45) return 85;
     return 90;
+}
+
+// The ratios of the narrowest and the widest approved rim to the section width.
+struct RangeRatios {
+    int narrowest;
+    int widest;
+};
+RangeRatios ApprovedRangeHundredths(double aspectRatioPct) {
+    if (aspectRatioPct >= 70) return {65, 84};
+    if (aspectRatioPct >= 50) return {70, 90};
+    if (aspectRatioPct >= 45) return {80, 95};
+    if (aspectRatioPct >= 35) return {84, 100};
+    return {84, 94};
+}
+
+// A ratio in hundredths times the section width, in inches to the nearest half inch:
+// x% × W / 25.4 in half inches is x% × W / 1270.
+double NearestHalfInch(int ratioHundredths, double tyreWidthMm) {
+    const double halfInches = ratioHundredths * tyreWidthMm / 1270.0;
+    return std::floor(halfInches + 0.5) / 2;
 }
 
 // A size written by ShortNumberText with no sign of its own: "7", "6.5", "215".
@@ -75,7 +95,7 @@ struct RimFitDescription {
     Rgb colour;
 };
 constexpr RimFitDescription kRimFits[] = {
-    {RimFit::Ok, "ok", "標準リム幅の目安内", colours::Blue},
+    {RimFit::Ok, "ok", "適用リム幅の目安内", colours::Blue},
     {RimFit::NarrowCheck, "narrowCheck", "やや狭い（適用リム幅を要確認）", colours::Yellow},
     {RimFit::WideCheck, "wideCheck", "やや広い（適用リム幅を要確認）", colours::Yellow},
     {RimFit::TooNarrow, "tooNarrow", "狭すぎる（適用外のおそれ）", colours::Pink},
@@ -119,26 +139,38 @@ double SeriesRatio(double aspectRatioPct) {
 }
 
 double StandardRimInch(double tyreWidthMm, double aspectRatioPct) {
-    // x × W / 25.4 in half inches is x% × W / 1270.
-    const double halfInches = SeriesRatioHundredths(aspectRatioPct) * tyreWidthMm / 1270.0;
-    return std::floor(halfInches + 0.5) / 2;
+    return NearestHalfInch(SeriesRatioHundredths(aspectRatioPct), tyreWidthMm);
+}
+
+double SectionWidthRatio(double aspectRatioPct) {
+    return aspectRatioPct >= 50 ? 0.70 : 0.85;
 }
 
 double WidthOnRimMm(const SpecValues& values) {
     const double w = D(values.tyreWidthMm);
-    return w + 0.4 * (25.4 * D(values.rimWidthInch) - SeriesRatio(D(values.aspectRatioPct)) * w);
+    return w +
+           0.4 * (25.4 * D(values.rimWidthInch) - SectionWidthRatio(D(values.aspectRatioPct)) * w);
+}
+
+RimRange ApprovedRimRange(double tyreWidthMm, double aspectRatioPct) {
+    const RangeRatios ratios = ApprovedRangeHundredths(aspectRatioPct);
+    return {NearestHalfInch(ratios.narrowest, tyreWidthMm),
+            NearestHalfInch(ratios.widest, tyreWidthMm)};
 }
 
 QString RimWidthText(double inch) {
     return ShortNumberText(inch) + u'J';
 }
 
-RimFit JudgeRimFit(double rimWidthInch, double standardRimInch) {
-    const double d = rimWidthInch - standardRimInch;
-    if (d < -1.0) return RimFit::TooNarrow;
-    if (d < -0.5) return RimFit::NarrowCheck;
-    if (d <= 1.0) return RimFit::Ok;
-    if (d <= 1.5) return RimFit::WideCheck;
+QString RimRangeText(const RimRange& range) {
+    return ShortNumberText(range.minInch) + u'〜' + RimWidthText(range.maxInch);
+}
+
+RimFit JudgeRimFit(double rimWidthInch, const RimRange& approved) {
+    if (rimWidthInch < approved.minInch - 0.5) return RimFit::TooNarrow;
+    if (rimWidthInch < approved.minInch) return RimFit::NarrowCheck;
+    if (rimWidthInch <= approved.maxInch) return RimFit::Ok;
+    if (rimWidthInch <= approved.maxInch + 0.5) return RimFit::WideCheck;
     return RimFit::TooWide;
 }
 
@@ -146,7 +178,8 @@ WheelFitment WheelFitmentOf(const SpecValues& values) {
     WheelFitment wheel;
     wheel.values = values;
     wheel.standardRimInch = StandardRimInch(D(values.tyreWidthMm), D(values.aspectRatioPct));
-    wheel.rimFit = JudgeRimFit(D(values.rimWidthInch), wheel.standardRimInch);
+    wheel.approvedRim = ApprovedRimRange(D(values.tyreWidthMm), D(values.aspectRatioPct));
+    wheel.rimFit = JudgeRimFit(D(values.rimWidthInch), wheel.approvedRim);
     wheel.widthOnRimMm = WidthOnRimMm(values);
     WheelPositions& p = wheel.positions;
     p.centreMm = -D(values.offsetMm);

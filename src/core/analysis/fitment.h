@@ -17,14 +17,14 @@ namespace tarvelo {
 // these figures estimate both, beside the sheet's own judgements, which they never change.
 // They are estimates: the tyre maker's table of approved rim widths decides.
 
-// How a rim width suits a tyre, against the tyre's standard (measuring) rim.
+// How a rim width suits a tyre, against the tyre's approved rim widths.
 enum class RimFit { Ok, NarrowCheck, WideCheck, TooNarrow, TooWide };
 
 // "ok", "narrowCheck", "wideCheck", "tooNarrow", "tooWide": the words of the JSON output.
 QString RimFitKey(RimFit fit);
 // The rim fit of a key, or nothing for any other word.
 std::optional<RimFit> RimFitFromKey(QStringView key);
-// "標準リム幅の目安内", "やや狭い（適用リム幅を要確認）", ...
+// "適用リム幅の目安内", "やや狭い（適用リム幅を要確認）", ...
 QString RimFitText(RimFit fit);
 // Blue for Ok, yellow for the two that ask for a check, pink for the two beyond.
 Rgb RimFitColour(RimFit fit);
@@ -32,16 +32,34 @@ Rgb RimFitColour(RimFit fit);
 // The ratio of the standard rim width to the section width by the tyre's series: 0.70 for
 // 75 and up, 0.75 from 60, 0.80 from 50, 0.85 from 45, 0.90 below.
 double SeriesRatio(double aspectRatioPct);
-// The standard rim width in inches: the ratio times the section width, to the nearest half
-// inch; a value exactly half way goes to the wider rim.
+// The standard (measuring) rim width in inches: the ratio times the section width, to the
+// nearest half inch; a value exactly half way goes to the wider rim.
 double StandardRimInch(double tyreWidthMm, double aspectRatioPct);
+// The ratio x of the section-width formula: 0.70 for series 50 and up, 0.85 below.
+double SectionWidthRatio(double aspectRatioPct);
 // The tyre's section width on the rim it is fitted to, in mm: the section-width formula of
-// the tyre standards, W + 0.4 × (25.4 × R − ratio × W).
+// the tyre standards, W + 0.4 × (25.4 × R − x × W). On its measuring rim it gives the
+// design section width the standards print.
 double WidthOnRimMm(const SpecValues& values);
+
+// The rim widths a tyre is approved for, in inches, both ends included.
+struct RimRange {
+    double minInch = 0;
+    double maxInch = 0;
+    friend bool operator==(const RimRange&, const RimRange&) = default;
+};
+// The approved rim widths, estimated from the section width by the tyre's series: a × W and
+// b × W in inches, each to the nearest half inch (half way goes to the wider rim), with a
+// and b of 0.65 and 0.84 for series 70 and up, 0.70 and 0.90 from 50, 0.80 and 0.95 from
+// 45, 0.84 and 1.00 from 35, 0.84 and 0.94 below.
+RimRange ApprovedRimRange(double tyreWidthMm, double aspectRatioPct);
 // A rim width as the program writes it: "7J", "6.5J".
 QString RimWidthText(double inch);
-// The rim fit of a rim width against a standard rim width.
-RimFit JudgeRimFit(double rimWidthInch, double standardRimInch);
+// A range of rim widths: "5.5〜7.5J".
+QString RimRangeText(const RimRange& range);
+// The rim fit of a rim width against the approved range: within it is ok, half an inch
+// beyond either end asks for a check, further is too narrow or too wide.
+RimFit JudgeRimFit(double rimWidthInch, const RimRange& approved);
 
 // Where the parts of one wheel and tyre stand across the car, in mm outward from the
 // wheel's mounting face (the hub), and how high, in mm from the axle.
@@ -59,6 +77,7 @@ struct WheelPositions {
 struct WheelFitment {
     SpecValues values;
     double standardRimInch = 0;
+    RimRange approvedRim;
     RimFit rimFit = RimFit::Ok;
     double widthOnRimMm = 0;
     WheelPositions positions;

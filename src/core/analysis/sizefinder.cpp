@@ -164,8 +164,10 @@ AxleSizes FindAxleSizes(const SpecValues& before, double clearanceLeft, double c
                 SizeCandidate c;
                 c.standardRimInch =
                     StandardRimInch(static_cast<double>(width), static_cast<double>(aspect));
+                c.approvedRim =
+                    ApprovedRimRange(static_cast<double>(width), static_cast<double>(aspect));
                 if (rimWidthInch) {
-                    c.rimFit = JudgeRimFit(*rimWidthInch, c.standardRimInch);
+                    c.rimFit = JudgeRimFit(*rimWidthInch, c.approvedRim);
                     if (!RimFitKept(*c.rimFit)) continue;
                 }
                 c.diameterMm = OuterDiameterMm(after);

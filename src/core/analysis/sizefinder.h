@@ -56,6 +56,7 @@ struct SizeCandidate {
     int offsetMinMm = 0;             // the lowest signed offset that keeps the clearance
     std::optional<int> offsetMaxMm;  // the highest that keeps the inward movement
     double standardRimInch = 0;      // the size's standard rim width, an estimate
+    RimRange approvedRim;            // its approved rim widths, an estimate
     std::optional<RimFit> rimFit;    // of the axle's rim width, when one is given
 };
 

@@ -60,11 +60,15 @@ void SetFitment(ResultSummary& summary, const FitmentFigures& figures) {
         axle.rideHeightChangeMm = OneDecimal(fitment.rideHeightChangeMm);
         if (const auto& before = fitment.before) {
             axle.standardRimBeforeInch = FormatOneDecimal(before->standardRimInch);
+            axle.approvedRimMinBeforeInch = FormatOneDecimal(before->approvedRim.minInch);
+            axle.approvedRimMaxBeforeInch = FormatOneDecimal(before->approvedRim.maxInch);
             axle.widthOnRimBeforeMm = FormatOneDecimal(before->widthOnRimMm);
             axle.rimFitBefore = RimFitKey(before->rimFit);
         }
         if (const auto& after = fitment.after) {
             axle.standardRimAfterInch = FormatOneDecimal(after->standardRimInch);
+            axle.approvedRimMinAfterInch = FormatOneDecimal(after->approvedRim.minInch);
+            axle.approvedRimMaxAfterInch = FormatOneDecimal(after->approvedRim.maxInch);
             axle.widthOnRimAfterMm = FormatOneDecimal(after->widthOnRimMm);
             axle.rimFitAfter = RimFitKey(after->rimFit);
         }

@@ -24,11 +24,15 @@ struct AxleSummary {
     QString speedAt40Kmh;
     std::optional<bool> meets2007Rule;
     // The fitment estimates beside the sheet (FitmentOf), empty where a wheel is not known:
-    // the ride-height change, the standard rims, the tyres' widths on their rims and the
-    // rim fits by their keys ("ok", "wideCheck", ...).
+    // the ride-height change, the standard rims, the approved rim ranges, the tyres' widths
+    // on their rims and the rim fits by their keys ("ok", "wideCheck", ...).
     QString rideHeightChangeMm;
     QString standardRimBeforeInch;
     QString standardRimAfterInch;
+    QString approvedRimMinBeforeInch;
+    QString approvedRimMaxBeforeInch;
+    QString approvedRimMinAfterInch;
+    QString approvedRimMaxAfterInch;
     QString widthOnRimBeforeMm;
     QString widthOnRimAfterMm;
     QString rimFitBefore;

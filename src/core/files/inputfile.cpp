@@ -5,6 +5,7 @@
 #include "core/analysis/runanalysis.h"
 #include "core/analysis/valuelists.h"
 #include "core/files/datafile.h"
+#include "core/files/resultfile.h"
 
 namespace tarvelo {
 
@@ -69,8 +70,17 @@ QByteArray ReportBlockLines(const ReportDetails& d) {
            WholeNumberLine(d.torqueNm) + TextLine(d.spacer);
 }
 
-// Where each value of the load block goes, by its line: a pressure or a load index with
-// what reads it, or a standard.
+QByteArray TickLine(bool ticked) {
+    return WholeNumberLine(ticked ? 1 : 0);
+}
+
+QByteArray SameBlockLines(const InputSet& set) {
+    return TextLine(kSameBlockMark) + TickLine(set.rearSameAsFrontBefore) +
+           TickLine(set.rearSameAsFrontAfter);
+}
+
+// Where each value of the load block goes, by its place after the mark: a pressure or a
+// load index with what reads it, or a standard.
 struct LoadBlockLine {
     int line;
     int* number;
@@ -80,16 +90,16 @@ struct LoadBlockLine {
 
 std::array<LoadBlockLine, 10> LoadBlockLayout(LoadValues& load) {
     return {{
-        {38, &load.front.specifiedPressureKpa, PressureKpaFromText, nullptr},
-        {39, &load.rear.specifiedPressureKpa, PressureKpaFromText, nullptr},
-        {40, &load.front.before.loadIndex, LoadIndexFromText, nullptr},
-        {41, nullptr, nullptr, &load.front.before.standard},
-        {42, &load.rear.before.loadIndex, LoadIndexFromText, nullptr},
-        {43, nullptr, nullptr, &load.rear.before.standard},
-        {44, &load.front.after.loadIndex, LoadIndexFromText, nullptr},
-        {45, nullptr, nullptr, &load.front.after.standard},
-        {46, &load.rear.after.loadIndex, LoadIndexFromText, nullptr},
-        {47, nullptr, nullptr, &load.rear.after.standard},
+        {1, &load.front.specifiedPressureKpa, PressureKpaFromText, nullptr},
+        {2, &load.rear.specifiedPressureKpa, PressureKpaFromText, nullptr},
+        {3, &load.front.before.loadIndex, LoadIndexFromText, nullptr},
+        {4, nullptr, nullptr, &load.front.before.standard},
+        {5, &load.rear.before.loadIndex, LoadIndexFromText, nullptr},
+        {6, nullptr, nullptr, &load.rear.before.standard},
+        {7, &load.front.after.loadIndex, LoadIndexFromText, nullptr},
+        {8, nullptr, nullptr, &load.front.after.standard},
+        {9, &load.rear.after.loadIndex, LoadIndexFromText, nullptr},
+        {10, nullptr, nullptr, &load.rear.after.standard},
     }};
 }
 
@@ -107,14 +117,36 @@ bool TakeLoadValue(const LoadBlockLine& place, const QString& text) {
     return value.has_value();
 }
 
-void ReadLoadBlock(const QList<FileValue>& values, InputFileContent& content) {
+// Reads the block whose mark is on the 1-based line markLine. A file that ends inside it
+// gives the values up to its end.
+void ReadLoadBlock(const QList<FileValue>& values, int markLine, InputFileContent& content) {
     for (const LoadBlockLine& place : LoadBlockLayout(content.load)) {
-        if (place.line > values.size()) break;
-        const FileValue& value = values[place.line - 1];
+        const int line = markLine + place.line;
+        if (line > values.size()) break;
+        const FileValue& value = values[line - 1];
         if (!value.decoded) {
-            content.undecodableLines << place.line;
+            content.undecodableLines << line;
         } else if (!TakeLoadValue(place, value.text)) {
-            content.refusedLoadLines << place.line;
+            content.refusedLoadLines << line;
+        }
+    }
+}
+
+// The ticks' block, by the load block's rules: a missing value is no tick, and a value
+// other than 1 or 0 is no tick and named.
+void ReadSameBlock(const QList<FileValue>& values, int markLine, InputFileContent& content) {
+    content.hasTicks = true;
+    bool* const ticks[] = {&content.rearSameAsFrontBefore, &content.rearSameAsFrontAfter};
+    for (int i = 0; i < 2; ++i) {
+        const int line = markLine + 1 + i;
+        if (line > values.size()) break;
+        const FileValue& value = values[line - 1];
+        if (!value.decoded) {
+            content.undecodableLines << line;
+        } else if (value.text == u"1") {
+            *ticks[i] = true;
+        } else if (!value.text.isEmpty() && value.text != u"0") {
+            content.refusedTickLines << line;
         }
     }
 }
@@ -181,6 +213,30 @@ void ReadReportBlock(const QList<FileValue>& values, qsizetype markIndex,
             content.refusedDetailLines << line;
         }
         ++index;
+    }
+}
+
+// Finds the blocks after the 36 values by their marks; each is read once, at its first mark.
+void ReadBlocks(const QList<FileValue>& values, InputFileContent& content) {
+    bool loadRead = false;
+    bool reportRead = false;
+    int line = kInputFileLines + 1;
+    while (line <= values.size()) {
+        const QString& text = values[line - 1].text;
+        if (!loadRead && text == kLoadBlockMark) {
+            ReadLoadBlock(values, line, content);
+            loadRead = true;
+            line += kLoadBlockLines;
+        } else if (!reportRead && text == kReportBlockMark) {
+            ReadReportBlock(values, line - 1, content);
+            reportRead = true;
+            line += kReportBlockLines;
+        } else if (!content.hasTicks && text == kSameBlockMark) {
+            ReadSameBlock(values, line, content);
+            line += kSameBlockLines;
+        } else {
+            ++line;
+        }
     }
 }
 
@@ -255,7 +311,9 @@ QByteArray InputFileBytes(const InputSet& set) {
            ClearanceLines(set.clearanceMm[kRL]) + ClearanceLines(set.clearanceMm[kRR]) +
            SpecLines(set.afterFront) + SpecLines(set.afterRear) +
            (set.load.IsEmpty() ? QByteArray() : LoadBlockLines(set.load)) +
-           (set.details.IsEmpty() ? QByteArray() : ReportBlockLines(set.details));
+           (set.details.IsEmpty() ? QByteArray() : ReportBlockLines(set.details)) +
+           (set.rearSameAsFrontBefore || set.rearSameAsFrontAfter ? SameBlockLines(set)
+                                                                  : QByteArray());
 }
 
 QString SaveInputFile(const QString& path, const InputSet& set) {
@@ -274,15 +332,9 @@ InputFileContent ParseInputFile(QByteArrayView bytes) {
         content.fields[static_cast<size_t>(i)] = values[i].text;
         if (!values[i].decoded) content.undecodableLines << i + 1;
     }
-    // What follows the 36th value is the load block only after its mark, and then the
-    // report block only after its own; anything else there is ignored, as it always was.
-    qsizetype next = kInputFileLines;
-    if (values.size() > next && values[next].text == kLoadBlockMark) {
-        ReadLoadBlock(values, content);
-        next += kLoadBlockLines;
-    }
-    if (values.size() > next && values[next].text == kReportBlockMark)
-        ReadReportBlock(values, next, content);
+    // What follows the 36th value is read only in a block after its mark; anything else
+    // there is ignored, as it always was.
+    ReadBlocks(values, content);
     return content;
 }
 
@@ -296,10 +348,22 @@ bool HasReadableValue(const InputFileContent& content) {
 }
 
 InputFileRead ReadInputFile(const QString& path) {
+    return InputFileReadOf(ReadDataFile(path));
+}
+
+InputFileRead InputFileReadOf(const FileBytes& file) {
     InputFileRead read;
-    const FileBytes file = ReadDataFile(path);
     read.error = file.error;
-    if (read.error.isEmpty()) read.content = ParseInputFile(file.bytes);
+    if (!read.error.isEmpty()) return read;
+    read.content = ParseInputFile(file.bytes);
+    // A result file holds numbers too: read as an input file it would put a tyre's
+    // diameter into a clearance box.
+    if (IsResultFile(ParseResultFile(file.bytes))) {
+        read.resultFile = true;
+        read.error = kResultFileAsInputReason;
+    } else if (!HasReadableValue(read.content)) {
+        read.error = kNoReadableValueReason;
+    }
     return read;
 }
 
@@ -316,8 +380,12 @@ const std::array<FileLineTarget, 28>& FileLinesIntoForm() {
 }
 
 InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current,
-                        QStringList* refusedBoxes) {
+                        QStringList* refusedBoxes, QList<OffsetBeyondWheel>* offsetsBeyond) {
     InputSet set = current;
+    if (content.hasTicks) {
+        set.rearSameAsFrontBefore = content.rearSameAsFrontBefore;
+        set.rearSameAsFrontAfter = content.rearSameAsFrontAfter;
+    }
     for (const FileLineTarget& target : kLinesIntoForm) {
         const Slot slot = SlotOf(set, QLatin1StringView(target.control));
         switch (target.kind) {
@@ -347,6 +415,17 @@ InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current
             }
         }
     }
+    // A ticked box empties its rear wheel, and the file keeps that wheel's empty offset box
+    // as "0": read back, the box stays empty as the tick left it. The wheel's lists read
+    // "0", which matches no item, as any list does.
+    if (content.hasTicks && content.rearSameAsFrontBefore) set.beforeRear.offsetMm.clear();
+    if (content.hasTicks && content.rearSameAsFrontAfter) set.afterRear.offsetMm.clear();
+    // An offset beyond its wheel is a typing error, refused as a box's wrong text is.
+    for (const OffsetBeyondWheel& beyond : OffsetsBeyondOwnWheels(set)) {
+        const QByteArray control = beyond.control.toLatin1();
+        SlotOf(set, QLatin1StringView(control)).text->clear();
+        if (offsetsBeyond) *offsetsBeyond << beyond;
+    }
     set.load = content.load;
     set.details = content.details;
     return set;
@@ -374,6 +453,13 @@ QString RefusedDetailLinesText(const QList<int>& lines) {
         .arg(kReportTextMaxChars)
         .arg(kHighestOdometerKm)
         .arg(kHighestTorqueNm);
+}
+
+QString RefusedTickLinesText(const QList<int>& lines) {
+    return QStringLiteral(
+               "%1 行目の「前輪ホイールと同じ」の値は受け付けられないため、チェックなしとして"
+               "扱いました。値は 1（チェックあり）または 0（チェックなし）です。")
+        .arg(LineListText(lines));
 }
 
 QString LineListText(const QList<int>& lines) {

@@ -7,6 +7,8 @@
 #include <array>
 
 #include "core/analysis/inputset.h"
+#include "core/analysis/offsetlimit.h"
+#include "core/files/datafile.h"
 
 namespace tarvelo {
 
@@ -26,7 +28,13 @@ inline const QString kLoadBlockMark = QStringLiteral("LOAD1");
 // the 36th line.
 inline constexpr int kReportBlockLines = 19;
 inline const QString kReportBlockMark = QStringLiteral("REPORT1");
-inline constexpr int kInputFileMaxLines = kInputFileLines + kLoadBlockLines + kReportBlockLines;
+// Last, only when a "same as the front wheel" box is ticked, the ticks' block: its mark
+// "SAME1", then 1 or 0 for the box before the change and for the one after it.
+inline constexpr int kSameBlockLines = 3;
+inline const QString kSameBlockMark = QStringLiteral("SAME1");
+// Blocks are found by their marks, so a block that this reader does not know (a later
+// version's) is stepped over line by line. The reader looks at no more lines than this.
+inline constexpr int kInputFileMaxLines = kInputFileLines + 256;
 
 // The lines of a set: numbers unquoted, texts quoted, code page 932, CR LF. A set without
 // load values gives the 36 lines alone.
@@ -46,13 +54,20 @@ struct InputFileContent {
     // 1-based lines of the block whose value is out of range or not one of the three
     // standards: left empty, and named to the user (RefusedLoadLinesText).
     QList<int> refusedLoadLines;
-    // The values of the report block, read only after its mark (line 48 after a load
-    // block, else line 37); a value that is missing, 0 or "" is not given.
+    // The values of the report block, read only after its mark; a value that is missing,
+    // 0 or "" is not given.
     ReportDetails details;
     // 1-based lines of the report block whose value is not taken (a text too long or with
     // a control character, a month or a number out of range): left empty, and named
     // (RefusedDetailLinesText).
     QList<int> refusedDetailLines;
+    // Whether the file holds the ticks' block, and its two ticks: a value that is missing
+    // is no tick, as is one other than 1 or 0, whose line is then named to the user
+    // (RefusedTickLinesText).
+    bool hasTicks = false;
+    bool rearSameAsFrontBefore = false;
+    bool rearSameAsFrontAfter = false;
+    QList<int> refusedTickLines;
 
     // The number a line stands for (its leading numeric part, 0 for none or missing).
     double Number(int line) const;
@@ -69,11 +84,25 @@ bool HasReadableValue(const InputFileContent& content);
 inline const QString kNoReadableValueReason =
     QStringLiteral("入力データとして読み取れる値が1つもありません。");
 
+// What the input form and the command line say of a result file given as an input file.
+inline const QString kResultFileAsInputReason =
+    QStringLiteral("このファイルは解析結果データ（*.rdw）です。ビューワで開いてください。");
+// The headline over every reason an input file is refused for.
+inline const QString kInputFileUnreadHeadline =
+    QStringLiteral("入力データを読み込めませんでした。");
+
 struct InputFileRead {
-    InputFileContent content;
-    QString error;  // empty when the file was read
+    InputFileContent content;  // what was read, also of a refused file
+    // Empty when the file was read, else every refusal: the system's reason, a folder or a
+    // device (kNotRegularFileReason), a result file (kResultFileAsInputReason), nothing
+    // readable (kNoReadableValueReason).
+    QString error;
+    bool resultFile = false;  // refused as a result file
 };
+// Reads and checks an input file.
 InputFileRead ReadInputFile(const QString& path);
+// Checks what a reader of a file gave (a name given as bytes, standard input).
+InputFileRead InputFileReadOf(const FileBytes& file);
 
 // --- How read values reach the form's controls ---
 
@@ -94,16 +123,22 @@ const std::array<FileLineTarget, 28>& FileLinesIntoForm();
 
 // Puts a file into an input set as the input form does: lists whose number matches no
 // item keep their selection, a box text that the form refuses leaves the box empty (its
-// control name is added to refusedBoxes). The two flags are left as they are. The load
-// values and the report details become the file's: empty for a file without the block.
+// control name is added to refusedBoxes), and so does an offset amount beyond its wheel's
+// own rim width (added to offsetsBeyond). The two flags become the file's ticks when it
+// holds their block, else they are left as they are; the offset box of a rear wheel the
+// file ticks is left empty, as ticking its box empties it. The load values and the report
+// details become the file's: empty for a file without their block.
 InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current,
-                        QStringList* refusedBoxes = nullptr);
+                        QStringList* refusedBoxes = nullptr,
+                        QList<OffsetBeyondWheel>* offsetsBeyond = nullptr);
 
 // What the input form tells of a file's load values that were not taken, naming the lines
 // ("40、45") and what is accepted; the command line says the same in English.
 QString RefusedLoadLinesText(const QList<int>& lines);
 // The same for the report block's values.
 QString RefusedDetailLinesText(const QList<int>& lines);
+// What the input form tells of a file's ticks that were not taken, naming the lines.
+QString RefusedTickLinesText(const QList<int>& lines);
 // Lines of a file as a user reads them: "40、45".
 QString LineListText(const QList<int>& lines);
 

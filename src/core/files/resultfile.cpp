@@ -139,10 +139,15 @@ ResultFileContent ParseResultFile(QByteArrayView bytes) {
 }
 
 ResultFileRead ReadResultFile(const QString& path) {
+    return ResultFileReadOf(ReadDataFile(path));
+}
+
+ResultFileRead ResultFileReadOf(const FileBytes& file) {
     ResultFileRead read;
-    const FileBytes file = ReadDataFile(path);
     read.error = file.error;
-    if (read.error.isEmpty()) read.content = ParseResultFile(file.bytes);
+    if (!read.error.isEmpty()) return read;
+    read.content = ParseResultFile(file.bytes);
+    if (!IsResultFile(read.content)) read.error = kNotResultFileReason;
     return read;
 }
 

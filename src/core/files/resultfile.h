@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/analysis/resultsheet.h"
+#include "core/files/datafile.h"
 
 namespace tarvelo {
 
@@ -47,11 +48,20 @@ bool IsResultFile(const ResultFileContent& content);
 inline const QString kNotResultFileReason =
     QStringLiteral("解析結果データのファイルではありません。");
 
+// The headline over every reason a result file is refused for.
+inline const QString kResultFileUnreadHeadline =
+    QStringLiteral("解析結果データを読み込めませんでした。");
+
 struct ResultFileRead {
-    ResultFileContent content;
-    QString error;  // empty when the file was read
+    ResultFileContent content;  // what was read, also of a refused file
+    // Empty when the file was read, else every refusal: the system's reason, a folder or a
+    // device (kNotRegularFileReason), or not a result file (kNotResultFileReason).
+    QString error;
 };
+// Reads and checks a result file.
 ResultFileRead ReadResultFile(const QString& path);
+// Checks what a reader of a file gave (a name given as bytes, standard input).
+ResultFileRead ResultFileReadOf(const FileBytes& file);
 
 // Puts the 36 texts into their fields of a sheet; nothing else changes.
 void PutIntoSheet(const ResultFileContent& content, ResultSheet& sheet);

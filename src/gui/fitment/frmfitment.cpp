@@ -10,7 +10,7 @@
 
 #include "core/analysis/numbers.h"
 #include "gui/fitment/frmfitment_picture.h"
-#include "gui/kit/button.h"
+#include "gui/kit/controls.h"
 #include "gui/kit/fixedwindow.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/helpmenu.h"
@@ -89,11 +89,13 @@ frmFitment::frmFitment(const ResultSheet& sheet, const FitmentInput& input, QWid
     QLabel* note = CaptionLabel(
         QStringLiteral(
             "※ 図と推定値は目安です。リム装着時のタイヤ幅はタイヤ規格の断面幅の算式"
-            "（UN規則第30号 6.1.1.1：W＋0.4×(25.4×R－x×W)、W はタイヤ幅 mm、R はリム幅 inch）、"
-            "標準リム幅は偏平率ごとの一般的な比率 x（タイヤ幅の0.70〜0.90倍）、"
-            "ホイールの外端はリム幅＋1インチとして求めた推定です。フェンダーの位置は変更前に"
-            "測ったクリアランスから求めています。装着できるリム幅はタイヤメーカーの適用リム幅表"
-            "で決まります。タイヤのラベリング（文字）やリムガードは車体から10mm未満のはみ出しが"
+            "（UN規則第30号 6.1.1.1：W＋0.4×(25.4×R－x×W)、W はタイヤ幅 mm、R はリム幅 inch、"
+            "x は偏平率50以上で0.70、50未満で0.85）、標準リム幅（測定リム）は偏平率ごとの一般的な"
+            "比率（タイヤ幅の0.70〜0.90倍）、適用リム幅（目安）はタイヤ幅に偏平率ごとの比率を掛けて"
+            "半インチ単位に丸めた範囲、ホイールの外端はリム幅＋1インチとして求めた推定です。"
+            "フェンダーの位置は変更前に測ったクリアランスから求めています。装着できるリム幅は"
+            "タイヤメーカーの適用リム幅表で決まります。タイヤのラベリング（文字）やリムガードは"
+            "車体から10mm未満のはみ出しが"
             "認められています（乗用車、2017年6月以降）が、ホイールのはみ出しは認められません。"),
         this);
     note->setObjectName(QStringLiteral("lblNote"));
@@ -196,20 +198,26 @@ QWidget* frmFitment::BuildAxle(int axle) {
         grid->addWidget(CaptionLabel(QString::fromUtf8(kStateCaptions[state]), box), state, 1);
         lines.rimWidth[state] = label("Rim");
         lines.standardRim[state] = label("StandardRim");
+        lines.approvedRim[state] = label("ApprovedRim");
+        // Wide enough for the widest range, so that the rim fits of both axles line up.
+        lines.approvedRim[state]->setMinimumWidth(
+            lines.approvedRim[state]->fontMetrics().horizontalAdvance(
+                QStringLiteral("適用リム幅(目安) 10.5〜11.5J")));
         lines.rimFit[state] = MakeValueField(QStringLiteral("txt") + id + QStringLiteral("RimFit") +
                                                  QLatin1StringView(kStateIds[state]),
                                              kRimFitWidth, Qt::AlignCenter, box);
         lines.widthOnRim[state] = label("WidthOnRim");
         grid->addWidget(lines.rimWidth[state], state, 2);
         grid->addWidget(lines.standardRim[state], state, 3);
-        grid->addWidget(lines.rimFit[state], state, 4);
-        grid->addWidget(lines.widthOnRim[state], state, 5);
+        grid->addWidget(lines.approvedRim[state], state, 4);
+        grid->addWidget(lines.rimFit[state], state, 5);
+        grid->addWidget(lines.widthOnRim[state], state, 6);
     }
     lines.rideHeight = CaptionLabel(QString(), box, 9, true);
     lines.rideHeight->setObjectName(QStringLiteral("lbl") + QLatin1StringView(kAxleIds[axle]) +
                                     QStringLiteral("RideHeight"));
-    grid->addWidget(lines.rideHeight, 1, 6);
-    grid->setColumnStretch(6, 1);
+    grid->addWidget(lines.rideHeight, 1, 7);
+    grid->setColumnStretch(7, 1);
     return box;
 }
 
@@ -218,24 +226,12 @@ void frmFitment::HideButtons() {
 }
 
 QWidget* frmFitment::BuildButtons() {
-    auto* box = new QWidget(this);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    QPushButton* print =
-        MakeButton(QStringLiteral("cmdPrint"), QStringLiteral("印刷(&P)..."), UiFont(9), 28, box);
-    print->setAutoDefault(false);
-    print->setMinimumWidth(110);
-    QPushButton* close =
-        MakeButton(QStringLiteral("cmdClose"), QStringLiteral("閉じる"), UiFont(9), 28, box);
-    close->setDefault(true);
-    close->setMinimumWidth(110);
-    row->addStretch(1);
-    row->addWidget(print);
-    row->addWidget(close);
-    connect(print, &QPushButton::clicked, this, &frmFitment::cmdPrint_Click);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    close->setFocus();
-    return box;
+    const ButtonRow buttons = BuildButtonRow(
+        {QStringLiteral("cmdPrint"), QStringLiteral("印刷(&P)..."), 110},
+        {QStringLiteral("cmdClose"), QStringLiteral("閉じる"), 110}, DefaultButton::Close);
+    connect(buttons.action, &QPushButton::clicked, this, &frmFitment::cmdPrint_Click);
+    buttons.close->setFocus();
+    return buttons.row;
 }
 
 void frmFitment::ShowCorner(Corner corner, const ResultSheet& sheet, const FitmentInput& input,
@@ -274,6 +270,7 @@ void frmFitment::ShowAxle(int axle, const FitmentFigures& figures) {
         if (!wheel) {
             lines.rimWidth[s]->setText(QStringLiteral("リム幅 －"));
             lines.standardRim[s]->setText(QStringLiteral("標準リム幅 －"));
+            lines.approvedRim[s]->setText(QStringLiteral("適用リム幅(目安) －"));
             lines.rimFit[s]->setText(QStringLiteral("－"));
             lines.widthOnRim[s]->setText(QStringLiteral("リム装着時のタイヤ幅 －"));
             continue;
@@ -282,6 +279,8 @@ void frmFitment::ShowAxle(int axle, const FitmentFigures& figures) {
                                    RimWidthText(static_cast<double>(wheel->values.rimWidthInch)));
         lines.standardRim[s]->setText(QStringLiteral("標準リム幅 ") +
                                       RimWidthText(wheel->standardRimInch));
+        lines.approvedRim[s]->setText(QStringLiteral("適用リム幅(目安) ") +
+                                      RimRangeText(wheel->approvedRim));
         lines.rimFit[s]->setText(RimFitText(wheel->rimFit));
         PaintField(lines.rimFit[s], RimFitColour(wheel->rimFit), colours::Black);
         lines.widthOnRim[s]->setText(QStringLiteral("リム装着時のタイヤ幅 ") +

@@ -48,6 +48,7 @@ class frmFitment final : public ToolDialog {
     struct AxleLines {
         std::array<QLabel*, 2> rimWidth{};
         std::array<QLabel*, 2> standardRim{};
+        std::array<QLabel*, 2> approvedRim{};
         std::array<QLineEdit*, 2> rimFit{};
         std::array<QLabel*, 2> widthOnRim{};
         QLabel* rideHeight = nullptr;

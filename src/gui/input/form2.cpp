@@ -10,17 +10,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/analysis/offsetlimit.h"
 #include "core/analysis/runanalysis.h"
 #include "gui/fitment/fitmentcommands.h"
 #include "gui/input/form2_dataclear.h"
 #include "gui/input/form2_file.h"
 #include "gui/input/form2_guidance.h"
-#include "gui/input/form2_numberbox.h"
 #include "gui/input/form2_samefront.h"
+#include "gui/input/form2_tools.h"
 #include "gui/input/form2_validation.h"
-#include "gui/input/frmload.h"
-#include "gui/input/frmsizefinder.h"
-#include "gui/kit/button.h"
+#include "gui/kit/controls.h"
 #include "gui/kit/enterkey.h"
 #include "gui/kit/fixedwindow.h"
 #include "gui/kit/fonts.h"
@@ -29,6 +28,7 @@
 #include "gui/kit/modestatusbar.h"
 #include "gui/kit/navigation.h"
 #include "gui/kit/picturearea.h"
+#include "gui/kit/recentfiles.h"
 #include "gui/kit/screenprint.h"
 #include "gui/kit/twips.h"
 #include "gui/kit/warning.h"
@@ -53,10 +53,12 @@ constexpr ClearanceFrameLayout kClearanceFrames[] = {
      "F2_FC_RR_Hikikomi_Old_TXT"},
 };
 
-constexpr PictureLoad kInputPictures[] = {
-    {157, "Image4"}, {101, "Image2"},  {120, "Image5", "Image6"}, {121, "Image7", "Image8"},
-    {122, "Image9"}, {123, "Image10"}, {124, "Image11"},
-};
+InputWheel WheelOfOffsetBox(const QString& box) {
+    for (InputWheel wheel : {kBeforeFront, kBeforeRear, kAfterFront, kAfterRear}) {
+        if (box == QLatin1StringView(kWheelFrames[wheel].controls.offsetAmount)) return wheel;
+    }
+    return kBeforeFront;
+}
 
 // A wheel's six entries, top to bottom as the frame shows them: the order of the tab keys.
 std::array<QWidget*, 6> WheelEntries(const WheelFrame& w) {
@@ -131,9 +133,19 @@ Form2::Form2() {
     new SameAsFront(entries_.wheels[kBeforeRear], menus.beforeSameFront, this);
     new SameAsFront(entries_.wheels[kAfterRear], menus.afterSameFront, this);
     new DataClear(entries_, &load_, &details_, command2_, menus.dataClear, this);
-    fileCommands_ = new InputFileCommands(this, menus.fileSave, menus.fileOpen, command1_);
+    fileCommands_ =
+        new InputFileCommands(this, menus.fileSave, menus.fileOpen, menus.fileLast, command1_);
 
-    LoadWindowPictures(this, kInputPictures);
+    const auto& wheels = entries_.wheels;
+    new WindowPictures(this,
+                       {{157, banner_},
+                        {101, guidancePanel.logo},
+                        {120, wheels[kAfterFront].heading, wheels[kBeforeFront].heading},
+                        {121, wheels[kAfterRear].heading, wheels[kBeforeRear].heading},
+                        {122, beforeHeading_},
+                        {123, afterHeading_},
+                        {124, guidancePanel.heading}},
+                       {guidancePanel.wheelSize, guidancePanel.large, guidancePanel.tyreSize});
     MakeFixedMainWindow(this, TwipsSize(11820, 7785));
     setWindowTitle(QStringLiteral("Tarvelo 2005 Standard Edition - 入力モード"));
 }
@@ -146,6 +158,10 @@ Form2::Menus Form2::BuildMenus() {
                              QKeySequence(Qt::CTRL | Qt::Key_O));
     m.fileSave = AddMenuItem(file, "mnuFileSave", QStringLiteral("現入力データ保存(&S)..."),
                              QKeySequence(Qt::CTRL | Qt::Key_S));
+    m.fileLast = AddMenuItem(file, "mnuFileLast", QStringLiteral("前回の入力を開く(&L)"),
+                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    AddRecentFilesMenu(file, RecentKind::Input,
+                       [this](const QString& path) { fileCommands_->Open(path); });
     AddMenuRule(file, "mnuFileBar0");
     m.dataClear = AddMenuItem(file, "mnuDataClear", QStringLiteral("データクリア(&D)"));
     m.fileClose = AddMenuItem(file, "mnuFileClose", QStringLiteral("トップメニューへ戻る(&C)"));
@@ -179,11 +195,12 @@ Form2::Menus Form2::BuildMenus() {
     return m;
 }
 
-QGridLayout* Form2::BuildBlock(const char* name, const char* heading, const char* headingText,
+Form2::Block Form2::BuildBlock(const char* name, const char* heading, const char* headingText,
                                InputWheel front, QWidget* parent) {
-    QGroupBox* block = MakeHeadedFrame(QString::fromLatin1(name), QString::fromLatin1(heading),
-                                       QString::fromUtf8(headingText), parent)
-                           .frame;
+    const HeadedFrame headed =
+        MakeHeadedFrame(QString::fromLatin1(name), QString::fromLatin1(heading),
+                        QString::fromUtf8(headingText), parent);
+    QGroupBox* block = headed.frame;
     auto* grid = new QGridLayout(block);
     grid->setContentsMargins(4, 16, 4, 4);
     grid->setSpacing(4);
@@ -192,12 +209,14 @@ QGridLayout* Form2::BuildBlock(const char* name, const char* heading, const char
     entries_.wheels[rear] = BuildWheelFrame(kWheelFrames[rear], block);
     grid->addWidget(entries_.wheels[front].frame, 0, 0);
     grid->addWidget(entries_.wheels[rear].frame, 0, 1);
-    return grid;
+    return {grid, headed.heading};
 }
 
 QWidget* Form2::BuildBeforeBlock(QWidget* parent) {
-    QGridLayout* grid =
+    const Block built =
         BuildBlock("Frame1_Main", "Image9", "変更前データ入力", kBeforeFront, parent);
+    QGridLayout* grid = built.grid;
+    beforeHeading_ = built.heading;
     QWidget* block = grid->parentWidget();
     const ClearanceFrame front = BuildClearanceFrame(kClearanceFrames[0], block);
     const ClearanceFrame rear = BuildClearanceFrame(kClearanceFrames[1], block);
@@ -208,8 +227,10 @@ QWidget* Form2::BuildBeforeBlock(QWidget* parent) {
 }
 
 QWidget* Form2::BuildAfterBlock(QWidget* parent) {
-    QGridLayout* grid =
+    const Block built =
         BuildBlock("Frame2_Main", "Image10", "変更後データ入力", kAfterFront, parent);
+    QGridLayout* grid = built.grid;
+    afterHeading_ = built.heading;
     QWidget* block = grid->parentWidget();
 
     auto* buttons = new QHBoxLayout();
@@ -221,14 +242,14 @@ QWidget* Form2::BuildAfterBlock(QWidget* parent) {
                            28, block);
     command1_->setMinimumWidth(100);
     // The guidance panel leaves no room for the banner beside it: it sits by the buttons.
-    QLabel* banner =
+    banner_ =
         MakePictureArea(QStringLiteral("Image4"), QStringLiteral("Tarvelo 2005 Standard"), block);
-    banner->setFont(UiFont(14, true));
-    banner->setAlignment(Qt::AlignCenter);
+    banner_->setFont(UiFont(14, true));
+    banner_->setAlignment(Qt::AlignCenter);
     buttons->addWidget(command2_);
     buttons->addWidget(command3_);
     buttons->addStretch(1);
-    buttons->addWidget(banner);
+    buttons->addWidget(banner_);
     buttons->addStretch(1);
     buttons->addWidget(command1_);
     grid->addLayout(buttons, 1, 0, 1, 2);
@@ -301,15 +322,28 @@ void Form2::mnuReport_Click() {
         ShowIncompleteWarning(this);
         return;
     }
-    OpenReport(this, *content, [this](const ReportDetails& details) {
-        InputSet kept = CurrentInput();
-        kept.details = details;
-        SetInput(kept);
-    });
+    OpenReport(this, *content, [this](const ReportDetails& details) { SetReportDetails(details); });
+}
+
+void Form2::SetLoadValues(const LoadValues& load) {
+    load_ = load;
+}
+
+void Form2::SetReportDetails(const ReportDetails& details) {
+    details_ = details;
 }
 
 void Form2::OpenInputFile(const QString& path) {
     fileCommands_->Open(path);
+}
+
+void Form2::OpenInputFile(const QString& path, const InputFileRead& read) {
+    fileCommands_->Take(path, read);
+}
+
+void Form2::closeEvent(QCloseEvent* event) {
+    fileCommands_->KeepLastInput();
+    QMainWindow::closeEvent(event);
 }
 
 void Form2::FocusFirstMissingEntry() {
@@ -347,6 +381,14 @@ void Form2::OffsetDirection_Change(InputWheel wheel) {
 }
 
 void Form2::Command1_Click() {
+    // An offset beyond its wheel is a typing error: the sheet would call it "O K".
+    const QList<OffsetBeyondWheel> beyond = OffsetsBeyondWheels(CurrentInput());
+    if (!beyond.isEmpty()) {
+        ShowWarning(this, OffsetBeyondWheelText(beyond));
+        const InputWheel wheel = WheelOfOffsetBox(beyond.front().control);
+        entries_.wheels[wheel].offsetAmount->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const AnalysisRun run = RunAnalysis(CurrentInput());
     if (!run.sheet) {
         ShowIncompleteWarning(this);

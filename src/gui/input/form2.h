@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "core/analysis/inputset.h"
+#include "core/files/inputfile.h"
 #include "gui/input/form2_frames.h"
 #include "gui/input/form2_guidance.h"
 
 class QAction;
 class QGridLayout;
+class QLabel;
 class QPushButton;
 
 namespace tarvelo {
@@ -34,10 +36,17 @@ class Form2 final : public QMainWindow {
     // CurrentInput. The set's load values and report details, which no control shows, are
     // kept beside them.
     void SetInput(const InputSet& set);
+    // Replaces the set's load values, as the load window gives them back, and leaves every
+    // entry as it stands.
+    void SetLoadValues(const LoadValues& load);
+    // The same for the report's details, as the report window gives them back.
+    void SetReportDetails(const ReportDetails& details);
 
     // Reads an input data file into the form as "Input Data 読込み(&O)..." does after its
     // dialog: a file that cannot be read is reported and leaves the form as it was.
     void OpenInputFile(const QString& path);
+    // The same for a file already read (the file named at start-up).
+    void OpenInputFile(const QString& path, const InputFileRead& read);
 
     // Gives the focus to the first entry the analysis still needs, or to "O K" when the
     // form is complete.
@@ -46,10 +55,15 @@ class Form2 final : public QMainWindow {
     // Where the guidance panel's text lines and figures stand now.
     const GuidanceGeometry& ShownGuidance() const;
 
+  protected:
+    // However the form closes, its entries are kept for "前回の入力を開く(&L)".
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     struct Menus {
         QAction* fileOpen;
         QAction* fileSave;
+        QAction* fileLast;
         QAction* dataClear;
         QAction* fileClose;
         QAction* filePrint;
@@ -64,8 +78,12 @@ class Form2 final : public QMainWindow {
     Menus BuildMenus();
     // A block of two wheel frames side by side, front and rear, under a picture heading;
     // the grid leaves its second row to the caller.
-    QGridLayout* BuildBlock(const char* name, const char* heading, const char* headingText,
-                            InputWheel front, QWidget* parent);
+    struct Block {
+        QGridLayout* grid;
+        QLabel* heading;
+    };
+    Block BuildBlock(const char* name, const char* heading, const char* headingText,
+                     InputWheel front, QWidget* parent);
     QWidget* BuildBeforeBlock(QWidget* parent);
     QWidget* BuildAfterBlock(QWidget* parent);
     // The form's controls in its tab order: the 28 entries with the two same-as-front
@@ -90,6 +108,10 @@ class Form2 final : public QMainWindow {
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
     QPushButton* command3_ = nullptr;
+    // the picture areas of the two blocks' headings and the banner by the buttons
+    QLabel* beforeHeading_ = nullptr;
+    QLabel* afterHeading_ = nullptr;
+    QLabel* banner_ = nullptr;
     FieldGuidance* guidance_ = nullptr;
     InputFileCommands* fileCommands_ = nullptr;
 };

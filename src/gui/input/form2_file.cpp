@@ -1,9 +1,12 @@
 #include "gui/input/form2_file.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QMenu>
 #include <QWidget>
 
 #include "core/files/inputfile.h"
+#include "core/files/statefiles.h"
 #include "gui/input/form2.h"
 #include "gui/input/form2_validation.h"
 #include "gui/kit/platform.h"
@@ -20,10 +23,17 @@ Platform::FileDialog InputFileDialog() {
 
 }  // namespace
 
-InputFileCommands::InputFileCommands(Form2* form, QAction* save, QAction* open, QWidget* okButton)
+InputFileCommands::InputFileCommands(Form2* form, QAction* save, QAction* open, QAction* last,
+                                     QWidget* okButton)
     : QObject(form), form_(form), okButton_(okButton) {
     connect(save, &QAction::triggered, this, &InputFileCommands::mnuFileSave_Click);
     connect(open, &QAction::triggered, this, &InputFileCommands::mnuFileOpen_Click);
+    connect(last, &QAction::triggered, this, &InputFileCommands::mnuFileLast_Click);
+    const auto enableLast = [last] { last->setEnabled(QFileInfo::exists(LastInputPath())); };
+    enableLast();
+    if (QMenu* menu = qobject_cast<QMenu*>(last->parent())) {
+        connect(menu, &QMenu::aboutToShow, this, enableLast);
+    }
 }
 
 // A save that fails says so: the user must not leave input mode believing the entries
@@ -33,7 +43,10 @@ void InputFileCommands::mnuFileSave_Click() {
         CurrentPlatform().ChooseSaveFile(form_, InputFileDialog()).value_or(QString());
     if (path.isEmpty()) return;
     const QString reason = SaveInputFile(path, form_->CurrentInput());
-    if (reason.isEmpty()) return;
+    if (reason.isEmpty()) {
+        AddRecentFile(RecentKind::Input, path);
+        return;
+    }
     WarnFileFailed(form_, kProgramTitle, QStringLiteral("入力データを保存できませんでした。"),
                    reason);
 }
@@ -54,18 +67,41 @@ void InputFileCommands::mnuFileOpen_Click() {
 // reported here as the box's change check reports it; so are the lines the reader could not
 // decode and the load values it did not take.
 void InputFileCommands::Open(const QString& path) {
-    const InputFileRead read = ReadInputFile(path);
-    const QString error = !read.error.isEmpty()             ? read.error
-                          : !HasReadableValue(read.content) ? kNoReadableValueReason
-                                                            : QString();
-    if (!error.isEmpty()) {
-        WarnFileFailed(form_, kProgramTitle, QStringLiteral("入力データを読み込めませんでした。"),
-                       error);
+    Take(path, ReadInputFile(path));
+}
+
+// A result file is refused with the other refusals, and the form keeps its entries.
+void InputFileCommands::Take(const QString& path, const InputFileRead& read) {
+    if (!read.error.isEmpty()) {
+        WarnFileFailed(form_, kProgramTitle, kInputFileUnreadHeadline, read.error);
         return;
     }
+    Put(read);
+    AddRecentFile(RecentKind::Input, path);
+}
+
+void InputFileCommands::mnuFileLast_Click() {
+    const InputFileRead read = ReadInputFile(LastInputPath());
+    if (!read.error.isEmpty()) {
+        WarnFileFailed(form_, kProgramTitle, kInputFileUnreadHeadline, read.error);
+        return;
+    }
+    Put(read);
+}
+
+void InputFileCommands::KeepLastInput() {
+    const InputSet set = form_->CurrentInput();
+    if (set == InputSet{}) return;
+    SaveStateFile(LastInputPath(), InputFileBytes(set));
+}
+
+void InputFileCommands::Put(const InputFileRead& read) {
     QStringList refusedBoxes;
-    form_->SetInput(ApplyInputFile(read.content, form_->CurrentInput(), &refusedBoxes));
+    QList<OffsetBeyondWheel> beyond;
+    form_->SetInput(ApplyInputFile(read.content, form_->CurrentInput(), &refusedBoxes, &beyond));
     for (qsizetype i = 0; i < refusedBoxes.size(); ++i) WarnRefusedText(form_);
+    // Every offset beyond its wheel in one box: the boxes are left empty.
+    if (!beyond.isEmpty()) ShowWarning(form_, OffsetBeyondWheelText(beyond));
     const QString partlyRead = QStringLiteral("入力データの一部を読み込めませんでした。");
     if (!read.content.undecodableLines.isEmpty()) {
         WarnFileFailed(form_, kProgramTitle, partlyRead,
@@ -80,6 +116,10 @@ void InputFileCommands::Open(const QString& path) {
     if (!read.content.refusedDetailLines.isEmpty()) {
         WarnFileFailed(form_, kProgramTitle, partlyRead,
                        RefusedDetailLinesText(read.content.refusedDetailLines));
+    }
+    if (!read.content.refusedTickLines.isEmpty()) {
+        WarnFileFailed(form_, kProgramTitle, partlyRead,
+                       RefusedTickLinesText(read.content.refusedTickLines));
     }
     okButton_->setFocus(Qt::OtherFocusReason);
 }

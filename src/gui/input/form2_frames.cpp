@@ -6,11 +6,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
 #include "core/analysis/valuelists.h"
-#include "gui/input/form2_numberbox.h"
+#include "gui/kit/controls.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/picturearea.h"
 
@@ -75,19 +76,18 @@ QComboBox* MakeList(const char* name, const QString& toolTip, const QStringList&
 }
 
 QLabel* MakeRowLabel(const char* text, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setFont(UiFont(9));
-    return label;
+    return CaptionLabel(QString::fromUtf8(text), parent);
 }
 
 }  // namespace
 
 WheelFrame BuildWheelFrame(const WheelFrameLayout& layout, QWidget* parent) {
     WheelFrame w;
-    w.frame =
+    const HeadedFrame headed =
         MakeHeadedFrame(QString::fromLatin1(layout.frame), QString::fromLatin1(layout.heading),
-                        QString::fromUtf8(layout.headingText), parent)
-            .frame;
+                        QString::fromUtf8(layout.headingText), parent);
+    w.frame = headed.frame;
+    w.heading = headed.heading;
     auto* grid = new QGridLayout(w.frame);
     grid->setContentsMargins(6, 16, 6, 4);
     grid->setHorizontalSpacing(4);
@@ -155,10 +155,8 @@ ClearanceFrame BuildClearanceFrame(const ClearanceFrameLayout& layout, QWidget* 
         const QString toolTip =
             QStringLiteral("変更前の%1%2フェンダークリアランス引込量を直接入力して下さい")
                 .arg(QString::fromUtf8(layout.axle), QString::fromUtf8(side));
-        auto* label =
-            new QLabel(QStringLiteral("%1 ： 引込").arg(QString::fromUtf8(side)), c.frame);
-        label->setFont(UiFont(9));
-        row->addWidget(label);
+        row->addWidget(
+            CaptionLabel(QStringLiteral("%1 ： 引込").arg(QString::fromUtf8(side)), c.frame));
         QLineEdit* box = MakeNumberBox(QString::fromLatin1(name), toolTip, c.frame);
         row->addWidget(box);
         return box;

@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -33,6 +34,7 @@ struct WheelFrame {
     QComboBox* tyreWidth = nullptr;
     QComboBox* aspectRatio = nullptr;
     QCheckBox* sameAsFront = nullptr;  // on the rear frames only
+    QLabel* heading = nullptr;         // the picture area on the frame's border
 };
 
 WheelFrame BuildWheelFrame(const WheelFrameLayout& layout, QWidget* parent);

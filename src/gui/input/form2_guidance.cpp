@@ -301,6 +301,7 @@ GuidancePanel BuildGuidancePanel(QWidget* parent) {
                                                QStringLiteral("解説"), parent, TwipsToPixels(150));
     GuidancePanel panel;
     panel.frame = headed.frame;
+    panel.heading = headed.heading;
     panel.frame->setFixedWidth(TwipsToPixels(2540));
     panel.frame->setMinimumHeight(TwipsToPixels(7425));
 
@@ -323,7 +324,7 @@ GuidancePanel BuildGuidancePanel(QWidget* parent) {
             "項目の選択またはクリックすることによって、ここに解説が自動的に表示されます。"),
         {});
 
-    PlaceArea("Image2", TwipsRect(210, 7050, 2085, 375), panel.frame);
+    panel.logo = PlaceArea("Image2", TwipsRect(210, 7050, 2085, 375), panel.frame);
     panel.text->raise();
     return panel;
 }

@@ -22,6 +22,8 @@ struct GuidancePanel {
     QLabel* wheelSize = nullptr;  // Image12
     QLabel* large = nullptr;      // Image13: figure A or figure B
     QLabel* tyreSize = nullptr;   // Image3
+    QLabel* heading = nullptr;    // Image11
+    QLabel* logo = nullptr;       // Image2
 };
 GuidancePanel BuildGuidancePanel(QWidget* parent);
 

@@ -14,8 +14,7 @@
 #include "core/analysis/loadcapacity.h"
 #include "core/analysis/runanalysis.h"
 #include "core/analysis/sizefinder.h"
-#include "gui/input/form2.h"
-#include "gui/kit/button.h"
+#include "gui/kit/controls.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/judgementcolours.h"
 #include "gui/kit/warning.h"
@@ -30,18 +29,12 @@ QLabel* Caption(const QString& text, QWidget* parent, const QString& name = QStr
     return label;
 }
 
-// A box for a whole number of at most three digits; whether it is in range is told where
-// the value is committed (the box left, or "O K").
-QLineEdit* NumberBox(const QString& name, const QString& toolTip, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setToolTip(toolTip);
-    box->setFont(UiFont(9, true));
-    box->setAlignment(Qt::AlignCenter);
-    box->setFixedWidth(48);
+// A number box for a whole number of at most three digits; whether it is in range is told
+// where the value is committed (the box left, or "O K").
+QLineEdit* WholeNumberBox(const QString& name, const QString& toolTip, QWidget* parent) {
+    QLineEdit* box = MakeNumberBox(name, toolTip, parent);
     box->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), box));
-    box->setAttribute(Qt::WA_InputMethodEnabled, false);
     return box;
 }
 
@@ -91,11 +84,9 @@ QString Kg(int kg) {
 
 }  // namespace
 
-frmLoad::frmLoad(Form2* form)
-    : ToolDialog(form, QStringLiteral("frmLoad"), QStringLiteral("負荷能力・空気圧"),
-                 QStringLiteral("load.html")),
-      form_(form) {
-    const InputSet set = form->CurrentInput();
+frmLoad::frmLoad(const InputSet& set, QWidget* owner)
+    : ToolDialog(owner, QStringLiteral("frmLoad"), QStringLiteral("負荷能力・空気圧"),
+                 QStringLiteral("load.html")) {
     const SetSpecs specs = ReadSpecs(set);
 
     auto* layout = new QVBoxLayout(this);
@@ -119,20 +110,11 @@ frmLoad::frmLoad(Form2* form)
     notice->setWordWrap(true);
     layout->addWidget(notice);
 
-    auto* buttons = new QHBoxLayout();
-    QPushButton* ok = MakeButton(QStringLiteral("cmdOK"), QStringLiteral("O K"), font(), 28, this);
-    ok->setDefault(true);
-    ok->setMinimumWidth(100);
-    QPushButton* cancel =
-        MakeButton(QStringLiteral("cmdCancel"), QStringLiteral("キャンセル"), font(), 28, this);
-    cancel->setAutoDefault(false);
-    cancel->setMinimumWidth(100);
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &frmLoad::cmdOK_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const ButtonRow buttons = BuildButtonRow(
+        {QStringLiteral("cmdOK"), QStringLiteral("O K"), 100},
+        {QStringLiteral("cmdCancel"), QStringLiteral("キャンセル"), 100}, DefaultButton::Action);
+    layout->addWidget(buttons.row);
+    connect(buttons.action, &QPushButton::clicked, this, &frmLoad::cmdOK_Click);
 
     PutValues(axles_[0], set.load.front);
     PutValues(axles_[1], set.load.rear);
@@ -153,9 +135,9 @@ QWidget* frmLoad::BuildAxle(const QString& axle, const QString& suffix, const QS
     grid->addWidget(Caption(sizes, frame, QStringLiteral("lblSizes") + suffix), 0, 0, 1, 6);
 
     const QString axleWords = axle;
-    c.pressure =
-        NumberBox(QStringLiteral("txtPressure") + suffix,
-                  QStringLiteral("%1の指定空気圧（kPa）を入力して下さい").arg(axleWords), frame);
+    c.pressure = WholeNumberBox(
+        QStringLiteral("txtPressure") + suffix,
+        QStringLiteral("%1の指定空気圧（kPa）を入力して下さい").arg(axleWords), frame);
     grid->addWidget(Caption(QStringLiteral("指定空気圧"), frame), 1, 0);
     grid->addWidget(c.pressure, 1, 1);
     grid->addWidget(Caption(QStringLiteral("kPa"), frame), 1, 2);
@@ -163,10 +145,10 @@ QWidget* frmLoad::BuildAxle(const QString& axle, const QString& suffix, const QS
     const auto addTyre = [&](int row, const QString& state, const QString& key, QLineEdit*& index,
                              QLabel*& max, QComboBox*& standard) {
         grid->addWidget(Caption(state + QStringLiteral(" ロードインデックス"), frame), row, 0);
-        index = NumberBox(QStringLiteral("txtIndex") + key + suffix,
-                          QStringLiteral("%1の%2タイヤのロードインデックスを入力して下さい")
-                              .arg(state, axleWords),
-                          frame);
+        index = WholeNumberBox(QStringLiteral("txtIndex") + key + suffix,
+                               QStringLiteral("%1の%2タイヤのロードインデックスを入力して下さい")
+                                   .arg(state, axleWords),
+                               frame);
         grid->addWidget(index, row, 1);
         max = Caption(QString(), frame, QStringLiteral("lblMax") + key + suffix);
         max->setMinimumWidth(56);
@@ -305,14 +287,7 @@ void frmLoad::cmdOK_Click() {
             }
         }
     }
-    InputSet set = form_->CurrentInput();
-    set.load = Values();
-    form_->SetInput(set);
     accept();
-}
-
-void OpenLoadWindow(Form2* form) {
-    (new frmLoad(form))->ShowOver(form);
 }
 
 }  // namespace tarvelo

@@ -11,16 +11,15 @@ class QLineEdit;
 
 namespace tarvelo {
 
-class Form2;
-
 // The load window "負荷能力・空気圧": for each axle the vehicle's specified pressure and the
 // load index and standard of the tyre before and after the change, and, as the values
 // change, whether the tyre after the change carries what the tyre before it carried and at
 // what pressure. An estimate beside the analysis: the tyre maker's table decides. "O K"
-// keeps the values in the input form's set; "キャンセル" and Escape leave it as it was.
+// accepts the window once every value given is in range; "キャンセル" and Escape reject it.
 class frmLoad final : public ToolDialog {
   public:
-    explicit frmLoad(Form2* form);
+    // Shows the set's sizes and load values; the window opens over `owner`.
+    explicit frmLoad(const InputSet& set, QWidget* owner = nullptr);
 
     // The values as the window holds them: a value not given, or refused, is 0 or none.
     LoadValues Values() const;
@@ -55,12 +54,7 @@ class frmLoad final : public ToolDialog {
 
     void cmdOK_Click();
 
-    Form2* form_;
     std::array<AxleControls, 2> axles_;  // front, rear
 };
-
-// "負荷能力・空気圧(&L)..." of the input form: the window, modal and centred on the form,
-// holding the form's load values.
-void OpenLoadWindow(Form2* form);
 
 }  // namespace tarvelo

@@ -18,17 +18,8 @@
 #include "core/analysis/numbers.h"
 #include "core/analysis/runanalysis.h"
 #include "core/analysis/valuelists.h"
-#include "gui/input/form2.h"
-#include "gui/input/form2_numberbox.h"
-#include "gui/input/sizefinder_entries.h"
-#include "gui/kit/button.h"
-#include "gui/kit/fixedwindow.h"
-#include "gui/kit/fonts.h"
-#include "gui/kit/helpmenu.h"
-#include "gui/kit/helpwindow.h"
+#include "gui/kit/controls.h"
 #include "gui/kit/judgementcolours.h"
-#include "gui/kit/platform.h"
-#include "gui/kit/warning.h"
 
 namespace tarvelo {
 
@@ -41,9 +32,11 @@ constexpr int kDefaultMeterErrorChoice = 2;
 const QStringList kColumnCaptions{
     QStringLiteral("サイズ"),         QStringLiteral("外径"),
     QStringLiteral("メーター誤差"),   QStringLiteral("40km/h時の実速度"),
-    QStringLiteral("オフセット範囲"), QStringLiteral("標準リム幅")};
-constexpr int kColumnWidths[] = {92, 76, 86, 120, 118};
+    QStringLiteral("オフセット範囲"), QStringLiteral("標準リム幅"),
+    QStringLiteral("適用リム幅")};
+constexpr int kColumnWidths[] = {92, 76, 86, 120, 118, 76};
 constexpr int kStandardRimColumn = 5;
+constexpr int kApprovedRimColumn = 6;
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
     auto* item = new QTableWidgetItem(text);
@@ -63,11 +56,10 @@ int SelectedRow(const QTableWidget* table) {
 
 }  // namespace
 
-frmSizeFinder::frmSizeFinder(Form2* form)
-    : ToolDialog(form, QStringLiteral("frmSizeFinder"), QStringLiteral("適合サイズ検索"),
+frmSizeFinder::frmSizeFinder(const InputSet& input, QWidget* owner)
+    : ToolDialog(owner, QStringLiteral("frmSizeFinder"), QStringLiteral("適合サイズ検索"),
                  QStringLiteral("sizefinder.html")),
-      form_(form),
-      input_(form->CurrentInput()) {
+      input_(input) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(4);
@@ -84,38 +76,32 @@ frmSizeFinder::frmSizeFinder(Form2* form)
     layout->addWidget(rear_);
 
     auto* notice = CaptionLabel(
-        QStringLiteral("※ 標準リム幅はタイヤ幅と偏平率から求めた目安です。使えるリム幅は"
-                       "タイヤメーカーの適用リム幅表で決まります。この検索は、ロードインデックス"
-                       "（荷重指数）、サスペンションや車体とタイヤのすき間は考慮していません。"
-                       "装着の前に必ず実車と適合表でご確認下さい。"),
+        QStringLiteral(
+            "※ 標準リム幅と適用リム幅はタイヤ幅と偏平率から求めた目安です。使えるリム幅は"
+            "タイヤメーカーの適用リム幅表で決まります。この検索は、ロードインデックス"
+            "（荷重指数）、サスペンションや車体とタイヤのすき間は考慮していません。"
+            "装着の前に必ず実車と適合表でご確認下さい。"),
         this);
     notice->setObjectName(QStringLiteral("lblNotice"));
     notice->setWordWrap(true);
     layout->addWidget(notice);
 
-    auto* buttons = new QHBoxLayout();
-    apply_ =
-        MakeButton(QStringLiteral("cmdApply"), QStringLiteral("入力欄へ反映"), font(), 28, this);
-    apply_->setDefault(true);
-    apply_->setMinimumWidth(120);
-    QPushButton* close =
-        MakeButton(QStringLiteral("cmdClose"), QStringLiteral("閉じる"), font(), 28, this);
-    close->setAutoDefault(false);
-    close->setMinimumWidth(100);
-    buttons->addStretch(1);
-    buttons->addWidget(apply_);
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
+    const ButtonRow buttons = BuildButtonRow(
+        {QStringLiteral("cmdApply"), QStringLiteral("入力欄へ反映"), 120},
+        {QStringLiteral("cmdClose"), QStringLiteral("閉じる"), 100}, DefaultButton::Action);
+    apply_ = buttons.action;
+    layout->addWidget(buttons.row);
 
-    connect(apply_, &QPushButton::clicked, this, &frmSizeFinder::cmdApply_Click);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(apply_, &QPushButton::clicked, this, [this] {
+        if (SelectedRow(front_) >= 0 || SelectedRow(rear_) >= 0) accept();
+    });
     for (QTableWidget* table : {front_, rear_}) {
         connect(table, &QTableWidget::itemSelectionChanged, this,
                 &frmSizeFinder::UpdateApplyButton);
     }
 
     Search();
-    setFixedSize(640, 690);
+    setFixedSize(720, 690);
 }
 
 QWidget* frmSizeFinder::BuildLimits() {
@@ -177,7 +163,7 @@ QWidget* frmSizeFinder::BuildLimits() {
     rimWidths->addWidget(CaptionLabel(QStringLiteral("後輪"), frame));
     rimWidths->addWidget(rimWidthRear_);
     rimWidths->addWidget(
-        CaptionLabel(QStringLiteral("（標準リム幅から外れすぎるサイズを除きます）"), frame));
+        CaptionLabel(QStringLiteral("（適用リム幅の目安から外れすぎるサイズを除きます）"), frame));
     rimWidths->addStretch(1);
     auto* boxes = new QHBoxLayout();
     boxes->addWidget(CaptionLabel(QStringLiteral("変更後のクリアランス"), frame));
@@ -285,13 +271,15 @@ void frmSizeFinder::ShowAxle(QLabel* heading, QTableWidget* table, const QString
         table->setItem(row, 2, error);
         table->setItem(row, 3, Cell(SpeedText(c.speedAt40Kmh), Qt::AlignRight));
         table->setItem(row, 4, Cell(OffsetWindowText(c), Qt::AlignLeft));
-        // The rim fit, where the axle has a rim width, as the colour of the standard rim.
-        QTableWidgetItem* standardRim = Cell(RimWidthText(c.standardRimInch), Qt::AlignRight);
+        table->setItem(row, kStandardRimColumn,
+                       Cell(RimWidthText(c.standardRimInch), Qt::AlignRight));
+        // The rim fit, where the axle has a rim width, as the colour of the approved range.
+        QTableWidgetItem* approvedRim = Cell(RimRangeText(c.approvedRim), Qt::AlignRight);
         if (c.rimFit) {
-            standardRim->setBackground(ToQColor(RimFitColour(*c.rimFit)));
-            standardRim->setToolTip(RimFitText(*c.rimFit));
+            approvedRim->setBackground(ToQColor(RimFitColour(*c.rimFit)));
+            approvedRim->setToolTip(RimFitText(*c.rimFit));
         }
-        table->setItem(row, kStandardRimColumn, standardRim);
+        table->setItem(row, kApprovedRimColumn, approvedRim);
         if (SizeOf(c) == kept) keptRow = row;
         ++row;
     }
@@ -302,30 +290,18 @@ void frmSizeFinder::UpdateApplyButton() {
     apply_->setEnabled(SelectedRow(front_) >= 0 || SelectedRow(rear_) >= 0);
 }
 
-void frmSizeFinder::cmdApply_Click() {
-    const int frontRow = SelectedRow(front_);
-    const int rearRow = SelectedRow(rear_);
-    if (frontRow < 0 && rearRow < 0) return;
-    if (frontRow >= 0) {
-        PutSizeIntoForm(form_, AfterAxle::Front,
-                        search_.front.candidates[static_cast<size_t>(frontRow)],
-                        RimWidthOf(rimWidthFront_));
+ChosenSizes frmSizeFinder::Chosen() const {
+    ChosenSizes chosen;
+    const auto choice = [](const AxleSizes& sizes, int row, const QComboBox* limit) {
+        return SizeChoice{sizes.candidates[static_cast<size_t>(row)], RimWidthOf(limit)};
+    };
+    if (const int row = SelectedRow(front_); row >= 0) {
+        chosen.front = choice(search_.front, row, rimWidthFront_);
     }
-    if (rearRow >= 0) {
-        PutSizeIntoForm(form_, AfterAxle::Rear,
-                        search_.rear.candidates[static_cast<size_t>(rearRow)],
-                        RimWidthOf(rimWidthRear_));
+    if (const int row = SelectedRow(rear_); row >= 0) {
+        chosen.rear = choice(search_.rear, row, rimWidthRear_);
     }
-    form_->FocusFirstMissingEntry();
-    accept();
-}
-
-void OpenSizeFinder(Form2* form) {
-    if (!MissingForSizes(form->CurrentInput()).isEmpty()) {
-        ShowIncompleteWarning(form);
-        return;
-    }
-    (new frmSizeFinder(form))->ShowOver(form);
+    return chosen;
 }
 
 }  // namespace tarvelo

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/analysis/sizechoice.h"
 #include "core/analysis/sizefinder.h"
 #include "gui/kit/tooldialog.h"
 
@@ -14,17 +15,18 @@ class QTableWidget;
 
 namespace tarvelo {
 
-class Form2;
-
-// The size finder window: every tyre size that fits the car as the input form describes
-// it before the change, front and rear, with the offsets each size can take and, for the
-// rim width planned on each axle, only the sizes that rim suits. The chosen sizes (and
-// that rim width) go into the form's entries for the state after the change.
+// The size finder window: every tyre size that fits the car as a set describes it before
+// the change, front and rear, with the offsets each size can take and, for the rim width
+// planned on each axle, only the sizes that rim suits. "入力欄へ反映" accepts the window
+// with the sizes chosen (and that rim width), for the entries after the change.
 class frmSizeFinder final : public ToolDialog {
   public:
-    // Searches with the form's entries as they stand; the form must hold every entry the
-    // search needs (MissingForSizes is empty).
-    explicit frmSizeFinder(Form2* form);
+    // Searches with the set's entries; the set must hold every entry the search needs
+    // (MissingForSizes is empty). The window opens over `owner`.
+    explicit frmSizeFinder(const InputSet& input, QWidget* owner = nullptr);
+
+    // The sizes selected in the tables, each with the rim width of its axle's limit.
+    ChosenSizes Chosen() const;
 
   private:
     QWidget* BuildLimits();
@@ -38,10 +40,7 @@ class frmSizeFinder final : public ToolDialog {
     // The rim width chosen in a limit list, or nothing for "全て".
     static std::optional<double> RimWidthOf(const QComboBox* list);
     void UpdateApplyButton();
-    // "入力欄へ反映": the selected sizes into the form's entries after the change.
-    void cmdApply_Click();
 
-    Form2* form_;
     InputSet input_;
     SizeSearch search_;
     QComboBox* rimDiameter_ = nullptr;
@@ -57,9 +56,5 @@ class frmSizeFinder final : public ToolDialog {
     QTableWidget* rear_ = nullptr;
     QPushButton* apply_ = nullptr;
 };
-
-// "適合サイズ検索(&F)..." of the input form: the window, modal and centred on the form, or
-// the form's warning when an entry the search needs is empty.
-void OpenSizeFinder(Form2* form);
 
 }  // namespace tarvelo

@@ -1,6 +1,5 @@
 #include "gui/kit/fonts.h"
 
-#include <QLabel>
 #include <QStringList>
 
 namespace tarvelo {
@@ -18,12 +17,6 @@ QFont UiFont(double pointSize, bool bold) {
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
-}
-
-QLabel* CaptionLabel(const QString& text, QWidget* parent, double pointSize, bool bold) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(UiFont(pointSize, bold));
-    return label;
 }
 
 }  // namespace tarvelo

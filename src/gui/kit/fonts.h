@@ -3,9 +3,6 @@
 #include <QFont>
 #include <QString>
 
-class QLabel;
-class QWidget;
-
 namespace tarvelo {
 
 // The windows name the fonts they were designed with; these map them to fonts that a
@@ -17,8 +14,5 @@ inline const QString kDisplayFontFamily = QStringLiteral("Haettenschweiler");
 
 // The design's UI font at the given size in points.
 QFont UiFont(double pointSize, bool bold = false);
-
-// A caption in the design's UI font.
-QLabel* CaptionLabel(const QString& text, QWidget* parent, double pointSize = 9, bool bold = false);
 
 }  // namespace tarvelo

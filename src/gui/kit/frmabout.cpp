@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "core/version.h"
+#include "gui/kit/controls.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/legalnotice.h"
 #include "gui/kit/picturearea.h"
@@ -25,6 +26,10 @@ struct Dressing {
     const char* banner;
     int versionLeft;
     int versionTop;
+    // the pictures: the strip down the left, the banner and the rights notice
+    int strip;
+    int bannerPicture;
+    int rightsNotice;
 };
 
 constexpr Dressing kStandard{"frmAbout",
@@ -33,29 +38,20 @@ constexpr Dressing kStandard{"frmAbout",
                              "cmdSysInfo",
                              "Tarvelo 2005 Standard",
                              6200,
-                             950};
+                             950,
+                             112,
+                             106,
+                             132};
 constexpr Dressing kViewer{"frmAbout1",
                            "Tarvelo 2005 Viewer ﾊﾞｰｼﾞｮﾝ情報",
                            "VcmdOK",
                            "VcmdSysInfo",
                            "Tarvelo 2005 Viewer",
                            5945,
-                           860};
-
-constexpr PictureLoad kStandardPictures[] = {
-    {112, "Image3"}, {106, "Image4"}, {101, "Image2"}, {131, "Image5"}, {132, "Image6"},
-};
-constexpr PictureLoad kViewerPictures[] = {
-    {111, "Image3"}, {135, "Image6"}, {101, "Image2"}, {131, "Image5"}, {110, "Image4"},
-};
-
-QPushButton* MakeButton(const char* name, const QString& caption, const QRect& geometry,
-                        QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
-}
+                           860,
+                           111,
+                           110,
+                           135};
 
 }  // namespace
 
@@ -85,8 +81,8 @@ frmAbout::frmAbout(Edition edition, QWidget* owner)
     setFont(UiFont(9));
     setWindowTitle(QString::fromUtf8(d.caption));
 
-    MakePictureArea(QStringLiteral("Image3"), QString(), this)
-        ->setGeometry(TwipsRect(150, 90, 750, 3375));
+    QLabel* strip = MakePictureArea(QStringLiteral("Image3"), QString(), this);
+    strip->setGeometry(TwipsRect(150, 90, 750, 3375));
     QLabel* banner = MakePictureArea(QStringLiteral("Image4"), QString::fromUtf8(d.banner), this);
     banner->move(TwipsToPixels(1180), TwipsToPixels(250));
     banner->adjustSize();
@@ -106,8 +102,8 @@ frmAbout::frmAbout(Edition edition, QWidget* owner)
     const int right = std::min(TwipsToPixels(d.versionLeft) + TwipsToPixels(300), width() - 8);
     version->move(right - version->width(), TwipsToPixels(d.versionTop));
 
-    MakePictureArea(QStringLiteral("Image6"), QString(), this)
-        ->setGeometry(TwipsRect(1180, 2850, 4350, 360));
+    QLabel* rights = MakePictureArea(QStringLiteral("Image6"), QString(), this);
+    rights->setGeometry(TwipsRect(1180, 2850, 4350, 360));
 
     auto* warning = new QLabel(kLegalNotice, this);
     warning->setObjectName(QStringLiteral("lblWarning"));
@@ -116,21 +112,26 @@ frmAbout::frmAbout(Edition edition, QWidget* owner)
     warning->setGeometry(TwipsRect(150, 3750, 4035, 720));
 
     QPushButton* ok =
-        MakeButton(d.okName, QStringLiteral("O K"), TwipsRect(4350, 3700, 2200, 300), this);
+        MakeButton(QString::fromLatin1(d.okName), QStringLiteral("O K"), UiFont(9), 0, this);
+    ok->setGeometry(TwipsRect(4350, 3700, 2200, 300));
     ok->setDefault(true);
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    QPushButton* sysInfo = MakeButton(d.sysInfoName, QStringLiteral("ｼｽﾃﾑ情報(&S)..."),
-                                      TwipsRect(4350, 4100, 2200, 300), this);
+    QPushButton* sysInfo = MakeButton(QString::fromLatin1(d.sysInfoName),
+                                      QStringLiteral("ｼｽﾃﾑ情報(&S)..."), UiFont(9), 0, this);
+    sysInfo->setGeometry(TwipsRect(4350, 4100, 2200, 300));
     sysInfo->setAutoDefault(false);
     connect(sysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
 
-    MakePictureArea(QStringLiteral("Image5"), QString(), this)
-        ->move(TwipsToPixels(150), TwipsToPixels(4800));
-    MakePictureArea(QStringLiteral("Image2"), QString(), this)
-        ->move(TwipsToPixels(4450), TwipsToPixels(4600));
-    LoadWindowPictures(this, edition == Edition::Standard ? std::span(kStandardPictures)
-                                                          : std::span(kViewerPictures));
+    QLabel* maker = MakePictureArea(QStringLiteral("Image5"), QString(), this);
+    maker->move(TwipsToPixels(150), TwipsToPixels(4800));
+    QLabel* logo = MakePictureArea(QStringLiteral("Image2"), QString(), this);
+    logo->move(TwipsToPixels(4450), TwipsToPixels(4600));
+    new WindowPictures(this, {{d.strip, strip},
+                              {d.bannerPicture, banner},
+                              {101, logo},
+                              {131, maker},
+                              {d.rightsNotice, rights}});
     ok->setFocus();
 }
 

@@ -3,8 +3,6 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include "gui/kit/fonts.h"
-
 namespace tarvelo {
 
 QColor ToQColor(Rgb rgb) {
@@ -13,17 +11,6 @@ QColor ToQColor(Rgb rgb) {
 
 Rgb ToRgb(const QColor& colour) {
     return Rgb{colour.red(), colour.green(), colour.blue()};
-}
-
-QLineEdit* MakeValueField(const QString& name, int width, Qt::Alignment alignment,
-                          QWidget* parent) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setReadOnly(true);
-    field->setAlignment(alignment);
-    field->setFixedWidth(width);
-    field->setFont(UiFont(9, true));
-    return field;
 }
 
 void PaintField(QLineEdit* field, Rgb background, Rgb text) {

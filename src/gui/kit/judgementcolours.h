@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QString>
-#include <Qt>
 
 #include "core/analysis/colours.h"
 
@@ -15,8 +14,6 @@ namespace tarvelo {
 QColor ToQColor(Rgb rgb);
 Rgb ToRgb(const QColor& colour);
 
-// A read-only figure or judgement as the sheet shows one: bold text in a box of its own.
-QLineEdit* MakeValueField(const QString& name, int width, Qt::Alignment alignment, QWidget* parent);
 // The field's background and text colour, as a judgement colours them.
 void PaintField(QLineEdit* field, Rgb background, Rgb text);
 // The text colour of a label, as a judgement's comment line takes it.

@@ -27,8 +27,11 @@ bool PaintScreenPages(QPaintDevice& device, const QImage& image, int copies,
                       const std::function<bool()>& newPage) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
+    // The window's own size in pixels, whatever the screen's device pixel ratio: a window
+    // taken from a screen at 200 % has twice the pixels, which print sharper, not larger.
     const double scale = device.logicalDpiX() / 96.0;
-    const QRectF target(0, 0, image.width() * scale, image.height() * scale);
+    const QSizeF size = image.deviceIndependentSize();
+    const QRectF target(0, 0, size.width() * scale, size.height() * scale);
     for (int copy = 0; copy < copies; ++copy) {
         if (copy > 0 && !newPage()) return false;
         painter.drawImage(target, image);

@@ -1,8 +1,11 @@
 #include "gui/kit/tooldialog.h"
 
+#include <QHBoxLayout>
 #include <QKeySequence>
+#include <QPushButton>
 #include <QShortcut>
 
+#include "gui/kit/controls.h"
 #include "gui/kit/fixedwindow.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/helpwindow.h"
@@ -27,6 +30,32 @@ ToolDialog::ToolDialog(QWidget* owner, const QString& name, const QString& title
 
 QString ToolDialog::HelpFile() const {
     return helpFile_;
+}
+
+ToolDialog::ButtonRow ToolDialog::BuildButtonRow(const RowButton& action, const RowButton& close,
+                                                 DefaultButton defaultButton) {
+    ButtonRow buttons;
+    buttons.row = new QWidget(this);
+    buttons.row->setObjectName(QStringLiteral("fraButtons"));
+    const auto make = [&buttons](const RowButton& b, bool isDefault) {
+        QPushButton* button = MakeButton(b.name, b.caption, UiFont(9), 28, buttons.row);
+        button->setMinimumWidth(b.minimumWidth);
+        if (isDefault) {
+            button->setDefault(true);
+        } else {
+            button->setAutoDefault(false);
+        }
+        return button;
+    };
+    buttons.action = make(action, defaultButton == DefaultButton::Action);
+    buttons.close = make(close, defaultButton == DefaultButton::Close);
+    auto* layout = new QHBoxLayout(buttons.row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch(1);
+    layout->addWidget(buttons.action);
+    layout->addWidget(buttons.close);
+    connect(buttons.close, &QPushButton::clicked, this, &QDialog::reject);
+    return buttons;
 }
 
 void ToolDialog::ShowOver(QWidget* owner) {

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+class QPushButton;
+
 namespace tarvelo {
 
 // A window the program adds beside its specified ones (the size finder, the fitment view,
@@ -21,6 +23,25 @@ class ToolDialog : public QDialog {
   protected:
     // `helpPage` is a page beside the help's contents: "sizefinder.html".
     ToolDialog(QWidget* owner, const QString& name, const QString& title, const QString& helpPage);
+
+    // One button of the window's button row: its name, its caption and its least width.
+    struct RowButton {
+        QString name;
+        QString caption;
+        int minimumWidth = 100;
+    };
+    // Which button of the row Enter presses.
+    enum class DefaultButton { Action, Close };
+    struct ButtonRow {
+        QWidget* row = nullptr;
+        QPushButton* action = nullptr;
+        QPushButton* close = nullptr;
+    };
+    // The row of buttons at the foot of the window, against its right edge: the button that
+    // does the window's work, then the one that closes it, as Escape does. Enter presses
+    // the default button; the other leaves Enter alone. The window connects the action.
+    ButtonRow BuildButtonRow(const RowButton& action, const RowButton& close,
+                             DefaultButton defaultButton);
 
   private:
     QString helpFile_;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/kit/controls.h"
 #include "gui/kit/fonts.h"
 
 namespace tarvelo {
@@ -18,13 +19,13 @@ void ShowNotice(QWidget* owner, const char* name, const QString& title, const QS
     dialog.setWindowTitle(title);
     dialog.setFont(UiFont(9));
     auto* layout = new QVBoxLayout(&dialog);
-    auto* label = new QLabel(text, &dialog);
+    QLabel* label = CaptionLabel(text, &dialog);
     label->setObjectName(QStringLiteral("lblNotice"));
     label->setWordWrap(true);
     label->setMinimumWidth(380);
     layout->addWidget(label);
-    auto* ok = new QPushButton(QStringLiteral("O K"), &dialog);
-    ok->setObjectName(QStringLiteral("cmdOK"));
+    QPushButton* ok =
+        MakeButton(QStringLiteral("cmdOK"), QStringLiteral("O K"), UiFont(9), 0, &dialog);
     ok->setDefault(true);
     ok->setMinimumWidth(120);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/files/datafile.h"
-#include "gui/kit/button.h"
+#include "gui/kit/controls.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/menuitems.h"
 #include "gui/kit/platform.h"

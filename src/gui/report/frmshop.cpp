@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/analysis/reportdetails.h"
-#include "gui/kit/button.h"
+#include "gui/kit/controls.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/platform.h"
 #include "gui/kit/warning.h"
@@ -46,21 +46,12 @@ frmShop::frmShop(QWidget* owner, const ShopDetails& shop, std::function<void()> 
     form->addRow(CaptionLabel(QStringLiteral("ロゴ画像"), this), logoRow);
     layout->addLayout(form);
 
-    auto* buttons = new QHBoxLayout();
-    QPushButton* ok = MakeButton(QStringLiteral("cmdOK"), QStringLiteral("O K"), font(), 28, this);
-    ok->setDefault(true);
-    ok->setMinimumWidth(100);
-    QPushButton* cancel =
-        MakeButton(QStringLiteral("cmdCancel"), QStringLiteral("キャンセル"), font(), 28, this);
-    cancel->setAutoDefault(false);
-    cancel->setMinimumWidth(100);
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    const ButtonRow buttons = BuildButtonRow(
+        {QStringLiteral("cmdOK"), QStringLiteral("O K")},
+        {QStringLiteral("cmdCancel"), QStringLiteral("キャンセル")}, DefaultButton::Action);
+    layout->addWidget(buttons.row);
     connect(browse, &QPushButton::clicked, this, &frmShop::cmdLogo_Click);
-    connect(ok, &QPushButton::clicked, this, &frmShop::cmdOK_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.action, &QPushButton::clicked, this, &frmShop::cmdOK_Click);
     setFixedSize(sizeHint().expandedTo(QSize(520, 0)));
 }
 

@@ -4,10 +4,10 @@
 #include <QPushButton>
 
 #include "core/files/resultfile.h"
+#include "core/files/statefiles.h"
 #include "gui/kit/navigation.h"
 #include "gui/kit/platform.h"
 #include "gui/kit/warning.h"
-#include "gui/kit/windowpictures.h"
 #include "gui/results/resultpanel.h"
 
 namespace tarvelo {
@@ -21,6 +21,7 @@ SheetWindowLook SheetLook() {
         .title = QStringLiteral("Tarvelo 2005 Standard Edition - 解析結果モード"),
         .modeText = QStringLiteral("Mode : Tarvelo 2005 Analytical Result Mode"),
         .bannerText = QStringLiteral("Tarvelo 2005 Standard"),
+        .bannerPicture = 157,
         .secondButtonName = "F4_Command2",
         .secondButtonCaption = QStringLiteral("入力モードに戻る"),
         .secondButtonPoints = 9,
@@ -36,13 +37,6 @@ SheetWindowLook SheetLook() {
     };
 }
 
-constexpr PictureLoad kSheetPictures[] = {
-    {157, "Image4"},
-    {102, "Image1"},
-    {125, "Image9"},
-    {126, "Image5"},
-};
-
 }  // namespace
 
 Form4::Form4() : SheetWindow(SheetLook()) {
@@ -51,7 +45,6 @@ Form4::Form4() : SheetWindow(SheetLook()) {
     connect(secondButton(), &QPushButton::clicked, this, [this] { GoToInputMode(this); });
 
     panel()->Fill(ResultSheet::Fresh());
-    LoadWindowPictures(this, kSheetPictures);
 }
 
 void Form4::ShowResults(const ResultSheet& sheet) {
@@ -75,7 +68,10 @@ void Form4::mnuFileSave_Click() {
     if (!error.isEmpty()) {
         WarnFileFailed(this, kProgramTitle, QStringLiteral("解析結果を保存できませんでした。"),
                        error);
+        return;
     }
+    // The viewer lists it among its recent files.
+    AddRecentFile(RecentKind::Result, *path);
 }
 
 }  // namespace tarvelo

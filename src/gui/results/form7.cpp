@@ -1,13 +1,14 @@
 #include "gui/results/form7.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPushButton>
 
 #include "core/files/resultfile.h"
 #include "core/files/viewerjudgement.h"
 #include "gui/kit/platform.h"
+#include "gui/kit/recentfiles.h"
 #include "gui/kit/warning.h"
-#include "gui/kit/windowpictures.h"
 #include "gui/results/resultpanel.h"
 
 namespace tarvelo {
@@ -23,6 +24,7 @@ SheetWindowLook ViewerLook() {
         .title = QStringLiteral("Tarvelo 2005 Viewer - 解析結果ビューワモード"),
         .modeText = QStringLiteral("Mode : Tarvelo 2005 Viewer Mode"),
         .bannerText = kViewerTitle,
+        .bannerPicture = 171,
         .secondButtonName = "F7_Command2",
         .secondButtonCaption = QStringLiteral("データクリア"),
         .secondButtonPoints = 9.75,
@@ -38,20 +40,18 @@ SheetWindowLook ViewerLook() {
     };
 }
 
-constexpr PictureLoad kViewerPictures[] = {
-    {171, "Image4"},
-    {102, "Image1"},
-    {125, "Image9"},
-    {126, "Image5"},
-};
-
 }  // namespace
 
 Form7::Form7() : SheetWindow(ViewerLook()) {
-    LoadWindowPictures(this, kViewerPictures);
     panel()->Fill(ResultSheet::Blank());
 
     connect(firstMenuItem(), &QAction::triggered, this, &Form7::mnuFileOpen_Click);
+    // The recent files go between the open command and the rule after it.
+    auto* fileMenu = qobject_cast<QMenu*>(firstMenuItem()->parent());
+    const QList<QAction*> items = fileMenu->actions();
+    AddRecentFilesMenu(
+        fileMenu, RecentKind::Result, [this](const QString& path) { OpenResultFile(path); },
+        items.value(items.indexOf(firstMenuItem()) + 1));
     connect(secondMenuItem(), &QAction::triggered, this, &Form7::DataClear);
     connect(secondButton(), &QPushButton::clicked, this, &Form7::DataClear);
 }
@@ -68,15 +68,15 @@ void Form7::mnuFileOpen_Click() {
 }
 
 void Form7::OpenResultFile(const QString& path) {
-    const ResultFileRead read = ReadResultFile(path);
-    const QString error = !read.error.isEmpty()         ? read.error
-                          : !IsResultFile(read.content) ? kNotResultFileReason
-                                                        : QString();
-    if (!error.isEmpty()) {
-        WarnFileFailed(this, kViewerTitle, QStringLiteral("解析結果データを読み込めませんでした。"),
-                       error);
+    OpenResultFile(path, ReadResultFile(path));
+}
+
+void Form7::OpenResultFile(const QString& path, const ResultFileRead& read) {
+    if (!read.error.isEmpty()) {
+        WarnFileFailed(this, kViewerTitle, kResultFileUnreadHeadline, read.error);
         return;
     }
+    AddRecentFile(RecentKind::Result, path);
     // Starting from the fields as they stand keeps the verdict's text colour, which the
     // working-out leaves alone.
     ResultSheet sheet = Contents();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analysis/resultsheet.h"
+#include "core/files/resultfile.h"
 #include "gui/results/sheetwindow.h"
 
 namespace tarvelo {
@@ -14,6 +15,8 @@ class Form7 final : public SheetWindow {
     // into their fields, then the judgements, comments, colours and verdict worked out
     // from them. A file that cannot be read is reported and changes nothing.
     void OpenResultFile(const QString& path);
+    // The same for a file already read (the file named at start-up).
+    void OpenResultFile(const QString& path, const ResultFileRead& read);
     // The fields as they stand.
     ResultSheet Contents() const;
 

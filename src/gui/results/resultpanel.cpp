@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "gui/kit/controls.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/judgementcolours.h"
 #include "gui/kit/picturearea.h"
@@ -45,9 +46,8 @@ FieldLook LookOf(Field field) {
 
 QLabel* MakeCaption(const QString& name, const QString& text, QWidget* parent, bool bold = false,
                     double pointSize = 9) {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = CaptionLabel(text, parent, pointSize, bold);
     label->setObjectName(name);
-    label->setFont(UiFont(pointSize, bold));
     return label;
 }
 
@@ -79,11 +79,11 @@ enum Column { kCaption, kBefore, kBeforeMm, kArrow, kAfter, kAfterMm, kJudgement
 ResultPanel::ResultPanel(const QString& prefix, QWidget* parent)
     : QGroupBox(parent), prefix_(prefix) {
     setObjectName(QStringLiteral("Frame1"));
-    QLabel* heading = MakePictureArea(QStringLiteral("Image5"), QStringLiteral("比較結果"), this);
-    heading->setAutoFillBackground(true);
-    heading->adjustSize();
-    heading->move(8, 0);
-    QLabel* logo = MakePictureArea(QStringLiteral("Image1"), QString(), this);
+    heading_ = MakePictureArea(QStringLiteral("Image5"), QStringLiteral("比較結果"), this);
+    heading_->setAutoFillBackground(true);
+    heading_->adjustSize();
+    heading_->move(8, 0);
+    logo_ = MakePictureArea(QStringLiteral("Image1"), QString(), this);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 14, 6, 4);
@@ -95,7 +95,7 @@ ResultPanel::ResultPanel(const QString& prefix, QWidget* parent)
                     QStringLiteral("◆ 変更前と変更後のホイールおよびタイヤの組み合わせ"), this),
         0, kCaption, 1, kComment + 1);
     // The small logo shares the first line with the caption, in the panel's top right corner.
-    grid->addWidget(logo, 0, kComment, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(logo_, 0, kComment, Qt::AlignRight | Qt::AlignTop);
     BuildCombinationRow(1, "Label3", "前輪 ： 変更前", "Label6", Field::WTF_Kumiawase_Old_TXT,
                         Field::WTF_Kumiawase_New_TXT);
     BuildCombinationRow(2, "Label9", "後輪 ： 変更前", "Label8", Field::WTR_Kumiawase_Old_TXT,

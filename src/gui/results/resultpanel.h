@@ -30,6 +30,10 @@ class ResultPanel final : public QGroupBox {
 
     QWidget* FieldWidget(Field field) const { return fields_[static_cast<size_t>(field)]; }
 
+    // The picture areas: the heading Image5 on the border and the small logo Image1.
+    QLabel* heading() const { return heading_; }
+    QLabel* logo() const { return logo_; }
+
   private:
     void BuildCombinationRow(int row, const char* captionName, const char* caption,
                              const char* afterLabel, Field before, Field after);
@@ -42,6 +46,8 @@ class ResultPanel final : public QGroupBox {
 
     QString prefix_;
     std::array<QWidget*, kFieldCount> fields_{};
+    QLabel* heading_ = nullptr;
+    QLabel* logo_ = nullptr;
     int mmCount_ = 0;
     int arrowCount_ = 0;
 };

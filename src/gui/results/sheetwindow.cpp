@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "gui/fitment/fitmentcommands.h"
-#include "gui/kit/button.h"
+#include "gui/kit/controls.h"
 #include "gui/kit/enterkey.h"
 #include "gui/kit/fixedwindow.h"
 #include "gui/kit/fonts.h"
@@ -22,6 +22,7 @@
 #include "gui/kit/screenpdf.h"
 #include "gui/kit/screenprint.h"
 #include "gui/kit/twips.h"
+#include "gui/kit/windowpictures.h"
 #include "gui/report/frmreport.h"
 #include "gui/results/resultpanel.h"
 #include "gui/results/sheetparts.h"
@@ -44,9 +45,10 @@ SheetWindow::SheetWindow(const SheetWindowLook& look)
     setFont(UiFont(9));
     BuildMenus(look);
 
-    outer_ = MakeHeadedFrame(QStringLiteral("Frame0"), QStringLiteral("Image9"),
-                             QStringLiteral("解析完了"), this)
-                 .frame;
+    const HeadedFrame headed = MakeHeadedFrame(QStringLiteral("Frame0"), QStringLiteral("Image9"),
+                                               QStringLiteral("解析完了"), this);
+    outer_ = headed.frame;
+    heading_ = headed.heading;
     QGroupBox* outer = outer_;
     auto* column = new QVBoxLayout(outer);
     column->setContentsMargins(6, 14, 6, 4);
@@ -61,6 +63,10 @@ SheetWindow::SheetWindow(const SheetWindowLook& look)
     setCentralWidget(outer);
     setStatusBar(new ModeStatusBar(look.modeText, this));
     if (look.background.isValid()) Paint(look.background);
+    new WindowPictures(this, {{look.bannerPicture, banner_},
+                              {102, panel_->logo()},
+                              {125, heading_},
+                              {126, panel_->heading()}});
 
     connect(ok_, &QPushButton::clicked, this, [this] { GoToTopMenu(this); });
     new EnterPressesButton(this, ok_);
@@ -72,8 +78,8 @@ SheetWindow::SheetWindow(const SheetWindowLook& look)
 
 void SheetWindow::BuildBottomRow(const SheetWindowLook& look, QWidget* outer) {
     auto* bottom = new QHBoxLayout();
-    QLabel* banner = MakePictureArea(QStringLiteral("Image4"), look.bannerText, outer);
-    banner->setFont(UiFont(14, true));
+    banner_ = MakePictureArea(QStringLiteral("Image4"), look.bannerText, outer);
+    banner_->setFont(UiFont(14, true));
     secondButton_ = MakeButton(QString::fromLatin1(look.secondButtonName), look.secondButtonCaption,
                                UiFont(look.secondButtonPoints), 30, outer);
     auto* verdictCaption = new QLabel(QStringLiteral("総合判定"), outer);
@@ -85,7 +91,7 @@ void SheetWindow::BuildBottomRow(const SheetWindowLook& look, QWidget* outer) {
     ok_ = MakeButton(look.prefix + QStringLiteral("Command1"), QStringLiteral("O K"),
                      UiFont(11.25, true), 30, outer);
     ok_->setMinimumWidth(110);
-    bottom->addWidget(banner);
+    bottom->addWidget(banner_);
     bottom->addStretch(1);
     bottom->addWidget(secondButton_);
     bottom->addSpacing(12);

@@ -32,6 +32,7 @@ struct SheetWindowLook {
     QString title;
     QString modeText;    // the status bar's first panel
     QString bannerText;  // the words of Image4 until its picture is loaded
+    int bannerPicture;   // the picture of Image4
     const char* secondButtonName;
     QString secondButtonCaption;
     double secondButtonPoints;
@@ -69,6 +70,8 @@ class SheetWindow : public QMainWindow {
     QString closeQuestion_;
     QString closeTitle_;
     QGroupBox* outer_ = nullptr;  // Frame0
+    QLabel* heading_ = nullptr;   // Image9, on Frame0's border
+    QLabel* banner_ = nullptr;    // Image4
     ResultPanel* panel_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* secondButton_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <array>
 
+#include "gui/kit/controls.h"
 #include "gui/kit/enterkey.h"
 #include "gui/kit/fixedwindow.h"
 #include "gui/kit/fonts.h"
@@ -25,26 +26,13 @@ struct OptionRow {
     int top;              // twips inside Frame2
     const char* picture;  // the picture area that labels it
     const char* pictureText;
+    int pictureNumber;
 };
 
 constexpr OptionRow kOptions[] = {
-    {"Option1_1", 400, "Image7", "Tarvelo 2005 を起動する"},
-    {"Option1_2", 850, "Image4", "Tarvelo 2005 Viewer を起動する"},
+    {"Option1_1", 400, "Image7", "Tarvelo 2005 を起動する", 143},
+    {"Option1_2", 850, "Image4", "Tarvelo 2005 Viewer を起動する", 144},
 };
-
-constexpr PictureLoad kMenuPictures[] = {
-    {160, "Image3"}, {101, "Image2"}, {130, "Image9"},
-    {172, "Image5"}, {143, "Image7"}, {144, "Image4"},
-};
-
-QPushButton* MakeButton(const char* name, const QString& caption, QRect twips, bool bold,
-                        QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(UiFont(9, bold));
-    button->setGeometry(twips);
-    return button;
-}
 
 }  // namespace
 
@@ -71,6 +59,7 @@ Form1::Form1() {
 
     auto* group = new QButtonGroup(this);
     std::array<QRadioButton*, 2> options{};
+    std::array<QLabel*, 2> optionLabels{};
     for (size_t i = 0; i < std::size(kOptions); ++i) {
         const OptionRow& row = kOptions[i];
         auto* option = new QRadioButton(frame);
@@ -84,28 +73,36 @@ Form1::Form1() {
         label->setGeometry(TwipsRect(650, row.top + 97, 4200, 180));
         label->setBuddy(option);
         options[i] = option;
+        optionLabels[i] = label;
     }
     inputOption_ = options[0];
     viewerOption_ = options[1];
 
     QPushButton* ok =
-        MakeButton("Command1", QStringLiteral("O K"), TwipsRect(1142, 3050, 1500, 450), true, this);
-    QPushButton* quit = MakeButton("Command2", QStringLiteral("終  了"),
-                                   TwipsRect(3043, 3050, 1500, 450), false, this);
+        MakeButton(QStringLiteral("Command1"), QStringLiteral("O K"), UiFont(9, true), 0, this);
+    ok->setGeometry(TwipsRect(1142, 3050, 1500, 450));
+    QPushButton* quit =
+        MakeButton(QStringLiteral("Command2"), QStringLiteral("終  了"), UiFont(9), 0, this);
+    quit->setGeometry(TwipsRect(3043, 3050, 1500, 450));
     connect(ok, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(quit, &QPushButton::clicked, this, &Form1::Command2_Click);
     new EnterPressesButton(this, ok);
 
-    MakePictureArea(QStringLiteral("Image5"), QString(), this)
-        ->setGeometry(TwipsRect(300, 3830, 5055, 1845));
-    MakePictureArea(QStringLiteral("Image2"), QString(), this)
-        ->setGeometry(TwipsRect(3465, 5925, 2085, 375));
+    QLabel* notes = MakePictureArea(QStringLiteral("Image5"), QString(), this);
+    notes->setGeometry(TwipsRect(300, 3830, 5055, 1845));
+    QLabel* logo = MakePictureArea(QStringLiteral("Image2"), QString(), this);
+    logo->setGeometry(TwipsRect(3465, 5925, 2085, 375));
 
     setTabOrder(inputOption_, viewerOption_);
     setTabOrder(viewerOption_, ok);
     setTabOrder(ok, quit);
 
-    LoadWindowPictures(this, kMenuPictures);
+    new WindowPictures(this, {{160, banner},
+                              {101, logo},
+                              {130, heading},
+                              {172, notes},
+                              {kOptions[0].pictureNumber, optionLabels[0]},
+                              {kOptions[1].pictureNumber, optionLabels[1]}});
 }
 
 void Form1::ShowLoaded() {

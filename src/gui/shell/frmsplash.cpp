@@ -12,16 +12,6 @@
 
 namespace tarvelo {
 
-namespace {
-
-constexpr PictureLoad kSplashPictures[] = {
-    {159, "Image2"},
-    {117, "Image3"},
-    {137, "Image5"},
-};
-
-}  // namespace
-
 frmSplash::frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -66,7 +56,7 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
     QLabel* logo = MakePictureArea(QStringLiteral("Image2"), QString(), frame);
     logo->setGeometry(TwipsRect(5100, 4050, 2085, 375));
 
-    LoadWindowPictures(this, kSplashPictures);
+    new WindowPictures(this, {{159, logo}, {117, banner}, {137, maker}});
 }
 
 }  // namespace tarvelo

@@ -39,16 +39,12 @@ void OpenStartFile(Form1* topMenu, const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"ipw") {
         const InputFileRead read = ReadInputFile(path);
-        QString reason = read.error;
-        if (reason.isEmpty() && !HasReadableValue(read.content)) reason = kNoReadableValueReason;
-        OpenInWindow<Form2>(topMenu, QStringLiteral("入力データを読み込めませんでした。"), reason,
-                            [&](Form2* form) { form->OpenInputFile(path); });
+        OpenInWindow<Form2>(topMenu, kInputFileUnreadHeadline, read.error,
+                            [&](Form2* form) { form->OpenInputFile(path, read); });
     } else if (suffix == u"rdw") {
         const ResultFileRead read = ReadResultFile(path);
-        QString reason = read.error;
-        if (reason.isEmpty() && !IsResultFile(read.content)) reason = kNotResultFileReason;
-        OpenInWindow<Form7>(topMenu, QStringLiteral("解析結果データを読み込めませんでした。"),
-                            reason, [&](Form7* viewer) { viewer->OpenResultFile(path); });
+        OpenInWindow<Form7>(topMenu, kResultFileUnreadHeadline, read.error,
+                            [&](Form7* viewer) { viewer->OpenResultFile(path, read); });
     } else {
         StayOnTopMenu(
             topMenu, QStringLiteral("このファイルは開けません。"),

@@ -1,19 +1,17 @@
-#include "gui/input/sizefinder_entries.h"
+#include "core/analysis/sizechoice.h"
 
 #include <cstdlib>
 
 #include "core/analysis/numbers.h"
-#include "gui/input/form2.h"
 
 namespace tarvelo {
 
-void PutSizeIntoForm(Form2* form, AfterAxle axle, const SizeCandidate& size,
-                     std::optional<double> rimWidthInch) {
-    InputSet set = form->CurrentInput();
+void PutSizeIntoSet(InputSet& set, AfterAxle axle, const SizeChoice& choice) {
     if (axle == AfterAxle::Rear) set.rearSameAsFrontAfter = false;
     WheelTyreSpec& wheel = axle == AfterAxle::Front ? set.afterFront : set.afterRear;
+    const SizeCandidate& size = choice.size;
     wheel.rimDiameterInch = ShortNumberText(size.rimDiameterInch);
-    if (rimWidthInch) wheel.rimWidthInch = ShortNumberText(*rimWidthInch);
+    if (choice.rimWidthInch) wheel.rimWidthInch = ShortNumberText(*choice.rimWidthInch);
     wheel.tyreWidthMm = ShortNumberText(size.tyreWidthMm);
     wheel.aspectRatioPct = ShortNumberText(size.aspectRatioPct);
     if (wheel.offsetMm.isEmpty()) {
@@ -21,7 +19,11 @@ void PutSizeIntoForm(Form2* form, AfterAxle axle, const SizeCandidate& size,
         wheel.offsetDirection = offset > 0 ? kOffsetPlus : offset < 0 ? kOffsetMinus : kOffsetZero;
         wheel.offsetMm = QString::number(std::abs(offset));
     }
-    form->SetInput(set);
+}
+
+void PutSizesIntoSet(InputSet& set, const ChosenSizes& chosen) {
+    if (chosen.front) PutSizeIntoSet(set, AfterAxle::Front, *chosen.front);
+    if (chosen.rear) PutSizeIntoSet(set, AfterAxle::Rear, *chosen.rear);
 }
 
 }  // namespace tarvelo

@@ -1,6 +1,9 @@
-#include "gui/input/form2_numberbox.h"
+#include "gui/kit/controls.h"
 
 #include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <algorithm>
 
 #include "core/analysis/valuelists.h"
@@ -47,6 +50,32 @@ void FollowText(QLineEdit* box) {
 }
 
 }  // namespace
+
+QPushButton* MakeButton(const QString& name, const QString& caption, const QFont& font,
+                        int minimumHeight, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(font);
+    button->setMinimumHeight(minimumHeight);
+    return button;
+}
+
+QLabel* CaptionLabel(const QString& text, QWidget* parent, double pointSize, bool bold) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(UiFont(pointSize, bold));
+    return label;
+}
+
+QLineEdit* MakeValueField(const QString& name, int width, Qt::Alignment alignment,
+                          QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setReadOnly(true);
+    field->setAlignment(alignment);
+    field->setFixedWidth(width);
+    field->setFont(UiFont(9, true));
+    return field;
+}
 
 QLineEdit* MakeNumberBox(const QString& name, const QString& toolTip, QWidget* parent) {
     auto* box = new NumberBox(parent);
