@@ -121,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                         QStringLiteral("「김」(U+AE40)はファイルに保存できない文字です。")},
         RefusedTextCase{"CharacterBeyondTheBasicPlane", QStringLiteral("𠮷野家"),
                         QStringLiteral("「𠮷」(U+20BB7)はファイルに保存できない文字です。")},
+        RefusedTextCase{"MarkOfABlock", QStringLiteral("SAME1"),
+                        QStringLiteral("「SAME1」は入力データの区切りに使う語のため使えません。")},
         RefusedTextCase{"WaveDashCodePage932WritesAsAnother", QStringLiteral("〜"),
                         QStringLiteral("「〜」(U+301C)はファイルに保存できない文字です。")}),
     CaseName());
@@ -247,7 +249,6 @@ TEST(ReportBlock, UndecodableValueIsNamedAndTheDetailsAloneAreReadable) {
 TEST(ReportBlock, WrittenBetweenTheLoadBlockAndTheTicks) {
     InputSet set = Read(FixtureBytes("report.ipw"));
     set.rearSameAsFrontAfter = true;
-    set.afterRear.offsetMm.clear();
     const QByteArray saved = InputFileBytes(set);
     EXPECT_EQ(saved, FixtureBytes("report.ipw") + "\"SAME1\"\r\n0\r\n1\r\n");
     EXPECT_EQ(Read(saved).details, FullDetails());

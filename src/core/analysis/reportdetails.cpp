@@ -5,6 +5,7 @@
 
 #include "core/analysis/numbers.h"
 #include "core/files/datafile.h"
+#include "core/files/inputfile.h"
 
 namespace tarvelo {
 
@@ -63,6 +64,8 @@ QString DetailTextProblem(const QString& text) {
         if (!Cp932Keeps(c))
             return QStringLiteral("%1はファイルに保存できない文字です。").arg(CharacterName(c));
     }
+    if (IsBlockMark(text))
+        return QStringLiteral("「%1」は入力データの区切りに使う語のため使えません。").arg(text);
     if (characters.size() > kReportTextMaxChars)
         return QStringLiteral("%1文字あります。%2文字までにしてください。")
             .arg(characters.size())

@@ -38,7 +38,7 @@ struct ReportDetails {
 // Why a text cannot be one of the details, naming the character that is refused; empty
 // when it can. A text is refused when it is longer than 60 characters or holds a double
 // quote, a line break or another control character, or a character code page 932 cannot
-// write: the input file could not keep it.
+// write, or is a block's mark of the input file ("SAME1"): the input file could not keep it.
 QString DetailTextProblem(const QString& text);
 // Why a first registration cannot be taken ("YYYY-MM", month 01 to 12, or empty); empty
 // when it can.

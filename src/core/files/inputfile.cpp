@@ -199,12 +199,14 @@ bool TakeDetailValue(const ReportBlockValue& place, const ReportDetails& details
     return value.has_value();
 }
 
-// Reads the report block whose mark is the value at markIndex (0-based).
-void ReadReportBlock(const QList<FileValue>& values, qsizetype markIndex,
-                     InputFileContent& content) {
+// Reads the report block whose mark is the value at markIndex (0-based) and gives the
+// number of lines it took. A file cut short inside it, with another block after it, ends it
+// at that block's mark, so the other block is still found.
+int ReadReportBlock(const QList<FileValue>& values, qsizetype markIndex,
+                    InputFileContent& content) {
     qsizetype index = markIndex + 1;
     for (const ReportBlockValue& place : ReportBlockLayout(content.details)) {
-        if (index >= values.size()) break;
+        if (index >= values.size() || IsBlockMark(values[index].text)) break;
         const FileValue& value = values[index];
         const int line = static_cast<int>(index + 1);
         if (!value.decoded) {
@@ -214,6 +216,7 @@ void ReadReportBlock(const QList<FileValue>& values, qsizetype markIndex,
         }
         ++index;
     }
+    return static_cast<int>(index - markIndex);
 }
 
 // Finds the blocks after the 36 values by their marks; each is read once, at its first mark.
@@ -228,9 +231,8 @@ void ReadBlocks(const QList<FileValue>& values, InputFileContent& content) {
             loadRead = true;
             line += kLoadBlockLines;
         } else if (!reportRead && text == kReportBlockMark) {
-            ReadReportBlock(values, line - 1, content);
+            line += ReadReportBlock(values, line - 1, content);
             reportRead = true;
-            line += kReportBlockLines;
         } else if (!content.hasTicks && text == kSameBlockMark) {
             ReadSameBlock(values, line, content);
             line += kSameBlockLines;

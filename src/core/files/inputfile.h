@@ -32,6 +32,11 @@ inline const QString kReportBlockMark = QStringLiteral("REPORT1");
 // "SAME1", then 1 or 0 for the box before the change and for the one after it.
 inline constexpr int kSameBlockLines = 3;
 inline const QString kSameBlockMark = QStringLiteral("SAME1");
+// Whether a value is a block's mark. The report's texts may not be one: a block cut short
+// ends at the next block's mark.
+inline bool IsBlockMark(const QString& text) {
+    return text == kLoadBlockMark || text == kReportBlockMark || text == kSameBlockMark;
+}
 // Blocks are found by their marks, so a block that this reader does not know (a later
 // version's) is stepped over line by line. The reader looks at no more lines than this.
 inline constexpr int kInputFileMaxLines = kInputFileLines + 256;
