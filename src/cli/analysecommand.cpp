@@ -59,7 +59,7 @@ void AnalyseFile(const Options& options, const FileArgument& file, FileReport& r
         const QStringList labels = EntryLabels(run.missing);
         if (options.json) {
             JsonWriter json(report.out);
-            WriteIncompleteAnalysis(json, file.shown, run.missing, labels);
+            WriteIncompleteAnalysis(json, file.shown, run.missing, labels, set.details);
         } else {
             report.out += TableIncomplete(file.shown, labels).toStdString();
         }
@@ -70,7 +70,7 @@ void AnalyseFile(const Options& options, const FileArgument& file, FileReport& r
     const ResultSummary summary = SummariseAnalysis(set, *run.sheet);
     if (options.json) {
         JsonWriter json(report.out);
-        WriteCompleteAnalysis(json, file.shown, *run.sheet, summary, set.load);
+        WriteCompleteAnalysis(json, file.shown, *run.sheet, summary, set.load, set.details);
     } else {
         report.out += TableSheet(file.shown, *run.sheet, summary, &set.load).toStdString();
     }

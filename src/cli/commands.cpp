@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/analysecommand.h"
+#include "cli/reportcommand.h"
 #include "cli/sizescommand.h"
 #include "cli/viewcommand.h"
 
@@ -10,7 +11,8 @@ const QList<Command*>& Commands() {
     static AnalyseCommand analyse;
     static ViewCommand view;
     static SizesCommand sizes;
-    static const QList<Command*> commands{&analyse, &view, &sizes};
+    static ReportCommand report;
+    static const QList<Command*> commands{&analyse, &view, &sizes, &report};
     return commands;
 }
 

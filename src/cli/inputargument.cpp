@@ -46,6 +46,17 @@ std::optional<InputSet> ReadInputArgument(const FileArgument& file, const InputS
                                  "(%3); read as empty")
                                  .arg(file.shown, QString::number(line), accepted);
     }
+    for (int line : content.refusedDetailLines) {
+        report.complaints << QStringLiteral(
+                                 "%1: line %2 holds a report detail that is not taken (texts "
+                                 "of at most %3 characters without double quotes or line "
+                                 "breaks, first registration as YYYY-MM, odometer up to %4 "
+                                 "km, torque up to %5 N·m); read as empty")
+                                 .arg(file.shown, QString::number(line))
+                                 .arg(kReportTextMaxChars)
+                                 .arg(kHighestOdometerKm)
+                                 .arg(kHighestTorqueNm);
+    }
     for (int line : content.refusedTickLines) {
         report.complaints << QStringLiteral(
                                  "%1: line %2 holds a \"same as the front wheel\" tick other "

@@ -192,23 +192,59 @@ void WriteSummary(JsonWriter& json, const ResultSummary& summary, const LoadValu
     json.EndObject();
 }
 
+void WriteDetails(JsonWriter& json, const ReportDetails& d) {
+    json.Key("details");
+    if (d.IsEmpty()) {
+        json.Null();
+        return;
+    }
+    const auto text = [&json](QByteArrayView key, const QString& value) {
+        json.Key(key);
+        json.String(value);
+    };
+    json.BeginObject();
+    text("customer", d.customer);
+    text("carName", d.carName);
+    text("modelCode", d.modelCode);
+    text("registration", d.registration);
+    text("chassisNumber", d.chassisNumber);
+    text("firstRegistration", d.firstRegistration);
+    json.Key("odometerKm");
+    json.Integer(d.odometerKm);
+    text("staff", d.staff);
+    json.Key("notes");
+    json.BeginArray();
+    for (const QString& note : d.notes) json.String(note);
+    json.EndArray();
+    text("pcd", d.pcd);
+    text("hub", d.hub);
+    text("nuts", d.nuts);
+    json.Key("torqueNm");
+    json.Integer(d.torqueNm);
+    text("spacer", d.spacer);
+    json.EndObject();
+}
+
 void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const ResultSheet& sheet,
-                           const ResultSummary& summary, const LoadValues& load) {
+                           const ResultSummary& summary, const LoadValues& load,
+                           const ReportDetails& details) {
     BeginFileObject(json, file);
     json.Bool("complete", true);
     WriteMissing(json, {}, {});
     WriteFields(json, sheet, SheetNames::ResultSheet);
     WriteSummary(json, summary, &load);
+    WriteDetails(json, details);
     EndFileObject(json);
 }
 
 void WriteIncompleteAnalysis(JsonWriter& json, QStringView file, const QStringList& missing,
-                             const QStringList& missingLabels) {
+                             const QStringList& missingLabels, const ReportDetails& details) {
     BeginFileObject(json, file);
     json.Bool("complete", false);
     WriteMissing(json, missing, missingLabels);
     json.BeginObject("fields");
     json.EndObject();
+    WriteDetails(json, details);
     EndFileObject(json);
 }
 

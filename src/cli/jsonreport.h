@@ -5,6 +5,7 @@
 
 #include "cli/jsonwriter.h"
 #include "core/analysis/loadvalues.h"
+#include "core/analysis/reportdetails.h"
 #include "core/analysis/resultsheet.h"
 #include "core/analysis/sizefinder.h"
 #include "core/analysis/summary.h"
@@ -34,15 +35,19 @@ void WriteFields(JsonWriter& json, const ResultSheet& sheet, SheetNames names);
 // object, or null when the axle lacks a value it needs. A result file has no load values.
 void WriteSummary(JsonWriter& json, const ResultSummary& summary, const LoadValues* load = nullptr);
 
+// "details": the report details of the set analysed, or null when it has none.
+void WriteDetails(JsonWriter& json, const ReportDetails& details);
+
 // The whole line of one file:
 // analyse, complete: {"schema":1,"file":…,"complete":true,"missing":[],"missingLabels":[],
-//   "fields":{…},"summary":{…}}
+//   "fields":{…},"summary":{…},"details":…}
 void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const ResultSheet& sheet,
-                           const ResultSummary& summary, const LoadValues& load);
+                           const ResultSummary& summary, const LoadValues& load,
+                           const ReportDetails& details);
 // analyse, incomplete: {"schema":1,"file":…,"complete":false,"missing":[…],
-//   "missingLabels":[…],"fields":{}}
+//   "missingLabels":[…],"fields":{},"details":…}
 void WriteIncompleteAnalysis(JsonWriter& json, QStringView file, const QStringList& missing,
-                             const QStringList& missingLabels);
+                             const QStringList& missingLabels, const ReportDetails& details);
 // view: {"schema":1,"file":…,"fields":{…},"summary":{…}}
 void WriteViewedResult(JsonWriter& json, QStringView file, const ResultSheet& sheet,
                        const ResultSummary& summary);

@@ -1,5 +1,6 @@
 // tarvelo-cli: the analysis engine and both data files for scripts and batch work.
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 
 #include "cli/commands.h"
 #include "core/version.h"
@@ -32,7 +33,14 @@ int RunCommandLine(Console& console, const Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // The report paints its pages with fonts, which need Qt Gui and a platform: the
+    // offscreen one unless the user names another, so that no display is needed.
+    const bool paints = argc > 1 && qstrcmp(argv[1], "report") == 0;
+    if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        paints ? std::make_unique<QGuiApplication>(argc, argv)
+               : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tarvelo-cli"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(tarvelo::kVersionText));
     // The arguments as the bytes given: Qt's own list decodes them and loses what is not

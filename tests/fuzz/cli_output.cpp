@@ -27,11 +27,13 @@ QStringList CheckCliOutput(const Printed& printed) {
             const AnalysisRun& run = *printed.analysis;
             if (run.sheet) {
                 const ResultSummary summary = SummariseAnalysis(*printed.set, *run.sheet);
-                cli::WriteCompleteAnalysis(writer, file, *run.sheet, summary, printed.set->load);
+                cli::WriteCompleteAnalysis(writer, file, *run.sheet, summary, printed.set->load,
+                                           printed.set->details);
                 table = cli::TableSheet(file, *run.sheet, summary, &printed.set->load);
             } else {
                 const QStringList labels = EntryLabels(run.missing);
-                cli::WriteIncompleteAnalysis(writer, file, run.missing, labels);
+                cli::WriteIncompleteAnalysis(writer, file, run.missing, labels,
+                                             printed.set->details);
                 table = cli::TableIncomplete(file, labels);
             }
         } else {

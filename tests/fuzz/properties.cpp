@@ -236,6 +236,14 @@ QStringList CheckInputFile(QByteArrayView bytes, const OutputCheck& output, Seen
             // The load values, saved and read back, are the same values.
             if (reread[form]->load != set.load)
                 problems << Describe(start) + u": saved and read back, the load values differ"_s;
+            // So are the report details, which the window refuses unless the file keeps them.
+            if (reread[form]->details != set.details)
+                problems << Describe(start) + u": saved and read back, the report details differ"_s;
+            if (!DetailsProblem(set.details).isEmpty())
+                problems << Describe(start) +
+                                u": the file gives report details the window "
+                                u"refuses: "_s +
+                                DetailsProblem(set.details);
         }
         reread[form]->rearSameAsFrontBefore = start.rearSameAsFrontBefore;
         reread[form]->rearSameAsFrontAfter = start.rearSameAsFrontAfter;

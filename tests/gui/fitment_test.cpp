@@ -85,7 +85,7 @@ class FitmentTest : public WindowTest {
         QStringList tools;
         for (QAction* item : Control<QMenu>(form, "mnuTool")->actions())
             tools << item->objectName();
-        QCOMPARE(tools, QStringList({"mnuSizeFinder", "mnuFitment", "mnuLoad"}));
+        QCOMPARE(tools, QStringList({"mnuSizeFinder", "mnuFitment", "mnuLoad", "mnuReport"}));
         CheckItem(form);
     }
 

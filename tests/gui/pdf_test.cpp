@@ -124,6 +124,9 @@ class PdfTest : public WindowTest {
         QVERIFY2(second.contains(QStringLiteral("-52.0mm")), qPrintable(second));
         QVERIFY2(second.contains(QStringLiteral("-49.2mm")), qPrintable(second));
         QVERIFY2(second.contains(QStringLiteral("ホイールが車体外側")), qPrintable(second));
+        // The view's content only: no button row.
+        QVERIFY2(!second.contains(QStringLiteral("閉じる")), qPrintable(second));
+        QVERIFY2(!second.contains(QStringLiteral("印刷")), qPrintable(second));
     }
 
     // The viewer's PDF has the view as its second page too, drawn from the file's texts.
@@ -146,6 +149,7 @@ class PdfTest : public WindowTest {
                                                   QStringLiteral("2"), path, QStringLiteral("-")});
         QVERIFY2(second.contains(QStringLiteral("装着イメージ")), qPrintable(second));
         QVERIFY2(second.contains(QStringLiteral("-49.2mm")), qPrintable(second));
+        QVERIFY2(!second.contains(QStringLiteral("閉じる")), qPrintable(second));
     }
 
     void saveThatFailsWarns() {

@@ -1,5 +1,8 @@
 #include "scriptedplatform.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
+
 #include "gui/shell/shellnavigation.h"
 
 namespace tarvelo::testing {
@@ -50,6 +53,19 @@ std::optional<Platform::PrintJob> ScriptedPlatform::ChoosePrintJob(QWidget*,
     const std::optional<PrintJob> job = printJobs_.front();
     printJobs_.pop_front();
     return job;
+}
+
+bool ScriptedPlatform::PrintPages(const PaintPages& paint, const PrintJob& job) {
+    QByteArray bytes;
+    bool painted = false;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        painted = paint(writer);
+    }
+    pagePrintouts_.emplace_back(bytes, job);
+    return painted;
 }
 
 }  // namespace tarvelo::testing

@@ -44,6 +44,11 @@ class ScriptedPlatform final : public Platform {
         printouts_.emplace_back(image, job);
         return true;
     }
+    // The pages printed by PrintPages, painted into a PDF file's bytes, with their job.
+    const std::vector<std::pair<QByteArray, PrintJob>>& pagePrintouts() const {
+        return pagePrintouts_;
+    }
+    bool PrintPages(const PaintPages& paint, const PrintJob& job) override;
     // The help pages opened, in order.
     const QStringList& helpFiles() const { return helpFiles_; }
     void OpenHelp(QWidget*, const QString& helpFile) override {
@@ -70,6 +75,7 @@ class ScriptedPlatform final : public Platform {
     std::deque<std::optional<PrintJob>> printJobs_;
     std::vector<PrintJob> printDialogs_;
     std::vector<std::pair<QImage, PrintJob>> printouts_;
+    std::vector<std::pair<QByteArray, PrintJob>> pagePrintouts_;
     QStringList started_;
     QStringList helpFiles_;
     int helpClosings_ = 0;

@@ -78,4 +78,29 @@ inline InputSet ExampleFileSet() {
     return set;
 }
 
+// The report details of tests/data/details.ipw and report.ipw: every value given, with the
+// signs code page 932 keeps only as its own ("～", "－", "×", "°", "→").
+inline ReportDetails FullDetails() {
+    ReportDetails d;
+    d.customer = QStringLiteral("山田 太郎");
+    d.carName = QStringLiteral("プリウス");
+    d.modelCode = QStringLiteral("DAA-ZVW50");
+    d.registration = QStringLiteral("品川 300 あ 12-34");
+    d.chassisNumber = QStringLiteral("ZVW50-1234567");
+    d.firstRegistration = QStringLiteral("2016-03");
+    d.odometerKm = 42000;
+    d.staff = QStringLiteral("佐藤");
+    d.notes = {QStringLiteral("ナットは新品に交換しました。"),
+               QStringLiteral("～ 冬用タイヤ保管中 －"),
+               {},
+               {},
+               {}};
+    d.pcd = QStringLiteral("5-114.3");
+    d.hub = QStringLiteral("73.1→60.1 リング");
+    d.nuts = QStringLiteral("M12×1.5 60°テーパー 21HEX");
+    d.torqueNm = 103;
+    d.spacer = QStringLiteral("なし");
+    return d;
+}
+
 }  // namespace tarvelo::testing

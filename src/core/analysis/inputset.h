@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/analysis/loadvalues.h"
+#include "core/analysis/reportdetails.h"
 
 namespace tarvelo {
 
@@ -51,6 +52,8 @@ struct InputSet {
     // The specified pressures and the tyres' load ratings, for the load check beside the
     // analysis.
     LoadValues load;
+    // The car, the customer and the mounting, for the report.
+    ReportDetails details;
     friend bool operator==(const InputSet&, const InputSet&) = default;
 };
 

@@ -18,7 +18,9 @@ QByteArray NumberLine(const QString& text) {
 }
 
 QByteArray TextLine(const QString& text) {
-    // The file's texts are the direction signs and "0", all of which code page 932 holds.
+    // The file's texts are the direction signs, "0", the marks and the standards, all of
+    // which code page 932 holds, and the report's texts, which are refused where they are
+    // typed unless it holds them (DetailTextProblem).
     return '"' + EncodeCp932(text).value_or(QByteArray()) + '"' + kLineEnd;
 }
 
@@ -56,6 +58,16 @@ QByteArray LoadBlockLines(const LoadValues& load) {
            WholeNumberLine(load.rear.specifiedPressureKpa) + RatingLines(load.front.before) +
            RatingLines(load.rear.before) + RatingLines(load.front.after) +
            RatingLines(load.rear.after);
+}
+
+QByteArray ReportBlockLines(const ReportDetails& d) {
+    QByteArray lines = TextLine(kReportBlockMark) + TextLine(d.customer) + TextLine(d.carName) +
+                       TextLine(d.modelCode) + TextLine(d.registration) +
+                       TextLine(d.chassisNumber) + TextLine(d.firstRegistration) +
+                       WholeNumberLine(d.odometerKm) + TextLine(d.staff);
+    for (const QString& note : d.notes) lines += TextLine(note);
+    return lines + TextLine(d.pcd) + TextLine(d.hub) + TextLine(d.nuts) +
+           WholeNumberLine(d.torqueNm) + TextLine(d.spacer);
 }
 
 QByteArray TickLine(bool ticked) {
@@ -139,9 +151,78 @@ void ReadSameBlock(const QList<FileValue>& values, int markLine, InputFileConten
     }
 }
 
+// Where each value of the report block goes, in the block's order: a text, or a number
+// with what reads it.
+struct ReportBlockValue {
+    QString* text;
+    int* number;
+    std::optional<int> (*numberFromText)(QStringView);
+};
+
+std::array<ReportBlockValue, kReportBlockLines - 1> ReportBlockLayout(ReportDetails& d) {
+    return {{
+        {&d.customer, nullptr, nullptr},
+        {&d.carName, nullptr, nullptr},
+        {&d.modelCode, nullptr, nullptr},
+        {&d.registration, nullptr, nullptr},
+        {&d.chassisNumber, nullptr, nullptr},
+        {&d.firstRegistration, nullptr, nullptr},
+        {nullptr, &d.odometerKm, OdometerKmFromText},
+        {&d.staff, nullptr, nullptr},
+        {&d.notes[0], nullptr, nullptr},
+        {&d.notes[1], nullptr, nullptr},
+        {&d.notes[2], nullptr, nullptr},
+        {&d.notes[3], nullptr, nullptr},
+        {&d.notes[4], nullptr, nullptr},
+        {&d.pcd, nullptr, nullptr},
+        {&d.hub, nullptr, nullptr},
+        {&d.nuts, nullptr, nullptr},
+        {nullptr, &d.torqueNm, TorqueNmFromText},
+        {&d.spacer, nullptr, nullptr},
+    }};
+}
+
+// As TakeLoadValue, for a value of the report block.
+bool TakeDetailValue(const ReportBlockValue& place, const ReportDetails& details,
+                     const QString& text) {
+    if (text.isEmpty()) return true;
+    if (place.text) {
+        const bool taken =
+            DetailTextProblem(text).isEmpty() &&
+            (place.text != &details.firstRegistration || FirstRegistrationProblem(text).isEmpty());
+        if (taken) *place.text = text;
+        return taken;
+    }
+    if (IsDecimalNumberText(text) && LeadingNumber(text) == 0) return true;
+    const std::optional<int> value = place.numberFromText(text);
+    *place.number = value.value_or(0);
+    return value.has_value();
+}
+
+// Reads the report block whose mark is the value at markIndex (0-based) and gives the
+// number of lines it took. A file cut short inside it, with another block after it, ends it
+// at that block's mark, so the other block is still found.
+int ReadReportBlock(const QList<FileValue>& values, qsizetype markIndex,
+                    InputFileContent& content) {
+    qsizetype index = markIndex + 1;
+    for (const ReportBlockValue& place : ReportBlockLayout(content.details)) {
+        if (index >= values.size() || IsBlockMark(values[index].text)) break;
+        const FileValue& value = values[index];
+        const int line = static_cast<int>(index + 1);
+        if (!value.decoded) {
+            content.undecodableLines << line;
+        } else if (!TakeDetailValue(place, content.details, value.text)) {
+            content.refusedDetailLines << line;
+        }
+        ++index;
+    }
+    return static_cast<int>(index - markIndex);
+}
+
 // Finds the blocks after the 36 values by their marks; each is read once, at its first mark.
 void ReadBlocks(const QList<FileValue>& values, InputFileContent& content) {
     bool loadRead = false;
+    bool reportRead = false;
     int line = kInputFileLines + 1;
     while (line <= values.size()) {
         const QString& text = values[line - 1].text;
@@ -149,6 +230,9 @@ void ReadBlocks(const QList<FileValue>& values, InputFileContent& content) {
             ReadLoadBlock(values, line, content);
             loadRead = true;
             line += kLoadBlockLines;
+        } else if (!reportRead && text == kReportBlockMark) {
+            line += ReadReportBlock(values, line - 1, content);
+            reportRead = true;
         } else if (!content.hasTicks && text == kSameBlockMark) {
             ReadSameBlock(values, line, content);
             line += kSameBlockLines;
@@ -229,6 +313,7 @@ QByteArray InputFileBytes(const InputSet& set) {
            ClearanceLines(set.clearanceMm[kRL]) + ClearanceLines(set.clearanceMm[kRR]) +
            SpecLines(set.afterFront) + SpecLines(set.afterRear) +
            (set.load.IsEmpty() ? QByteArray() : LoadBlockLines(set.load)) +
+           (set.details.IsEmpty() ? QByteArray() : ReportBlockLines(set.details)) +
            (set.rearSameAsFrontBefore || set.rearSameAsFrontAfter ? SameBlockLines(set)
                                                                   : QByteArray());
 }
@@ -261,7 +346,7 @@ bool HasReadableValue(const InputFileContent& content) {
         const QString& text = content.Text(line);
         if (IsDecimalNumberText(text) || DirectionIndexForText(text) >= 0) return true;
     }
-    return !content.load.IsEmpty();
+    return !content.load.IsEmpty() || !content.details.IsEmpty();
 }
 
 InputFileRead ReadInputFile(const QString& path) {
@@ -344,6 +429,7 @@ InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current
         if (offsetsBeyond) *offsetsBeyond << beyond;
     }
     set.load = content.load;
+    set.details = content.details;
     return set;
 }
 
@@ -357,6 +443,18 @@ QString RefusedLoadLinesText(const QList<int>& lines) {
         .arg(kHighestLoadIndex)
         .arg(kLowestPressureKpa)
         .arg(kHighestPressureKpa);
+}
+
+QString RefusedDetailLinesText(const QList<int>& lines) {
+    return QStringLiteral(
+               "%1 行目の報告書の値は受け付けられないため、値なしとして扱いました。"
+               "文字は%2文字まで（ダブルクォーテーション、改行は使えません）、初度登録年月は"
+               "2016-03 のような年月、走行距離は%3 km まで、締付トルクは%4 N·m までの"
+               "整数です。")
+        .arg(LineListText(lines))
+        .arg(kReportTextMaxChars)
+        .arg(kHighestOdometerKm)
+        .arg(kHighestTorqueNm);
 }
 
 QString RefusedTickLinesText(const QList<int>& lines) {

@@ -20,10 +20,23 @@ inline constexpr int kInputFileLines = 36;
 // stops at the 36th, so a file with the block still opens in any of them.
 inline constexpr int kLoadBlockLines = 11;
 inline const QString kLoadBlockMark = QStringLiteral("LOAD1");
+// Then, only when the set has report details, the report block: its mark "REPORT1" and 18
+// values, the customer's name, car name, model code, registration number, chassis number,
+// first registration ("YYYY-MM"), odometer in km, staff, the five lines of notes, PCD, hub
+// bore and ring, nuts or bolts, tightening torque in N·m and spacer. Texts are quoted,
+// numbers unquoted, 0 when not given. It follows the load block when there is one, else
+// the 36th line.
+inline constexpr int kReportBlockLines = 19;
+inline const QString kReportBlockMark = QStringLiteral("REPORT1");
 // Last, only when a "same as the front wheel" box is ticked, the ticks' block: its mark
 // "SAME1", then 1 or 0 for the box before the change and for the one after it.
 inline constexpr int kSameBlockLines = 3;
 inline const QString kSameBlockMark = QStringLiteral("SAME1");
+// Whether a value is a block's mark. The report's texts may not be one: a block cut short
+// ends at the next block's mark.
+inline bool IsBlockMark(const QString& text) {
+    return text == kLoadBlockMark || text == kReportBlockMark || text == kSameBlockMark;
+}
 // Blocks are found by their marks, so a block that this reader does not know (a later
 // version's) is stepped over line by line. The reader looks at no more lines than this.
 inline constexpr int kInputFileMaxLines = kInputFileLines + 256;
@@ -46,6 +59,13 @@ struct InputFileContent {
     // 1-based lines of the block whose value is out of range or not one of the three
     // standards: left empty, and named to the user (RefusedLoadLinesText).
     QList<int> refusedLoadLines;
+    // The values of the report block, read only after its mark; a value that is missing,
+    // 0 or "" is not given.
+    ReportDetails details;
+    // 1-based lines of the report block whose value is not taken (a text too long or with
+    // a control character, a month or a number out of range): left empty, and named
+    // (RefusedDetailLinesText).
+    QList<int> refusedDetailLines;
     // Whether the file holds the ticks' block, and its two ticks: a value that is missing
     // is no tick, as is one other than 1 or 0, whose line is then named to the user
     // (RefusedTickLinesText).
@@ -111,8 +131,8 @@ const std::array<FileLineTarget, 28>& FileLinesIntoForm();
 // control name is added to refusedBoxes), and so does an offset amount beyond its wheel's
 // own rim width (added to offsetsBeyond). The two flags become the file's ticks when it
 // holds their block, else they are left as they are; the offset box of a rear wheel the
-// file ticks is left empty, as ticking its box empties it. The load values become the
-// file's: empty for a file without the block.
+// file ticks is left empty, as ticking its box empties it. The load values and the report
+// details become the file's: empty for a file without their block.
 InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current,
                         QStringList* refusedBoxes = nullptr,
                         QList<OffsetBeyondWheel>* offsetsBeyond = nullptr);
@@ -120,6 +140,8 @@ InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current
 // What the input form tells of a file's load values that were not taken, naming the lines
 // ("40、45") and what is accepted; the command line says the same in English.
 QString RefusedLoadLinesText(const QList<int>& lines);
+// The same for the report block's values.
+QString RefusedDetailLinesText(const QList<int>& lines);
 // What the input form tells of a file's ticks that were not taken, naming the lines.
 QString RefusedTickLinesText(const QList<int>& lines);
 // Lines of a file as a user reads them: "40、45".

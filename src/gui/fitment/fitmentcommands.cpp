@@ -43,6 +43,7 @@ void OpenFitment(QWidget* owner, const InputSet& set) {
 void SaveSheetPdf(QMainWindow* window, const QString& title, const ResultSheet& sheet) {
     // Made for the page only: never shown, and gone with the command.
     frmFitment view(sheet, StoredFitmentInput(sheet), window);
+    view.HideButtons();
     SaveScreenPdf(window, title, {&view});
 }
 

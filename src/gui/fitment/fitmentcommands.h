@@ -23,7 +23,7 @@ void OpenFitment(QWidget* owner, const ResultSheet& sheet);
 void OpenFitment(QWidget* owner, const InputSet& set);
 
 // "PDF に保存" of the result sheet and the viewer: the window on page 1 and the fitment
-// view of its sheet on page 2, both A4 landscape.
+// view's content of its sheet on page 2 (without its buttons), both A4 landscape.
 void SaveSheetPdf(QMainWindow* window, const QString& title, const ResultSheet& sheet);
 
 }  // namespace tarvelo

@@ -97,7 +97,8 @@ frmFitment::frmFitment(const ResultSheet& sheet, const FitmentInput& input, QWid
     note->setWordWrap(true);
     layout->addWidget(note);
     layout->addStretch(1);
-    layout->addWidget(BuildButtons());
+    buttons_ = BuildButtons();
+    layout->addWidget(buttons_);
 
     const FitmentFigures figures = FitmentOf(input);
     const PictureScale scale = CommonScale(figures, kPictureSize);
@@ -213,6 +214,10 @@ QWidget* frmFitment::BuildAxle(int axle) {
     grid->addWidget(lines.rideHeight, 1, 7);
     grid->setColumnStretch(7, 1);
     return box;
+}
+
+void frmFitment::HideButtons() {
+    buttons_->hide();
 }
 
 QWidget* frmFitment::BuildButtons() {

@@ -30,6 +30,9 @@ class frmFitment final : public ToolDialog {
     static const QString kCombinationUnreadable;
     static const QString kClearanceUnreadable;
 
+    // Hides the row of buttons, for a page of a PDF file that shows the view's content only.
+    void HideButtons();
+
   private:
     // The controls of one corner's panel.
     struct CornerPanel {
@@ -63,6 +66,7 @@ class frmFitment final : public ToolDialog {
 
     std::array<CornerPanel, 4> corners_{};
     std::array<AxleLines, 2> axles_{};
+    QWidget* buttons_ = nullptr;
 };
 
 }  // namespace tarvelo

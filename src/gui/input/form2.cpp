@@ -33,6 +33,7 @@
 #include "gui/kit/twips.h"
 #include "gui/kit/warning.h"
 #include "gui/kit/windowpictures.h"
+#include "gui/report/frmreport.h"
 
 namespace tarvelo {
 
@@ -131,7 +132,7 @@ Form2::Form2() {
 
     new SameAsFront(entries_.wheels[kBeforeRear], menus.beforeSameFront, this);
     new SameAsFront(entries_.wheels[kAfterRear], menus.afterSameFront, this);
-    new DataClear(entries_, &load_, command2_, menus.dataClear, this);
+    new DataClear(entries_, &load_, &details_, command2_, menus.dataClear, this);
     fileCommands_ =
         new InputFileCommands(this, menus.fileSave, menus.fileOpen, menus.fileLast, command1_);
 
@@ -181,6 +182,7 @@ Form2::Menus Form2::BuildMenus() {
     m.fitment = AddFitmentMenuItem(tools);
     m.load = AddMenuItem(tools, "mnuLoad", QStringLiteral("負荷能力・空気圧(&L)..."),
                          QKeySequence(Qt::CTRL | Qt::Key_L));
+    m.report = AddReportMenuItem(tools);
     AddHelpMenu(bar, this, frmAbout::Edition::Standard);
 
     connect(m.fileClose, &QAction::triggered, this, &Form2::mnuFileClose_Click);
@@ -189,6 +191,7 @@ Form2::Menus Form2::BuildMenus() {
     connect(m.sizeFinder, &QAction::triggered, this, [this] { OpenSizeFinder(this); });
     connect(m.fitment, &QAction::triggered, this, [this] { OpenFitment(this, CurrentInput()); });
     connect(m.load, &QAction::triggered, this, [this] { OpenLoadWindow(this); });
+    connect(m.report, &QAction::triggered, this, &Form2::mnuReport_Click);
     return m;
 }
 
@@ -293,6 +296,7 @@ InputSet Form2::CurrentInput() const {
     set.rearSameAsFrontAfter = entries_.wheels[kAfterRear].sameAsFront->isChecked();
     for (Corner c : kCorners) set.clearanceMm[c] = entries_.clearances[c]->text();
     set.load = load_;
+    set.details = details_;
     return set;
 }
 
@@ -308,10 +312,25 @@ void Form2::SetInput(const InputSet& set) {
     PutFrame(entries_.wheels[kAfterFront], set.afterFront);
     PutFrame(entries_.wheels[kAfterRear], set.afterRear);
     load_ = set.load;
+    details_ = set.details;
+}
+
+void Form2::mnuReport_Click() {
+    const InputSet set = CurrentInput();
+    const std::optional<ReportContent> content = ReportContentOf(set);
+    if (!content) {
+        ShowIncompleteWarning(this);
+        return;
+    }
+    OpenReport(this, *content, [this](const ReportDetails& details) { SetReportDetails(details); });
 }
 
 void Form2::SetLoadValues(const LoadValues& load) {
     load_ = load;
+}
+
+void Form2::SetReportDetails(const ReportDetails& details) {
+    details_ = details;
 }
 
 void Form2::OpenInputFile(const QString& path) {
@@ -376,7 +395,7 @@ void Form2::Command1_Click() {
         return;
     }
     // The sheet is created before this form closes, so the program never runs out of windows.
-    CurrentNavigation().ShowResultSheet(*run.sheet);
+    CurrentNavigation().ShowResultSheet(*run.sheet, CurrentInput());
     close();
 }
 

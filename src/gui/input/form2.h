@@ -33,11 +33,14 @@ class Form2 final : public QMainWindow {
     // wheel), then each wheel from top to bottom, a direction list before its amount box,
     // then the clearances. A value that is not an item of its list leaves the list empty; a
     // box text the change check refuses is reported and leaves the box empty. The inverse of
-    // CurrentInput. The set's load values, which no control shows, are kept beside them.
+    // CurrentInput. The set's load values and report details, which no control shows, are
+    // kept beside them.
     void SetInput(const InputSet& set);
     // Replaces the set's load values, as the load window gives them back, and leaves every
     // entry as it stands.
     void SetLoadValues(const LoadValues& load);
+    // The same for the report's details, as the report window gives them back.
+    void SetReportDetails(const ReportDetails& details);
 
     // Reads an input data file into the form as "Input Data 読込み(&O)..." does after its
     // dialog: a file that cannot be read is reported and leaves the form as it was.
@@ -70,6 +73,7 @@ class Form2 final : public QMainWindow {
         QAction* sizeFinder;
         QAction* fitment;
         QAction* load;
+        QAction* report;
     };
     Menus BuildMenus();
     // A block of two wheel frames side by side, front and rear, under a picture heading;
@@ -90,12 +94,17 @@ class Form2 final : public QMainWindow {
     void OffsetDirection_Change(InputWheel wheel);
 
     void Command1_Click();
+    // "報告書(&R)...": the report of the entries, analysed as "O K" would; "O K" of the report
+    // window keeps its details in the set, so that they are saved with the file.
+    void mnuReport_Click();
     void mnuFileClose_Click();
 
     InputEntries entries_;
     // Kept so that a file's load values survive opening and saving it again; data clear
     // empties them, and leaving input mode discards them with every entry.
     LoadValues load_;
+    // The report's details, kept in the same way.
+    ReportDetails details_;
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
     QPushButton* command3_ = nullptr;

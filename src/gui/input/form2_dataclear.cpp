@@ -25,15 +25,16 @@ void EmptyWheel(const WheelFrame& w) {
 
 }  // namespace
 
-DataClear::DataClear(const InputEntries& entries, LoadValues* load, QPushButton* button,
-                     QAction* menuItem, QObject* parent)
-    : QObject(parent), entries_(entries), load_(load) {
+DataClear::DataClear(const InputEntries& entries, LoadValues* load, ReportDetails* details,
+                     QPushButton* button, QAction* menuItem, QObject* parent)
+    : QObject(parent), entries_(entries), load_(load), details_(details) {
     connect(button, &QPushButton::clicked, this, &DataClear::Command2_Click);
     connect(menuItem, &QAction::triggered, this, &DataClear::mnuDataClear_Click);
 }
 
 // All 28 entries in the order of the form: each wheel of the before block followed by its
-// axle's clearances, then the two wheels of the after block; then the load values.
+// axle's clearances, then the two wheels of the after block; then the load values and the
+// report details.
 void DataClear::EmptyEntries() {
     EmptyWheel(entries_.wheels[kBeforeFront]);
     entries_.clearances[kFL]->clear();
@@ -44,6 +45,7 @@ void DataClear::EmptyEntries() {
     EmptyWheel(entries_.wheels[kAfterFront]);
     EmptyWheel(entries_.wheels[kAfterRear]);
     *load_ = LoadValues{};
+    *details_ = ReportDetails{};
 }
 
 void DataClear::Command2_Click() {

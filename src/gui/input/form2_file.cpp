@@ -113,6 +113,10 @@ void InputFileCommands::Put(const InputFileRead& read) {
         WarnFileFailed(form_, kProgramTitle, partlyRead,
                        RefusedLoadLinesText(read.content.refusedLoadLines));
     }
+    if (!read.content.refusedDetailLines.isEmpty()) {
+        WarnFileFailed(form_, kProgramTitle, partlyRead,
+                       RefusedDetailLinesText(read.content.refusedDetailLines));
+    }
     if (!read.content.refusedTickLines.isEmpty()) {
         WarnFileFailed(form_, kProgramTitle, partlyRead,
                        RefusedTickLinesText(read.content.refusedTickLines));

@@ -7,6 +7,7 @@ class QWidget;
 namespace tarvelo {
 
 class ResultSheet;
+struct InputSet;
 
 // The moves between the program's windows. Every move creates the window it goes to
 // afresh and destroys the one it leaves; the program ends when its last window closes.
@@ -19,8 +20,8 @@ class Navigation {
     virtual void ShowInputMode() = 0;
     // Opens the result viewer, empty.
     virtual void ShowViewer() = 0;
-    // Opens a result sheet window holding the sheet.
-    virtual void ShowResultSheet(const ResultSheet& sheet) = 0;
+    // Opens a result sheet window holding the sheet and the input set it was made from.
+    virtual void ShowResultSheet(const ResultSheet& sheet, const InputSet& set) = 0;
 };
 
 // The navigation in use; the program stops when none is installed.

@@ -4,8 +4,10 @@
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
+class QPagedPaintDevice;
 class QWidget;
 
 namespace tarvelo {
@@ -72,6 +74,11 @@ class Platform {
     virtual std::optional<PrintJob> ChoosePrintJob(QWidget* parent, const PrintJob& preset) = 0;
     // Prints the image at screen size, one page per copy; false when printing failed.
     virtual bool PrintImage(const QImage& image, const PrintJob& job) = 0;
+    // Prints pages that `paint` paints onto the program's printer as a paged device (it sets
+    // the page layout it needs), with the job's copies; false when there is no printer or
+    // painting failed.
+    using PaintPages = std::function<bool(QPagedPaintDevice& device)>;
+    virtual bool PrintPages(const PaintPages& paint, const PrintJob& job) = 0;
 
     // The help viewer: opened at the default topic, never waited for.
     virtual void OpenHelp(QWidget* owner, const QString& helpFile) = 0;

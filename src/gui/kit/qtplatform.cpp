@@ -182,6 +182,18 @@ bool QtPlatform::PrintImage(const QImage& image, const PrintJob& job) {
     return PaintScreenPages(*printer, image, pages, [printer] { return printer->newPage(); });
 }
 
+bool QtPlatform::PrintPages(const PaintPages& paint, const PrintJob& job) {
+    QPrinter* printer = Printer();
+    if (!printer) return false;
+    // A printer that cannot make copies itself is given the pages once per copy.
+    const bool copiesItself = printer->supportsMultipleCopies();
+    printer->setCopyCount(copiesItself ? job.copies : 1);
+    for (int copy = 0; copy < (copiesItself ? 1 : job.copies); ++copy) {
+        if (!paint(*printer)) return false;
+    }
+    return true;
+}
+
 void QtPlatform::OpenHelp(QWidget* owner, const QString& helpFile) {
     OpenHelpWindow(owner, helpFile);
 }

@@ -20,6 +20,7 @@ class QtPlatform final : public Platform {
     std::optional<PrinterSettings> CurrentPrinter() override;
     std::optional<PrintJob> ChoosePrintJob(QWidget* parent, const PrintJob& preset) override;
     bool PrintImage(const QImage& image, const PrintJob& job) override;
+    bool PrintPages(const PaintPages& paint, const PrintJob& job) override;
     void OpenHelp(QWidget* owner, const QString& helpFile) override;
     void CloseAllHelp() override;
     bool StartProgram(const QString& program, const QStringList& arguments) override;

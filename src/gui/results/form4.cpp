@@ -51,6 +51,11 @@ void Form4::ShowResults(const ResultSheet& sheet) {
     panel()->Fill(sheet);
 }
 
+void Form4::ShowResults(const ResultSheet& sheet, const InputSet& set) {
+    ShowResults(sheet);
+    KeepInputSet(set);
+}
+
 ResultSheet Form4::Contents() const {
     return panel()->Contents();
 }

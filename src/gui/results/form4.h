@@ -12,6 +12,8 @@ class Form4 final : public SheetWindow {
 
     // Puts the sheet of an analysis into the fields.
     void ShowResults(const ResultSheet& sheet);
+    // The same, keeping the input set the sheet was made from for the report.
+    void ShowResults(const ResultSheet& sheet, const InputSet& set);
     // The fields as they stand, typed changes included.
     ResultSheet Contents() const;
 

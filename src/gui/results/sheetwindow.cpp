@@ -23,6 +23,7 @@
 #include "gui/kit/screenprint.h"
 #include "gui/kit/twips.h"
 #include "gui/kit/windowpictures.h"
+#include "gui/report/frmreport.h"
 #include "gui/results/resultpanel.h"
 #include "gui/results/sheetparts.h"
 
@@ -116,13 +117,20 @@ void SheetWindow::BuildMenus(const SheetWindowLook& look) {
     QAction* pdf = AddMenuItem(file, "mnuFilePdf", kSavePdfCaption);
     AddMenuRule(file, "mnuFileBar2");
     QAction* exit = AddMenuItem(file, "mnuFileExit", QStringLiteral("終了(&X)"));
-    QAction* fitment = AddFitmentMenuItem(AddMenu(bar, "mnuTool", QStringLiteral("ツール(&T)")));
+    QMenu* tools = AddMenu(bar, "mnuTool", QStringLiteral("ツール(&T)"));
+    QAction* fitment = AddFitmentMenuItem(tools);
+    QAction* report = AddReportMenuItem(tools);
     AddHelpMenu(bar, this, look.edition);
 
     connect(print, &QAction::triggered, this, [this] { PrintScreen(this, closeTitle_, true); });
     connect(pdf, &QAction::triggered, this,
             [this] { SaveSheetPdf(this, closeTitle_, panel_->Contents()); });
     connect(fitment, &QAction::triggered, this, [this] { OpenFitment(this, panel_->Contents()); });
+    // Edits of the details in the report window serve that report only: the form is gone.
+    connect(report, &QAction::triggered, this, [this] {
+        OpenReport(this, inputSet_ ? ReportContentOf(*inputSet_, panel_->Contents())
+                                   : StoredReportContent(panel_->Contents()));
+    });
     connect(close, &QAction::triggered, this,
             [this] { ConfirmAndGoToTopMenu(this, closeQuestion_, closeTitle_); });
     connect(exit, &QAction::triggered, this, [this] { ConfirmAndQuit(this); });

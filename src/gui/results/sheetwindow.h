@@ -4,7 +4,9 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QString>
+#include <optional>
 
+#include "core/analysis/inputset.h"
 #include "gui/kit/frmabout.h"
 
 class QAction;
@@ -56,6 +58,9 @@ class SheetWindow : public QMainWindow {
     QPushButton* secondButton() const { return secondButton_; }
     QAction* firstMenuItem() const { return firstItem_; }
     QAction* secondMenuItem() const { return secondItem_; }
+    // The input set the sheet was made from: the report uses its exact values, load values
+    // and details. A window without one (the viewer) reports the stored texts.
+    void KeepInputSet(const InputSet& set) { inputSet_ = set; }
 
   private:
     void BuildMenus(const SheetWindowLook& look);
@@ -72,6 +77,7 @@ class SheetWindow : public QMainWindow {
     QPushButton* secondButton_ = nullptr;
     QAction* firstItem_ = nullptr;
     QAction* secondItem_ = nullptr;
+    std::optional<InputSet> inputSet_;
 };
 
 }  // namespace tarvelo

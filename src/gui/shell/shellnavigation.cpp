@@ -20,9 +20,9 @@ void ShellNavigation::ShowViewer() {
     ShowCentred(new Form7());
 }
 
-void ShellNavigation::ShowResultSheet(const ResultSheet& sheet) {
+void ShellNavigation::ShowResultSheet(const ResultSheet& sheet, const InputSet& set) {
     auto* window = new Form4();
-    window->ShowResults(sheet);
+    window->ShowResults(sheet, set);
     ShowCentred(window);
 }
 

@@ -10,7 +10,7 @@ class ShellNavigation final : public Navigation {
     void ShowTopMenu() override;
     void ShowInputMode() override;
     void ShowViewer() override;
-    void ShowResultSheet(const ResultSheet& sheet) override;
+    void ShowResultSheet(const ResultSheet& sheet, const InputSet& set) override;
 };
 
 // Installs the program's moves for the rest of the run.

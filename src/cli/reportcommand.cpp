@@ -1,0 +1,155 @@
+#include "cli/reportcommand.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "cli/batch.h"
+#include "cli/fileargument.h"
+#include "cli/inputargument.h"
+#include "core/analysis/entrylabels.h"
+#include "core/analysis/runanalysis.h"
+#include "core/files/datafile.h"
+#include "paint/reportcontent.h"
+#include "paint/reportpages.h"
+#include "paint/shopsettings.h"
+
+namespace tarvelo::cli {
+
+namespace {
+
+const QString kRearSameBefore = QStringLiteral("rear-same-before");
+const QString kRearSameAfter = QStringLiteral("rear-same-after");
+const QString kDate = QStringLiteral("date");
+const QString kOutput = QStringLiteral("output");
+const QString kOutputDir = QStringLiteral("output-dir");
+
+struct Options {
+    bool rearSameBefore = false;
+    bool rearSameAfter = false;
+    QDate date;
+    QByteArray output;     // a file, or "-" for standard output
+    QByteArray outputDir;  // or a folder for NAME.pdf of each file
+    QList<QByteArray> files;
+};
+
+// Where the report of a file goes: the one output, or NAME.pdf in the folder.
+QByteArray OutputOf(const Options& options, const QByteArray& file) {
+    if (options.outputDir.isEmpty()) return options.output;
+    const QString name = file == "-" ? QStringLiteral("stdin")
+                                     : QFileInfo(QFile::decodeName(file)).completeBaseName();
+    return QFile::encodeName(QDir(QFile::decodeName(options.outputDir)).filePath(name)) + ".pdf";
+}
+
+// The problem with the options, or an empty text.
+QString OptionsProblem(const Options& options, bool outputGiven, bool dirGiven) {
+    if (outputGiven == dirGiven) return QStringLiteral("give either --output or --output-dir");
+    if (outputGiven && options.output.isEmpty())
+        return QStringLiteral("--output needs a file name");
+    if (dirGiven && options.outputDir.isEmpty())
+        return QStringLiteral("--output-dir needs a folder");
+    if (outputGiven && options.files.size() != 1)
+        return QStringLiteral("--output takes exactly one input file; use --output-dir");
+    if (dirGiven && !QFileInfo(QFile::decodeName(options.outputDir)).isDir())
+        return u"--output-dir is not a folder: " + QString::fromUtf8(options.outputDir);
+    // Writing over an input (by its name or through a link) would lose the input set.
+    for (const QByteArray& file : options.files) {
+        const QByteArray output = OutputOf(options, file);
+        if (output != "-" && SameFile(output, file))
+            return u"the report would be written over the input file: " + QString::fromUtf8(file);
+        if (output == "-" && file == "-")
+            return QStringLiteral("standard input cannot be read and written at once");
+    }
+    return QString();
+}
+
+void ReportFile(const Options& options, const ShopDetails& shop, const FileArgument& file,
+                Console& console, FileReport& report) {
+    InputSet fresh;
+    fresh.rearSameAsFrontBefore = options.rearSameBefore;
+    fresh.rearSameAsFrontAfter = options.rearSameAfter;
+    const std::optional<InputSet> set = ReadInputArgument(file, fresh, false, report);
+    if (!set) return;
+    std::optional<ReportContent> content = ReportContentOf(*set);
+    if (!content) {
+        report.complaints << QStringLiteral("%1: the input set is incomplete, no report: %2")
+                                 .arg(file.shown, EntryLabels(RunAnalysis(*set).missing)
+                                                      .join(QStringLiteral("、")));
+        report.status = std::max<int>(report.status, kIncomplete);
+        return;
+    }
+    content->shop = shop;
+    if (options.date.isValid()) content->date = options.date;
+    const QByteArray pdf = ReportPdf(*content);
+    const QByteArray output = OutputOf(options, file.name);
+    if (output == "-") {
+        console.Write(pdf);
+        return;
+    }
+    const QString error = SaveDataFile(QFile::decodeName(output), pdf);
+    if (!error.isEmpty()) {
+        report.complaints << QStringLiteral("%1: the report was not saved: %2")
+                                 .arg(QString::fromUtf8(output), error);
+        report.status = kTrouble;
+    }
+}
+
+}  // namespace
+
+CommandHelp ReportCommand::Help() const {
+    return {
+        "tarvelo-cli report [--rear-same-before] [--rear-same-after] [--date YYYY-MM-DD]\n"
+        "                      (--output OUT.pdf | --output-dir DIR) [--] FILE.ipw...",
+        "report   writes the report a shop hands its customer (報告書: the car, the sizes,\n"
+        "         every check, the fitment picture, places to sign) for each input data\n"
+        "         file as an A4 PDF, the same pages as the report window saves. --output -\n"
+        "         writes to standard output; --output-dir writes DIR/NAME.pdf for each file.\n"
+        "         The shop comes from $XDG_CONFIG_HOME/tarvelo/tarvelo.conf; --date sets the\n"
+        "         date printed (today by default). An incomplete set writes no PDF\n"
+        "         (status 1); an input file is never written over. No display is needed.\n",
+        "tarvelo-cli report [--rear-same-before] [--rear-same-after] [--date YYYY-MM-DD]\n"
+        "                      (--output 出力.pdf | --output-dir フォルダ) [--] 入力データ.ipw...",
+        "report   入力データごとに、お客様にお渡しする報告書（車両、サイズ、各判定、装着\n"
+        "         イメージ、署名欄）を報告書画面の「PDF に保存」と同じ A4 の PDF で書き出します。\n"
+        "         --output - は標準出力へ、--output-dir はフォルダ内の「ファイル名.pdf」へ\n"
+        "         書き出します。店舗情報は $XDG_CONFIG_HOME/tarvelo/tarvelo.conf から読みます。\n"
+        "         --date は印刷する日付です（既定は今日）。未入力の項目がある入力データの\n"
+        "         PDF は作りません（終了コード 1）。入力ファイルには上書きしません。\n",
+    };
+}
+
+int ReportCommand::Run(Console& console, const Arguments& arguments) {
+    CommandLine line({QCommandLineOption(kRearSameBefore), QCommandLineOption(kRearSameAfter),
+                      QCommandLineOption(kDate, QString(), QStringLiteral("date")),
+                      QCommandLineOption(kOutput, QString(), QStringLiteral("file")),
+                      QCommandLineOption(kOutputDir, QString(), QStringLiteral("folder"))});
+    int status = kAllDone;
+    if (!line.Parse(console, arguments, &status)) return console.Finish(status);
+    Options options;
+    options.rearSameBefore = line.IsSet(kRearSameBefore);
+    options.rearSameAfter = line.IsSet(kRearSameAfter);
+    options.output = line.Value(kOutput);
+    options.outputDir = line.Value(kOutputDir);
+    options.files = line.Files();
+    if (line.IsSet(kDate)) {
+        options.date = QDate::fromString(QString::fromLatin1(line.Value(kDate)), Qt::ISODate);
+        if (!options.date.isValid())
+            return UsageError(console, QStringLiteral("--date takes a date as YYYY-MM-DD"));
+    }
+    if (options.files.isEmpty()) return UsageError(console, QStringLiteral("no file given"));
+    const QString problem = OptionsProblem(options, line.IsSet(kOutput), line.IsSet(kOutputDir));
+    if (!problem.isEmpty()) return UsageError(console, problem);
+
+    const ShopDetails shop = ReadShopDetails();
+    // One file after another: the pages are painted with the program's fonts, which are
+    // not shared between threads.
+    for (const QByteArray& name : options.files) {
+        FileReport report;
+        ReportFile(options, shop, FileArgument(name), console, report);
+        for (const QString& complaint : report.complaints) console.Complain(complaint);
+        status = std::max(status, report.status);
+        if (console.Stopped()) break;
+    }
+    return console.Finish(status);
+}
+
+}  // namespace tarvelo::cli

@@ -1,0 +1,315 @@
+#include "gui/report/frmreport.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "core/files/datafile.h"
+#include "gui/kit/controls.h"
+#include "gui/kit/fonts.h"
+#include "gui/kit/menuitems.h"
+#include "gui/kit/platform.h"
+#include "gui/kit/warning.h"
+#include "gui/report/frmshop.h"
+#include "paint/reportpages.h"
+#include "paint/shopsettings.h"
+
+namespace tarvelo {
+
+namespace {
+
+// Each page of the preview, A4 in proportion.
+constexpr int kPreviewWidth = 300;
+constexpr int kBoxWidth = 300;
+
+const QString kWindowTitle = QStringLiteral("報告書");
+
+QString NumberText(int value) {
+    return value > 0 ? QString::number(value) : QString();
+}
+
+}  // namespace
+
+frmReport::frmReport(QWidget* owner, const ReportContent& content, KeepDetails keep)
+    : ToolDialog(owner, QStringLiteral("frmReport"), kWindowTitle, QStringLiteral("report.html")),
+      content_(content),
+      keep_(std::move(keep)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(6);
+    auto* row = new QHBoxLayout();
+    row->setSpacing(10);
+    row->addWidget(BuildDetails());
+    row->addWidget(BuildPreview());
+    layout->addLayout(row);
+    layout->addWidget(BuildButtons());
+    UpdatePreview();
+    setFixedSize(sizeHint());
+}
+
+QLineEdit* frmReport::AddTextBox(const char* name, const QString& label, const QString& text) {
+    auto* box = new QLineEdit(text, this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFont(UiFont(9));
+    box->setMaxLength(kReportTextMaxChars);
+    box->setMinimumWidth(kBoxWidth);
+    box->setToolTip(QStringLiteral("%1（%2文字まで）").arg(label).arg(kReportTextMaxChars));
+    texts_.push_back({box, label});
+    accepted_[box] = text;
+    connect(box, &QLineEdit::textEdited, this, [this, box] { CheckTyped(box); });
+    connect(box, &QLineEdit::textChanged, this, &frmReport::UpdatePreview);
+    return box;
+}
+
+QLineEdit* frmReport::AddNumberBox(const char* name, int digits, int value) {
+    auto* box = new QLineEdit(NumberText(value), this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFont(UiFont(9));
+    box->setAlignment(Qt::AlignRight);
+    box->setFixedWidth(90);
+    box->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), box));
+    box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    connect(box, &QLineEdit::textChanged, this, &frmReport::UpdatePreview);
+    return box;
+}
+
+QWidget* frmReport::BuildDetails() {
+    const ReportDetails& d = content_.details;
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    const auto frame = [&](const char* name, const QString& title) {
+        auto* box = new QGroupBox(title, column);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setFont(UiFont(9, true));
+        auto* grid = new QGridLayout(box);
+        grid->setContentsMargins(8, 4, 8, 6);
+        grid->setHorizontalSpacing(6);
+        grid->setVerticalSpacing(3);
+        layout->addWidget(box);
+        return std::pair{box, grid};
+    };
+    const auto add = [this](QGroupBox* box, QGridLayout* grid, const QString& caption,
+                            QWidget* field, const QString& unit = {}) {
+        const int row = grid->rowCount();
+        grid->addWidget(CaptionLabel(caption, box), row, 0);
+        auto* line = new QHBoxLayout();
+        line->addWidget(field);
+        if (!unit.isEmpty()) line->addWidget(CaptionLabel(unit, box));
+        line->addStretch(1);
+        grid->addLayout(line, row, 1);
+        (void)this;
+    };
+
+    auto [car, carGrid] = frame("fraCustomer", QStringLiteral("お客様・車両"));
+    customer_ = AddTextBox("txtCustomer", QStringLiteral("お客様名"), d.customer);
+    add(car, carGrid, QStringLiteral("お客様名"), customer_, QStringLiteral("様"));
+    carName_ = AddTextBox("txtCarName", QStringLiteral("車名"), d.carName);
+    add(car, carGrid, QStringLiteral("車名"), carName_);
+    modelCode_ = AddTextBox("txtModelCode", QStringLiteral("型式"), d.modelCode);
+    add(car, carGrid, QStringLiteral("型式"), modelCode_);
+    registration_ = AddTextBox("txtRegistration", QStringLiteral("登録番号"), d.registration);
+    add(car, carGrid, QStringLiteral("登録番号"), registration_);
+    chassisNumber_ = AddTextBox("txtChassisNumber", QStringLiteral("車台番号"), d.chassisNumber);
+    add(car, carGrid, QStringLiteral("車台番号"), chassisNumber_);
+    firstRegistration_ =
+        AddTextBox("txtFirstRegistration", QStringLiteral("初度登録年月"), d.firstRegistration);
+    firstRegistration_->setMinimumWidth(0);
+    firstRegistration_->setFixedWidth(90);
+    firstRegistration_->setPlaceholderText(QStringLiteral("2016-03"));
+    add(car, carGrid, QStringLiteral("初度登録年月"), firstRegistration_);
+    odometer_ = AddNumberBox("txtOdometer", 7, d.odometerKm);
+    add(car, carGrid, QStringLiteral("走行距離"), odometer_, QStringLiteral("km"));
+    staff_ = AddTextBox("txtStaff", QStringLiteral("担当者"), d.staff);
+    add(car, carGrid, QStringLiteral("担当者"), staff_);
+
+    auto [mount, mountGrid] = frame("fraMounting", QStringLiteral("取付確認"));
+    pcd_ = AddTextBox("txtPcd", QStringLiteral("PCD・穴数"), d.pcd);
+    add(mount, mountGrid, QStringLiteral("PCD・穴数"), pcd_);
+    hub_ = AddTextBox("txtHub", QStringLiteral("ハブ径・リング"), d.hub);
+    add(mount, mountGrid, QStringLiteral("ハブ径・リング"), hub_);
+    nuts_ = AddTextBox("txtNuts", QStringLiteral("ナット・ボルト"), d.nuts);
+    add(mount, mountGrid, QStringLiteral("ナット・ボルト"), nuts_);
+    torque_ = AddNumberBox("txtTorque", 3, d.torqueNm);
+    add(mount, mountGrid, QStringLiteral("締付トルク"), torque_, QStringLiteral("N·m"));
+    spacer_ = AddTextBox("txtSpacer", QStringLiteral("スペーサー"), d.spacer);
+    add(mount, mountGrid, QStringLiteral("スペーサー"), spacer_);
+
+    auto [notes, notesGrid] = frame("fraNotes", QStringLiteral("備考"));
+    static constexpr const char* kNoteNames[] = {"txtNote1", "txtNote2", "txtNote3", "txtNote4",
+                                                 "txtNote5"};
+    for (int i = 0; i < kReportNoteLines; ++i) {
+        QLineEdit* note =
+            AddTextBox(kNoteNames[i], QStringLiteral("備考"), d.notes[static_cast<size_t>(i)]);
+        notes_.push_back(note);
+        notesGrid->addWidget(note, i, 0);
+    }
+    (void)notes;
+    layout->addStretch(1);
+    return column;
+}
+
+QWidget* frmReport::BuildPreview() {
+    auto* frame = new QGroupBox(QStringLiteral("プレビュー"), this);
+    frame->setObjectName(QStringLiteral("fraPreview"));
+    frame->setFont(UiFont(9, true));
+    auto* pages = new QHBoxLayout(frame);
+    pages->setContentsMargins(8, 4, 8, 8);
+    pages->setSpacing(8);
+    const int height = kPreviewWidth * 297 / 210;
+    for (const char* name : {"picPage1", "picPage2"}) {
+        auto* page = new QLabel(frame);
+        page->setObjectName(QString::fromLatin1(name));
+        page->setFixedSize(kPreviewWidth + 2, height + 2);
+        page->setFrameShape(QFrame::Box);
+        page->setAlignment(Qt::AlignCenter);
+        pages->addWidget(page);
+        pages_.push_back(page);
+    }
+    return frame;
+}
+
+QWidget* frmReport::BuildButtons() {
+    auto* row = new QWidget(this);
+    auto* buttons = new QHBoxLayout(row);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    const auto button = [&](const char* name, const QString& caption) {
+        QPushButton* b = MakeButton(QString::fromLatin1(name), caption, font(), 28, row);
+        b->setAutoDefault(false);
+        b->setMinimumWidth(100);
+        return b;
+    };
+    QPushButton* shop = button("cmdShop", QStringLiteral("店舗情報(&H)..."));
+    QPushButton* pdf = button("cmdSavePdf", QStringLiteral("PDF に保存(&S)..."));
+    QPushButton* print = button("cmdPrint", QStringLiteral("印刷(&P)..."));
+    QPushButton* ok = button("cmdOK", QStringLiteral("O K"));
+    ok->setDefault(true);
+    QPushButton* cancel = button("cmdCancel", QStringLiteral("キャンセル"));
+    buttons->addWidget(shop);
+    buttons->addWidget(pdf);
+    buttons->addWidget(print);
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    connect(shop, &QPushButton::clicked, this, &frmReport::cmdShop_Click);
+    connect(pdf, &QPushButton::clicked, this, &frmReport::cmdSavePdf_Click);
+    connect(print, &QPushButton::clicked, this, &frmReport::cmdPrint_Click);
+    connect(ok, &QPushButton::clicked, this, &frmReport::cmdOK_Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    return row;
+}
+
+void frmReport::CheckTyped(QLineEdit* box) {
+    const QString problem = DetailTextProblem(box->text());
+    if (problem.isEmpty()) {
+        accepted_[box] = box->text();
+        return;
+    }
+    QString label;
+    for (const TextBox& t : texts_) {
+        if (t.box == box) label = t.label;
+    }
+    ShowWarning(this, label + QChar(u'：') + problem, kWindowTitle);
+    box->setText(accepted_[box]);
+}
+
+ReportDetails frmReport::Details() const {
+    ReportDetails d;
+    d.customer = customer_->text();
+    d.carName = carName_->text();
+    d.modelCode = modelCode_->text();
+    d.registration = registration_->text();
+    d.chassisNumber = chassisNumber_->text();
+    d.firstRegistration = firstRegistration_->text();
+    d.odometerKm = odometer_->text().toInt();
+    d.staff = staff_->text();
+    for (size_t i = 0; i < notes_.size(); ++i) d.notes[i] = notes_[i]->text();
+    d.pcd = pcd_->text();
+    d.hub = hub_->text();
+    d.nuts = nuts_->text();
+    d.torqueNm = torque_->text().toInt();
+    d.spacer = spacer_->text();
+    return d;
+}
+
+ReportContent frmReport::Content() const {
+    ReportContent content = content_;
+    content.details = Details();
+    return content;
+}
+
+void frmReport::UpdatePreview() {
+    if (pages_.empty() || !spacer_ || notes_.size() < kReportNoteLines) return;
+    const ReportContent content = Content();
+    // Painted at twice the size and scaled down, so that the small text stays legible.
+    const int width = kPreviewWidth * devicePixelRatio();
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        const QImage page = ReportPageImage(content, static_cast<int>(i), 2 * width);
+        pages_[i]->setPixmap(
+            QPixmap::fromImage(page.scaledToWidth(width, Qt::SmoothTransformation)));
+    }
+}
+
+void frmReport::cmdShop_Click() {
+    EditShopDetails(this, [this] {
+        content_.shop = ReadShopDetails();
+        UpdatePreview();
+    });
+}
+
+void frmReport::cmdSavePdf_Click() {
+    Platform::FileDialog dialog;
+    dialog.title = QStringLiteral("PDF に保存");
+    dialog.presetName = QStringLiteral("報告書.pdf");
+    dialog.filter = QStringLiteral("PDF(*.pdf)");
+    dialog.confirmOverwrite = true;
+    const std::optional<QString> path = CurrentPlatform().ChooseSaveFile(this, dialog);
+    if (!path) return;
+    const QString error = SaveDataFile(*path, ReportPdf(Content()));
+    if (!error.isEmpty())
+        WarnFileFailed(this, kWindowTitle, QStringLiteral("報告書を保存できませんでした。"), error);
+}
+
+void frmReport::cmdPrint_Click() {
+    const std::optional<Platform::PrintJob> job =
+        CurrentPlatform().ChoosePrintJob(this, {1, QPageLayout::Portrait});
+    if (!job) return;
+    const ReportContent content = Content();
+    const bool printed = CurrentPlatform().PrintPages(
+        [&content](QPagedPaintDevice& device) { return PaintReport(device, content).pages > 0; },
+        *job);
+    if (!printed) ShowWarning(this, QStringLiteral("報告書を印刷できませんでした。"), kWindowTitle);
+}
+
+void frmReport::cmdOK_Click() {
+    const QString problem = FirstRegistrationProblem(firstRegistration_->text());
+    if (!problem.isEmpty()) {
+        ShowWarning(this, QStringLiteral("初度登録年月：") + problem, kWindowTitle);
+        firstRegistration_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (keep_) keep_(Details());
+    accept();
+}
+
+QAction* AddReportMenuItem(QMenu* tools) {
+    return AddMenuItem(tools, "mnuReport", QStringLiteral("報告書(&R)..."),
+                       QKeySequence(Qt::CTRL | Qt::Key_R));
+}
+
+void OpenReport(QWidget* owner, const ReportContent& content, frmReport::KeepDetails keep) {
+    ReportContent withShop = content;
+    withShop.shop = ReadShopDetails();
+    (new frmReport(owner, withShop, std::move(keep)))->ShowOver(owner);
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "gui/kit/tooldialog.h"
+#include "paint/shopsettings.h"
+
+class QLineEdit;
+
+namespace tarvelo {
+
+// "店舗情報": the shop's name, address (two lines), phone number and logo picture for the
+// report, kept in the user's settings file. "O K" writes them; "キャンセル" and Escape leave
+// the file as it was.
+class frmShop final : public ToolDialog {
+  public:
+    frmShop(QWidget* owner, const ShopDetails& shop, std::function<void()> written);
+
+    ShopDetails Details() const;
+
+  private:
+    QLineEdit* AddBox(const char* name, const QString& text);
+    void cmdLogo_Click();
+    void cmdOK_Click();
+
+    QLineEdit* name_ = nullptr;
+    QLineEdit* address1_ = nullptr;
+    QLineEdit* address2_ = nullptr;
+    QLineEdit* phone_ = nullptr;
+    QLineEdit* logo_ = nullptr;
+    std::function<void()> written_;
+};
+
+// Shows the shop window over a window, modal; `written` is called once "O K" has written the
+// settings.
+void EditShopDetails(QWidget* owner, std::function<void()> written);
+
+}  // namespace tarvelo

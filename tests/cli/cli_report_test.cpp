@@ -1,0 +1,207 @@
+// The report on the command line: "details" in analyse's JSON, a refused value of the
+// report block named on standard error, and the report command's PDF.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "cli_runner.h"
+#include "fixturebytes.h"
+#include "printers.h"
+#include "testdata.h"
+
+using tarvelo::testing::Cli;
+using tarvelo::testing::CliRun;
+using tarvelo::testing::FixtureBytes;
+using tarvelo::testing::JsonLines;
+using tarvelo::testing::kTestData;
+using tarvelo::testing::WriteFile;
+
+TEST(CliDetails, JsonOfAFileWithTheBlockGivesEveryDetail) {
+    const CliRun run = Cli({"analyse", "--json", kTestData + "report.ipw"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out.contains(
+        R"(}}},"details":{"customer":"山田 太郎","carName":"プリウス","modelCode":"DAA-ZVW50",)"
+        R"("registration":"品川 300 あ 12-34","chassisNumber":"ZVW50-1234567",)"
+        R"("firstRegistration":"2016-03","odometerKm":42000,"staff":"佐藤",)"
+        R"("notes":["ナットは新品に交換しました。","～ 冬用タイヤ保管中 －","","",""],)"
+        R"("pcd":"5-114.3","hub":"73.1→60.1 リング","nuts":"M12×1.5 60°テーパー 21HEX",)"
+        R"("torqueNm":103,"spacer":"なし"}})"))
+        << run.out.toStdString();
+    // The sheet and the load checks are those of the file without the block.
+    const CliRun without = Cli({"analyse", "--json", kTestData + "load.ipw"});
+    QJsonObject object = JsonLines(run.out).value(0);
+    object.remove("details");
+    object["file"] = JsonLines(without.out).value(0)["file"];
+    QJsonObject plain = JsonLines(without.out).value(0);
+    EXPECT_TRUE(plain["details"].isNull());
+    plain.remove("details");
+    EXPECT_EQ(object, plain);
+}
+
+TEST(CliDetails, IncompleteSetKeepsItsDetails) {
+    QTemporaryDir dir;
+    QByteArray block = FixtureBytes("details.ipw").mid(FixtureBytes("complete.ipw").size());
+    QByteArray empty;
+    for (int i = 0; i < 36; ++i) empty += "\r\n";
+    const QString path = dir.filePath("car.ipw");
+    ASSERT_TRUE(WriteFile(path, empty + block));
+    const CliRun run = Cli({"analyse", "--json", path});
+    EXPECT_EQ(run.exitCode, 1);
+    const QJsonObject details = JsonLines(run.out).value(0)["details"].toObject();
+    EXPECT_EQ(details["customer"].toString(), QStringLiteral("山田 太郎"));
+    EXPECT_EQ(details["notes"].toArray().size(), 5);
+}
+
+TEST(CliDetails, RefusedValueIsNamedAndLeftEmpty) {
+    QTemporaryDir dir;
+    QList<QByteArray> lines = FixtureBytes("details.ipw").split('\n');
+    lines[54 - 1] = "1000\r";  // the torque
+    const QString path = dir.filePath("car.ipw");
+    ASSERT_TRUE(WriteFile(path, lines.join('\n')));
+    const CliRun run = Cli({"analyse", "--json", path});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(run.err),
+              "tarvelo-cli: " + path +
+                  QStringLiteral(": line 54 holds a report detail that is not taken (texts of at "
+                                 "most 60 characters without double quotes or line breaks, "
+                                 "first registration as YYYY-MM, odometer up to 9999999 km, "
+                                 "torque up to 999 N·m); read as empty\n"));
+    const QJsonObject details = JsonLines(run.out).value(0)["details"].toObject();
+    EXPECT_EQ(details["torqueNm"].toInt(), 0);
+    EXPECT_EQ(details["spacer"].toString(), QStringLiteral("なし"));
+}
+
+// --- The report command, read back through poppler's tools.
+
+namespace {
+
+// Runs a poppler tool on a file and gives what it printed.
+QString Poppler(const char* tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(QString::fromLatin1(tool), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << tool;
+    EXPECT_EQ(process.exitCode(), 0) << tool << " " << process.readAllStandardError().data();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A folder for the settings file and the reports, the shop written into the settings.
+class CliReportTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath("config")));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir_.path()));
+        QDir().mkpath(dir_.filePath("config/tarvelo"));
+        ASSERT_TRUE(WriteFile(dir_.filePath("config/tarvelo/tarvelo.conf"),
+                              "[shop]\nname=タイヤショップ　テスト\naddress1=東京都品川区1-2-3\n"
+                              "phone=03-1234-5678\nlogo=/nowhere/logo.png\n"));
+    }
+    void TearDown() override {
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+    QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir_;
+};
+
+}  // namespace
+
+TEST_F(CliReportTest, PagesOfAFileWithLoadValuesAndDetails) {
+    const QString pdf = Path("report.pdf");
+    const CliRun run =
+        Cli({"report", "--date", "2026-12-13", "--output", pdf, kTestData + "report.ipw"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "");
+    const QString info = Poppler("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
+    EXPECT_TRUE(
+        info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts "
+                                         "\\(A4\\)")))
+        << info.toStdString();
+    const QString text =
+        Poppler("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const char* expected : {"タイヤ・ホイール サイズ変更 確認書", "山田 太郎", "215/45R17",
+                                 "総合判定", "推奨空気圧 280kPa", "2026年12月13日",
+                                 "タイヤショップ", "TEL 03-1234-5678", "103 N·m", "お客様確認"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
+    // Every font is embedded.
+    const QStringList fonts = Poppler("pdffonts", {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    EXPECT_FALSE(fonts.isEmpty());
+    for (const QString& font : fonts) {
+        const QStringList columns = font.split(u' ', Qt::SkipEmptyParts);
+        ASSERT_GE(columns.size(), 5) << font.toStdString();
+        EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes")) << font.toStdString();
+    }
+}
+
+TEST_F(CliReportTest, OutputDashWritesToStandardOutput) {
+    const CliRun run = Cli({"report", "--output", "-", kTestData + "complete.ipw"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.startsWith("%PDF-"));
+    EXPECT_TRUE(run.out.trimmed().endsWith("%%EOF"));
+}
+
+TEST_F(CliReportTest, OutputDirWritesOneReportPerFile) {
+    QDir().mkpath(Path("out"));
+    const CliRun run = Cli({"report", "--output-dir", Path("out"), kTestData + "complete.ipw",
+                            kTestData + "fresh.ipw", kTestData + "load.ipw"});
+    // fresh.ipw is incomplete: no PDF, status 1, the other two written.
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(QString::fromUtf8(run.err).contains(u"fresh.ipw: the input set is incomplete"));
+    EXPECT_TRUE(QFileInfo(Path("out/complete.pdf")).size() > 0);
+    EXPECT_TRUE(QFileInfo(Path("out/load.pdf")).size() > 0);
+    EXPECT_FALSE(QFileInfo::exists(Path("out/fresh.pdf")));
+    EXPECT_TRUE(Poppler("pdftotext", {Path("out/load.pdf"), QStringLiteral("-")})
+                    .contains(u"推奨空気圧 280kPa"));
+}
+
+TEST_F(CliReportTest, IncompleteSetWritesNoPdf) {
+    const CliRun run = Cli({"report", "--output", Path("fresh.pdf"), kTestData + "fresh.ipw"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(Path("fresh.pdf")));
+}
+
+TEST_F(CliReportTest, RefusesToWriteOverAnInput) {
+    const QString input = Path("car.ipw");
+    const QByteArray bytes = FixtureBytes("complete.ipw");
+    ASSERT_TRUE(WriteFile(input, bytes));
+    ASSERT_TRUE(QFile::link(input, Path("car.pdf")));
+    for (const QStringList& arguments :
+         {QStringList{"report", "--output", input, input},
+          QStringList{"report", "--output", Path("car.pdf"), input},
+          QStringList{"report", "--output-dir", dir_.path(), Path("car.pdf")}}) {
+        const CliRun run = Cli(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.contains("written over the input file")) << run.err.toStdString();
+    }
+    EXPECT_EQ(FixtureBytes("complete.ipw"), bytes);
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+}
+
+TEST_F(CliReportTest, UsageErrors) {
+    for (const QStringList& arguments :
+         {QStringList{"report", kTestData + "complete.ipw"},
+          QStringList{"report", "--output", Path("a.pdf"), "--output-dir", dir_.path(),
+                      kTestData + "complete.ipw"},
+          QStringList{"report", "--output", Path("a.pdf"), kTestData + "complete.ipw",
+                      kTestData + "load.ipw"},
+          QStringList{"report", "--date", "13.12.2026", "--output", Path("a.pdf"),
+                      kTestData + "complete.ipw"}}) {
+        const CliRun run = Cli(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.endsWith("Try 'tarvelo-cli --help' for more information.\n"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("a.pdf")));
+}

@@ -1,0 +1,307 @@
+// The report window "報告書": opened by Ctrl+R from the input form, the result sheet and the
+// viewer; the incomplete warning; "O K" keeps the details in the form's set and saving writes
+// them; Escape discards; a character the file cannot keep is refused as it is typed; "PDF に
+// 保存" writes A4 portrait pages and a failed save warns and leaves what was there; printing
+// goes through the platform; "店舗情報" round-trips through the settings file.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/analysis/runanalysis.h"
+#include "core/files/inputfile.h"
+#include "form2_entries.h"
+#include "gui/input/form2.h"
+#include "gui/report/frmreport.h"
+#include "gui/report/frmshop.h"
+#include "gui/results/form4.h"
+#include "gui/results/form7.h"
+#include "paint/shopsettings.h"
+#include "testdata.h"
+#include "windows.h"
+
+using tarvelo::frmReport;
+using tarvelo::frmShop;
+using tarvelo::InputSet;
+using tarvelo::Platform;
+using tarvelo::ReportDetails;
+using tarvelo::testing::Control;
+using tarvelo::testing::InputFormTest;
+using tarvelo::testing::ShowActive;
+using tarvelo::testing::Windows;
+
+namespace {
+
+InputSet SetOf(const char* fixture) {
+    QFile file(tarvelo::testing::kTestData + QLatin1StringView(fixture));
+    if (!file.open(QIODevice::ReadOnly)) qFatal("no fixture %s", fixture);
+    return tarvelo::ApplyInputFile(tarvelo::ParseInputFile(file.readAll()), InputSet{});
+}
+
+// Types a text as a keyboard or an input method would, one character after another (Qt
+// Test's key clicks know only ASCII).
+void Type(QLineEdit* edit, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &release);
+    }
+}
+
+void TypeInto(QWidget* window, const char* box, const QString& text) {
+    auto* edit = Control<QLineEdit>(window, box);
+    edit->setFocus();
+    edit->clear();
+    Type(edit, text);
+}
+
+frmReport* OpenOver(QWidget* window) {
+    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+    const QList<QWidget*> found = Windows("frmReport");
+    if (found.size() != 1) return nullptr;
+    auto* report = dynamic_cast<frmReport*>(found.front());
+    return report && ShowActive(report) ? report : nullptr;
+}
+
+}  // namespace
+
+class ReportTest : public InputFormTest {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        InputFormTest::init();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir().filePath(QStringLiteral("config"))));
+    }
+    void cleanup() {
+        qunsetenv("XDG_CONFIG_HOME");
+        InputFormTest::cleanup();
+    }
+
+    void ctrlROpensTheWindowFromTheInputForm() {
+        form_->SetInput(SetOf("report.ipw"));
+        QCOMPARE(Control<QAction>(form_, "mnuReport")->text(), QStringLiteral("報告書(&R)..."));
+        frmReport* window = OpenOver(form_);
+        QVERIFY(window);
+        QVERIFY(window->isModal());
+        QCOMPARE(window->windowTitle(), QStringLiteral("報告書"));
+        QCOMPARE(Control<QLineEdit>(window, "txtCustomer")->text(), QStringLiteral("山田 太郎"));
+        QCOMPARE(Control<QLineEdit>(window, "txtTorque")->text(), QStringLiteral("103"));
+        QVERIFY(!Control<QLabel>(window, "picPage1")->pixmap().isNull());
+        QVERIFY(!Control<QLabel>(window, "picPage2")->pixmap().isNull());
+        // The preview follows each keystroke.
+        const QImage before = Control<QLabel>(window, "picPage1")->pixmap().toImage();
+        TypeInto(window, "txtCustomer", QStringLiteral("鈴木"));
+        QVERIFY(Control<QLabel>(window, "picPage1")->pixmap().toImage() != before);
+        QTest::keyClick(window, Qt::Key_F1);
+        QCOMPARE(platform().helpFiles().size(), qsizetype{1});
+        QVERIFY(platform().helpFiles()[0].endsWith(u"/report.html"));
+    }
+
+    void incompleteSetShowsTheIncompleteWarning() {
+        QTest::keyClick(form_, Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(Windows("frmReport").isEmpty());
+        QCOMPARE(platform().messages().size(), size_t{1});
+        QCOMPARE(platform().messages()[0].text,
+                 tarvelo::kIncompleteWarning + QStringLiteral("　　"));
+    }
+
+    void okKeepsTheDetailsAndSavingWritesThem() {
+        form_->SetInput(SetOf("load.ipw"));
+        frmReport* window = OpenOver(form_);
+        QVERIFY(window);
+        TypeInto(window, "txtCustomer", QStringLiteral("山田 太郎"));
+        TypeInto(window, "txtTorque", QStringLiteral("103"));
+        Control<QPushButton>(window, "cmdOK")->click();
+        QVERIFY(Windows("frmReport").isEmpty());
+        QCOMPARE(form_->CurrentInput().details.customer, QStringLiteral("山田 太郎"));
+        QCOMPARE(form_->CurrentInput().details.torqueNm, 103);
+
+        const QString path = dir().filePath(QStringLiteral("car.ipw"));
+        platform().ReturnNextFile(path);
+        Control<QAction>(form_, "mnuFileSave")->trigger();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 67);  // 36 + 11 + 19 lines, each ended by CR LF
+        QCOMPARE(lines[47], QByteArray("\"REPORT1\"\r"));
+        QCOMPARE(lines[48], QByteArray("\"\x8e\x52\x93\x63 \x91\xbe\x98\x59\"\r"));
+        QCOMPARE(lines[64], QByteArray("103\r"));
+
+        // Data clear empties them.
+        Control<QAction>(form_, "mnuDataClear")->trigger();
+        QVERIFY(form_->CurrentInput().details.IsEmpty());
+    }
+
+    void escapeDiscards() {
+        form_->SetInput(SetOf("report.ipw"));
+        frmReport* window = OpenOver(form_);
+        QVERIFY(window);
+        TypeInto(window, "txtCustomer", QStringLiteral("鈴木"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(Windows("frmReport").isEmpty());
+        QCOMPARE(form_->CurrentInput().details.customer, QStringLiteral("山田 太郎"));
+    }
+
+    // A character the file cannot keep is refused as it is typed, naming it; the box keeps
+    // what it had.
+    void characterTheFileCannotKeepIsRefused_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("double quote")
+            << QStringLiteral("\"") << QStringLiteral("お客様名：「\"」(U+0022)は使えません。");
+        QTest::newRow("hangul")
+            << QStringLiteral("김")
+            << QStringLiteral("お客様名：「김」(U+AE40)はファイルに保存できない文字です。");
+    }
+    void characterTheFileCannotKeepIsRefused() {
+        QFETCH(QString, typed);
+        QFETCH(QString, warning);
+        form_->SetInput(SetOf("complete.ipw"));
+        frmReport* window = OpenOver(form_);
+        QVERIFY(window);
+        TypeInto(window, "txtCustomer", QStringLiteral("山田"));
+        Type(Control<QLineEdit>(window, "txtCustomer"), typed);
+        QCOMPARE(platform().messages().size(), size_t{1});
+        QCOMPARE(platform().messages()[0].text, warning);
+        QCOMPARE(platform().messages()[0].title, QStringLiteral("報告書"));
+        QCOMPARE(Control<QLineEdit>(window, "txtCustomer")->text(), QStringLiteral("山田"));
+    }
+
+    void savePdfWritesA4PortraitPages() {
+        form_->SetInput(SetOf("report.ipw"));
+        frmReport* window = OpenOver(form_);
+        QVERIFY(window);
+        const QString path = dir().filePath(QStringLiteral("report.pdf"));
+        platform().ReturnNextFile(path);
+        Control<QPushButton>(window, "cmdSavePdf")->click();
+        QVERIFY(platform().messages().empty());
+        QCOMPARE(platform().fileDialogs().back().filter, QStringLiteral("PDF(*.pdf)"));
+        QVERIFY(platform().fileDialogs().back().confirmOverwrite);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        QVERIFY(pdf.startsWith("%PDF-"));
+        // Two pages, each A4 portrait: 595 by 842 points.
+        QCOMPARE(pdf.count("/MediaBox [0 0 595.000000 842.000000]"), qsizetype{2});
+        QCOMPARE(pdf.count("/Type /Page\n"), qsizetype{2});
+    }
+
+    void failedSaveWarnsAndLeavesWhatWasThere_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder that does not exist")
+            << "missing/report.pdf" << QStringLiteral("ファイルまたはフォルダが見つかりません。");
+        QTest::newRow("name of a folder") << "folder" << QString();
+    }
+    void failedSaveWarnsAndLeavesWhatWasThere() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QVERIFY(QDir(dir().path()).mkdir(QStringLiteral("folder")));
+        form_->SetInput(SetOf("complete.ipw"));
+        frmReport* window = OpenOver(form_);
+        QVERIFY(window);
+        platform().ReturnNextFile(dir().filePath(name));
+        Control<QPushButton>(window, "cmdSavePdf")->click();
+        QCOMPARE(platform().messages().size(), size_t{1});
+        const QString text = platform().messages()[0].text;
+        QVERIFY2(text.startsWith(QStringLiteral("報告書を保存できませんでした。\r\n")),
+                 qPrintable(text));
+        if (!reason.isEmpty()) QVERIFY2(text.contains(reason), qPrintable(text));
+        QVERIFY(!QFile::exists(dir().filePath(QStringLiteral("missing"))));
+        QVERIFY(QDir(dir().filePath(QStringLiteral("folder"))).isEmpty());
+    }
+
+    void printGoesThroughThePlatform() {
+        form_->SetInput(SetOf("complete.ipw"));
+        frmReport* window = OpenOver(form_);
+        QVERIFY(window);
+        Control<QPushButton>(window, "cmdPrint")->click();
+        QCOMPARE(platform().printDialogs().size(), size_t{1});
+        QVERIFY(platform().printDialogs()[0].orientation == QPageLayout::Portrait);
+        QCOMPARE(platform().pagePrintouts().size(), size_t{1});
+        QCOMPARE(platform().pagePrintouts()[0].first.count("/Type /Page\n"), qsizetype{2});
+        QVERIFY(platform().messages().empty());
+    }
+
+    // The result sheet keeps the set it was made from; the viewer reports its stored texts.
+    void ctrlROpensTheWindowFromTheSheetAndTheViewer() {
+        const InputSet set = SetOf("report.ipw");
+        auto* sheet = new tarvelo::Form4();
+        sheet->ShowResults(*tarvelo::RunAnalysis(set).sheet, set);
+        QVERIFY(ShowActive(sheet));
+        frmReport* window = OpenOver(sheet);
+        QVERIFY(window);
+        QVERIFY(window->Content().details == set.details);
+        QVERIFY(window->Content().load == set.load);
+        TypeInto(window, "txtCustomer", QStringLiteral("鈴木"));
+        Control<QPushButton>(window, "cmdOK")->click();
+        QVERIFY(Windows("frmReport").isEmpty());
+        // Opened again, the sheet's set is as it was.
+        window = OpenOver(sheet);
+        QVERIFY(window);
+        QCOMPARE(Control<QLineEdit>(window, "txtCustomer")->text(), QStringLiteral("山田 太郎"));
+        window->close();
+        sheet->close();
+
+        auto* viewer = new tarvelo::Form7();
+        QVERIFY(ShowActive(viewer));
+        viewer->OpenResultFile(tarvelo::testing::kTestData + QStringLiteral("analysed.rdw"));
+        window = OpenOver(viewer);
+        QVERIFY(window);
+        QVERIFY(window->Content().details.IsEmpty());
+        QVERIFY(window->Content().load.IsEmpty());
+        QVERIFY(window->Content().fitmentInput.after[0].has_value());
+    }
+
+    void shopDetailsRoundTripThroughTheSettingsFile() {
+        form_->SetInput(SetOf("complete.ipw"));
+        frmReport* window = OpenOver(form_);
+        QVERIFY(window);
+        Control<QPushButton>(window, "cmdShop")->click();
+        const QList<QWidget*> found = Windows("frmShop");
+        QCOMPARE(found.size(), qsizetype{1});
+        QWidget* shop = found.front();
+        QVERIFY(ShowActive(shop));
+        TypeInto(shop, "txtShopName", QStringLiteral("タイヤショップ 品川"));
+        TypeInto(shop, "txtAddress1", QStringLiteral("東京都品川区1-2-3"));
+        TypeInto(shop, "txtPhone", QStringLiteral("03-1234-5678"));
+        const QString logo = dir().filePath(QStringLiteral("logo.png"));
+        platform().ReturnNextFile(logo);
+        Control<QPushButton>(shop, "cmdLogo")->click();
+        QCOMPARE(platform().fileDialogs().back().filter,
+                 QStringLiteral("画像(*.png *.jpg *.jpeg *.svg)"));
+        Control<QPushButton>(shop, "cmdOK")->click();
+        QVERIFY(Windows("frmShop").isEmpty());
+
+        const QString path = dir().filePath(QStringLiteral("config/tarvelo/tarvelo.conf"));
+        QCOMPARE(tarvelo::ShopSettingsPath(), path);
+        const tarvelo::ShopDetails read = tarvelo::ReadShopDetails();
+        QCOMPARE(read.name, QStringLiteral("タイヤショップ 品川"));
+        QCOMPARE(read.address1, QStringLiteral("東京都品川区1-2-3"));
+        QCOMPARE(read.address2, QString());
+        QCOMPARE(read.phone, QStringLiteral("03-1234-5678"));
+        QCOMPARE(read.logo, logo);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(file.readAll());
+        QVERIFY2(written.contains(QStringLiteral("[shop]")), qPrintable(written));
+        QVERIFY2(written.contains(QStringLiteral("name=タイヤショップ 品川")), qPrintable(written));
+        QCOMPARE(window->Content().shop, read);
+
+        // A broken settings file gives empty values.
+        file.close();
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("\xff\xfe[shop\n=\n");
+        file.close();
+        QCOMPARE(tarvelo::ReadShopDetails().name, QString());
+    }
+};
+
+QTEST_MAIN(ReportTest)
+#include "report_test.moc"

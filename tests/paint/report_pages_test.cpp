@@ -1,0 +1,157 @@
+// The report's pages: every text inside its box, as QFontMetricsF measures what it drew,
+// within the page's margins, for a set with every value (the longest texts included) and for
+// one with every value empty; a long text shrinks to 7 pt, then breaks.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPdfWriter>
+
+#include "core/analysis/runanalysis.h"
+#include "core/files/inputfile.h"
+#include "examplesets.h"
+#include "fixturebytes.h"
+#include "paint/reportpages.h"
+#include "printers.h"
+
+using namespace tarvelo;
+using tarvelo::testing::FixtureBytes;
+using tarvelo::testing::FullDetails;
+
+namespace {
+
+constexpr double kSmallestPixels = 25;  // 7 pt in tenths of a millimetre, rounded
+
+InputSet SetOf(const char* fixture) {
+    return ApplyInputFile(ParseInputFile(FixtureBytes(fixture)), InputSet{});
+}
+
+ReportContent ContentOf(const char* fixture, const ShopDetails& shop = {}) {
+    std::optional<ReportContent> content = ReportContentOf(SetOf(fixture));
+    EXPECT_TRUE(content.has_value()) << fixture;
+    content->shop = shop;
+    content->date = QDate(2026, 12, 13);
+    return *content;
+}
+
+ReportPainting Painted(const ReportContent& content) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    return PaintReport(writer, content);
+}
+
+const ReportText* Find(const ReportPainting& painting, const QString& text) {
+    for (const ReportText& t : painting.texts) {
+        if (t.text == text) return &t;
+    }
+    return nullptr;
+}
+
+// Each text's painted bounding rectangle lies inside its box, and each box inside the
+// margins.
+void ExpectEveryTextInsideItsBox(const ReportPainting& painting) {
+    const QRectF printable(kReportMargin - 1, kReportMargin - 1,
+                           kReportPageWidth - 2 * kReportMargin + 2,
+                           kReportPageHeight - 2 * kReportMargin + 2);
+    for (const ReportText& t : painting.texts) {
+        const QRectF painted = QFontMetricsF(t.font).boundingRect(t.box, t.flags, t.text);
+        const QRectF room = t.box.adjusted(-0.5, -0.5, 0.5, 0.5);
+        EXPECT_TRUE(room.contains(painted))
+            << t.text.toStdString() << " page " << t.page + 1 << ": box (" << t.box.x() << ", "
+            << t.box.y() << ", " << t.box.width() << " x " << t.box.height() << "), painted ("
+            << painted.x() << ", " << painted.y() << ", " << painted.width() << " x "
+            << painted.height() << ")";
+        EXPECT_TRUE(printable.contains(t.box)) << t.text.toStdString();
+        EXPECT_GE(t.font.pixelSize(), kSmallestPixels) << t.text.toStdString();
+    }
+}
+
+}  // namespace
+
+TEST(ReportPages, EveryValueGivenWithTheLongestTexts) {
+    ShopDetails shop;
+    shop.name = QString(60, QChar(u'店'));
+    shop.address1 = QString(30, QChar(u'東')) + QString(30, QChar(u'W'));
+    shop.address2 = QString(60, QChar(u'町'));
+    shop.phone = QStringLiteral("03-1234-5678");
+    ReportContent content = ContentOf("report.ipw", shop);
+    content.details.customer = QString(60, QChar(u'鈴'));
+    content.details.notes[4] = QString(60, QChar(u'備'));
+    content.details.nuts = QString(60, QChar(u'M'));
+    const ReportPainting painting = Painted(content);
+    EXPECT_EQ(painting.pages, 2);
+    ExpectEveryTextInsideItsBox(painting);
+
+    // The long name fits on one line at a smaller size; the address breaks at 7 pt.
+    const ReportText* name = Find(painting, content.details.customer);
+    ASSERT_NE(name, nullptr);
+    EXPECT_LT(name->font.pixelSize(), ReportFont(10.5).pixelSize());
+    EXPECT_FALSE(name->flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere));
+    const ReportText* address = Find(painting, shop.address2);
+    ASSERT_NE(address, nullptr);
+    EXPECT_EQ(address->font.pixelSize(), kSmallestPixels);
+    EXPECT_TRUE(address->flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere));
+    EXPECT_GT(QFontMetricsF(address->font)
+                  .boundingRect(address->box, address->flags, shop.address2)
+                  .height(),
+              1.5 * QFontMetricsF(address->font).height());
+
+    // What the pages say.
+    for (const QString& text :
+         {QStringLiteral("タイヤ・ホイール サイズ変更 確認書"), QStringLiteral("2026年12月13日"),
+          QStringLiteral("様"), QStringLiteral("215/45R17"), QStringLiteral("17×7J +48"),
+          QStringLiteral("総合判定"), QStringLiteral("N G"), QStringLiteral("103 N·m"),
+          QStringLiteral("締付トルク確認"), QStringLiteral("100km走行後の増し締めのご案内"),
+          QStringLiteral("担当者"), QStringLiteral("お客様確認"),
+          QStringLiteral("TEL 03-1234-5678"), QStringLiteral("全く問題なし"),
+          QStringLiteral("再検討が必要"), QStringLiteral("42,000 km"), QStringLiteral("2016年3月")})
+        EXPECT_NE(Find(painting, text), nullptr) << text.toStdString();
+    ASSERT_NE(Find(painting, QStringLiteral("推奨空気圧 280kPa（指定空気圧 230kPa、変更前 600 kg → "
+                                            "変更後 600 kg）")),
+              nullptr);
+}
+
+TEST(ReportPages, EveryValueEmpty) {
+    const ReportContent content = ContentOf("complete.ipw");
+    const ReportPainting painting = Painted(content);
+    EXPECT_EQ(painting.pages, 2);
+    ExpectEveryTextInsideItsBox(painting);
+    // Blank lines to fill in by hand: the labels are there, no value.
+    EXPECT_NE(Find(painting, QStringLiteral("お客様名")), nullptr);
+    EXPECT_NE(Find(painting, QStringLiteral("様")), nullptr);
+    EXPECT_NE(Find(painting, QStringLiteral("締付トルク")), nullptr);
+    for (const ReportText& t : painting.texts) EXPECT_FALSE(t.text.contains(u"kPa"));
+}
+
+// The viewer's report: sizes from the stored texts, no load values.
+TEST(ReportPages, StoredSheetGivesTheSizes) {
+    const std::optional<ReportContent> fromSet = ReportContentOf(SetOf("load.ipw"));
+    ASSERT_TRUE(fromSet);
+    ReportContent stored = StoredReportContent(fromSet->sheet);
+    stored.date = QDate(2026, 12, 13);
+    const ReportPainting painting = Painted(stored);
+    ExpectEveryTextInsideItsBox(painting);
+    EXPECT_NE(Find(painting, QStringLiteral("215/45R17")), nullptr);
+    EXPECT_NE(Find(painting, QStringLiteral("値が入力されていません")), nullptr);
+}
+
+// A missing or unreadable logo prints no logo, and the heading keeps its place.
+TEST(ReportPages, UnreadableLogoPrintsNone) {
+    ShopDetails shop;
+    shop.name = QStringLiteral("タイヤショップ");
+    shop.logo = QStringLiteral(TARVELO_TEST_DATA "/complete.ipw");
+    const ReportPainting painting = Painted(ContentOf("complete.ipw", shop));
+    const ReportText* name = Find(painting, shop.name);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->box.left(), kReportMargin);
+}
+
+int main(int argc, char** argv) {
+    // The fonts need Qt Gui; the test needs no display, even where it lists its tests.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
