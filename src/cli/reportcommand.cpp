@@ -17,7 +17,6 @@ namespace tarvelo::cli {
 
 namespace {
 
-const QString kRearSameBefore = QStringLiteral("rear-same-before");
 const QString kRearSameAfter = QStringLiteral("rear-same-after");
 const QString kDate = QStringLiteral("date");
 const QString kOutput = QStringLiteral("output");
@@ -118,14 +117,14 @@ CommandHelp ReportCommand::Help() const {
 }
 
 int ReportCommand::Run(Console& console, const Arguments& arguments) {
-    CommandLine line({QCommandLineOption(kRearSameBefore), QCommandLineOption(kRearSameAfter),
-                      QCommandLineOption(kDate, QString(), QStringLiteral("date")),
-                      QCommandLineOption(kOutput, QString(), QStringLiteral("file")),
-                      QCommandLineOption(kOutputDir, QString(), QStringLiteral("folder"))});
+    CommandLine line({kRearSameBeforeOption, kRearSameAfter},
+                     {{kDate, QStringLiteral("date")},
+                      {kOutput, QStringLiteral("file")},
+                      {kOutputDir, QStringLiteral("folder")}});
+    if (const std::optional<int> done = line.Parse(console, arguments)) return *done;
     int status = kAllDone;
-    if (!line.Parse(console, arguments, &status)) return console.Finish(status);
     Options options;
-    options.rearSameBefore = line.IsSet(kRearSameBefore);
+    options.rearSameBefore = line.IsSet(kRearSameBeforeOption);
     options.rearSameAfter = line.IsSet(kRearSameAfter);
     options.output = line.Value(kOutput);
     options.outputDir = line.Value(kOutputDir);
