@@ -13,14 +13,19 @@ fi
 export LANG=C.UTF-8
 unset QT_QPA_PLATFORM
 bare=$("$build/bench/bare_window" 2>/dev/null)
+# The same bare window at the input form's size (788 x 519 pixels).
+sized=$("$build/bench/bare_window" 788 519 2>/dev/null)
 form=$("$build/bench/window_memory" 2>/dev/null)
 echo "after the step (kB)             VmRSS  RssAnon  RssFile RssShmem"
 echo "$bare"
+echo "$sized"
 echo "$form"
 # The last line of each is the window on the screen, VmRSS its fourth figure from the end.
 bare_kb=$(echo "$bare" | awk 'END { print $(NF - 3) }')
+sized_kb=$(echo "$sized" | awk 'END { print $(NF - 3) }')
 form_kb=$(echo "$form" | awk 'END { print $(NF - 3) }')
-awk -v b="$bare_kb" -v f="$form_kb" 'BEGIN {
-  printf "bare Qt window with a Japanese label: %5.1f MB\n", b / 1024
-  printf "input form:                           %5.1f MB (%.1f MB more)\n", f / 1024, (f - b) / 1024
+awk -v b="$bare_kb" -v s="$sized_kb" -v f="$form_kb" 'BEGIN {
+  printf "bare Qt window with a Japanese label:      %5.1f MB\n", b / 1024
+  printf "the same at the input form'"'"'s size:         %5.1f MB\n", s / 1024
+  printf "input form:                                %5.1f MB (%.1f MB more than the first, %.1f MB more than the second)\n", f / 1024, (f - b) / 1024, (f - s) / 1024
 }'

@@ -17,7 +17,6 @@ namespace tarvelo::cli {
 
 namespace {
 
-const QString kRearSameAfter = QStringLiteral("rear-same-after");
 const QString kSaveResult = QStringLiteral("save-result");
 
 struct Options {
@@ -76,11 +75,8 @@ void AnalyseFile(const Options& options, const FileArgument& file, FileReport& r
     }
     if (options.save) {
         const QString error = SaveResultFile(QString::fromUtf8(options.saveResult), *run.sheet);
-        if (!error.isEmpty()) {
-            report.complaints << QStringLiteral("%1: the result file was not saved: %2")
-                                     .arg(QString::fromUtf8(options.saveResult), error);
-            report.status = kTrouble;
-        }
+        if (!error.isEmpty())
+            ReportNotSaved(report, QStringLiteral("the result file"), options.saveResult, error);
     }
 }
 
@@ -111,13 +107,13 @@ CommandHelp AnalyseCommand::Help() const {
 }
 
 int AnalyseCommand::Run(Console& console, const Arguments& arguments) {
-    CommandLine line({kJsonOption, kRearSameBeforeOption, kRearSameAfter},
+    CommandLine line({kJsonOption, kRearSameBeforeOption, kRearSameAfterOption},
                      {{kSaveResult, QStringLiteral("file")}});
     if (const std::optional<int> done = line.Parse(console, arguments)) return *done;
     Options options;
     options.json = line.IsSet(kJsonOption);
     options.rearSameBefore = line.IsSet(kRearSameBeforeOption);
-    options.rearSameAfter = line.IsSet(kRearSameAfter);
+    options.rearSameAfter = line.IsSet(kRearSameAfterOption);
     options.save = line.IsSet(kSaveResult);
     options.saveResult = line.Value(kSaveResult);
     options.files = line.Files();

@@ -129,6 +129,13 @@ unsigned UsableProcessors() {
 
 }  // namespace
 
+void ReportNotSaved(FileReport& report, const QString& what, const QByteArray& path,
+                    const QString& error) {
+    report.complaints
+        << QStringLiteral("%1: %2 was not saved: %3").arg(QString::fromUtf8(path), what, error);
+    report.status = kTrouble;
+}
+
 int RunBatch(Console& console, const QList<QByteArray>& files, const FileWork& work) {
     const unsigned cores = std::min(UsableProcessors(), kMostThreads);
     const bool readsStandardInput = files.contains(QByteArrayLiteral("-"));

@@ -18,6 +18,11 @@ struct FileReport {
     int status = kAllDone;
 };
 
+// Says in the file's report that `what` ("the result file", "the report") was not saved at
+// `path`, and why.
+void ReportNotSaved(FileReport& report, const QString& what, const QByteArray& path,
+                    const QString& error);
+
 using FileWork = std::function<void(const FileArgument& file, FileReport& report)>;
 
 // Works through the files and writes each file's report in the order the files were given,

@@ -40,6 +40,7 @@ int UsageError(Console& console, const QString& problem);
 // The options that more than one command takes, named once.
 inline const QString kJsonOption = QStringLiteral("json");
 inline const QString kRearSameBeforeOption = QStringLiteral("rear-same-before");
+inline const QString kRearSameAfterOption = QStringLiteral("rear-same-after");
 
 // The full --help text of all commands.
 QByteArray HelpText();

@@ -17,7 +17,6 @@ namespace tarvelo::cli {
 
 namespace {
 
-const QString kRearSameAfter = QStringLiteral("rear-same-after");
 const QString kDate = QStringLiteral("date");
 const QString kOutput = QStringLiteral("output");
 const QString kOutputDir = QStringLiteral("output-dir");
@@ -85,11 +84,7 @@ void ReportFile(const Options& options, const ShopDetails& shop, const FileArgum
         return;
     }
     const QString error = SaveDataFile(QFile::decodeName(output), pdf);
-    if (!error.isEmpty()) {
-        report.complaints << QStringLiteral("%1: the report was not saved: %2")
-                                 .arg(QString::fromUtf8(output), error);
-        report.status = kTrouble;
-    }
+    if (!error.isEmpty()) ReportNotSaved(report, QStringLiteral("the report"), output, error);
 }
 
 }  // namespace
@@ -117,7 +112,7 @@ CommandHelp ReportCommand::Help() const {
 }
 
 int ReportCommand::Run(Console& console, const Arguments& arguments) {
-    CommandLine line({kRearSameBeforeOption, kRearSameAfter},
+    CommandLine line({kRearSameBeforeOption, kRearSameAfterOption},
                      {{kDate, QStringLiteral("date")},
                       {kOutput, QStringLiteral("file")},
                       {kOutputDir, QStringLiteral("folder")}});
@@ -125,7 +120,7 @@ int ReportCommand::Run(Console& console, const Arguments& arguments) {
     int status = kAllDone;
     Options options;
     options.rearSameBefore = line.IsSet(kRearSameBeforeOption);
-    options.rearSameAfter = line.IsSet(kRearSameAfter);
+    options.rearSameAfter = line.IsSet(kRearSameAfterOption);
     options.output = line.Value(kOutput);
     options.outputDir = line.Value(kOutputDir);
     options.files = line.Files();

@@ -22,6 +22,10 @@ namespace {
 constexpr double kLeft = kReportMargin;
 constexpr double kRight = kReportPageWidth - kReportMargin;
 constexpr double kWidth = kRight - kLeft;
+// Two entries side by side: each half of the width, the label's part of it, the right one's x.
+constexpr double kHalf = kWidth / 2;
+constexpr double kEntryLabel = 250;
+constexpr double kRightHalf = kLeft + kHalf;
 constexpr double kBottom = kReportPageHeight - kReportMargin;
 constexpr double kRowHeight = 58;
 constexpr double kCellPad = 12;
@@ -300,21 +304,20 @@ double PaintTitle(Page& page, double y) {
 double PaintCustomer(Page& page, const ReportContent& c, double y) {
     const ReportDetails& d = c.details;
     y = page.Heading(y, QStringLiteral("お客様・車両"));
-    const double half = kWidth / 2;
-    const double label = 250;
-    const double right = kLeft + half;
-    y = page.Entries(y, {{kLeft, label, kWidth, QStringLiteral("お客様名"), d.customer,
+    y = page.Entries(y, {{kLeft, kEntryLabel, kWidth, QStringLiteral("お客様名"), d.customer,
                           Qt::AlignLeft, QStringLiteral("様")}});
-    y = page.Entries(y, {{kLeft, label, half, QStringLiteral("車名"), d.carName},
-                         {right, label, half, QStringLiteral("型式"), d.modelCode}});
-    y = page.Entries(y, {{kLeft, label, half, QStringLiteral("登録番号"), d.registration},
-                         {right, label, half, QStringLiteral("車台番号"), d.chassisNumber}});
+    y = page.Entries(y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("車名"), d.carName},
+                         {kRightHalf, kEntryLabel, kHalf, QStringLiteral("型式"), d.modelCode}});
+    y = page.Entries(
+        y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("登録番号"), d.registration},
+            {kRightHalf, kEntryLabel, kHalf, QStringLiteral("車台番号"), d.chassisNumber}});
     const QString odometer =
         d.odometerKm ? ThousandsText(d.odometerKm) + QStringLiteral(" km") : QString();
-    y = page.Entries(y, {{kLeft, label, half, QStringLiteral("初度登録年月"),
-                          FirstRegistrationText(d.firstRegistration)},
-                         {right, label, half, QStringLiteral("走行距離"), odometer, kNumber}});
-    y = page.Entries(y, {{kLeft, label, half, QStringLiteral("担当者"), d.staff}});
+    y = page.Entries(
+        y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("初度登録年月"),
+             FirstRegistrationText(d.firstRegistration)},
+            {kRightHalf, kEntryLabel, kHalf, QStringLiteral("走行距離"), odometer, kNumber}});
+    y = page.Entries(y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("担当者"), d.staff}});
     return y + 20;
 }
 
@@ -562,23 +565,22 @@ double PaintPictures(Page& page, const ReportContent& c, double y) {
 double PaintMounting(Page& page, const ReportContent& c, double y) {
     const ReportDetails& d = c.details;
     y = page.Heading(y, QStringLiteral("取付確認"));
-    const double half = kWidth / 2;
-    const double label = 250;
-    const double right = kLeft + half;
-    y = page.Entries(y, {{kLeft, label, half, QStringLiteral("PCD・穴数"), d.pcd},
-                         {right, label, half, QStringLiteral("ハブ径・リング"), d.hub}});
-    y = page.Entries(y, {{kLeft, label, half, QStringLiteral("ナット・ボルト"), d.nuts},
-                         {right, label, half, QStringLiteral("スペーサー"), d.spacer}});
+    y = page.Entries(y,
+                     {{kLeft, kEntryLabel, kHalf, QStringLiteral("PCD・穴数"), d.pcd},
+                      {kRightHalf, kEntryLabel, kHalf, QStringLiteral("ハブ径・リング"), d.hub}});
+    y = page.Entries(y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("ナット・ボルト"), d.nuts},
+                         {kRightHalf, kEntryLabel, kHalf, QStringLiteral("スペーサー"), d.spacer}});
     const QString torque = d.torqueNm ? QStringLiteral("%1 N·m").arg(d.torqueNm) : QString();
-    y = page.Entries(y, {{kLeft, label, half, QStringLiteral("締付トルク"), torque, kNumber}});
+    y = page.Entries(y,
+                     {{kLeft, kEntryLabel, kHalf, QStringLiteral("締付トルク"), torque, kNumber}});
     y += 16;
     // Two boxes to tick by hand.
     double x = kLeft;
     for (const QString& text :
          {QStringLiteral("締付トルク確認"), QStringLiteral("100km走行後の増し締めのご案内")}) {
         page.Frame(QRectF(x, y + 12, 42, 42), 2.5, kInk);
-        page.Text(QRectF(x + 60, y, half - 80, kRowHeight), text, 10);
-        x += half;
+        page.Text(QRectF(x + 60, y, kHalf - 80, kRowHeight), text, 10);
+        x += kHalf;
     }
     return y + kRowHeight + 20;
 }

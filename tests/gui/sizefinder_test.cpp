@@ -497,7 +497,7 @@ class SizeFinderTest : public InputFormTest {
         QCOMPARE(tarvelo::SizeText(chosen.rear->size.tyreWidthMm, chosen.rear->size.aspectRatioPct,
                                    chosen.rear->size.rimDiameterInch),
                  QStringLiteral("235/45R17"));
-        QCOMPARE(chosen.rear->rimWidthInch, std::optional<double>());
+        QVERIFY(!chosen.rear->rimWidthInch.has_value());
         tarvelo::testing::Settle();
 
         finder = OpenAlone(set);

@@ -47,6 +47,23 @@ CornerSummary SummariseCorner(const ResultSheet& sheet, const CornerFields& fiel
     return corner;
 }
 
+// The texts of one wheel's fitment figures in an axle's summary, before or after the change.
+struct WheelFitmentTexts {
+    QString& standardRimInch;
+    QString& approvedRimMinInch;
+    QString& approvedRimMaxInch;
+    QString& widthOnRimMm;
+    QString& rimFit;
+};
+
+void SetWheelFitment(const WheelFitment& wheel, WheelFitmentTexts texts) {
+    texts.standardRimInch = FormatOneDecimal(wheel.standardRimInch);
+    texts.approvedRimMinInch = FormatOneDecimal(wheel.approvedRim.minInch);
+    texts.approvedRimMaxInch = FormatOneDecimal(wheel.approvedRim.maxInch);
+    texts.widthOnRimMm = FormatOneDecimal(wheel.widthOnRimMm);
+    texts.rimFit = RimFitKey(wheel.rimFit);
+}
+
 QString OneDecimal(const std::optional<double>& value) {
     return value ? FormatOneDecimal(*value) : QString();
 }
@@ -58,19 +75,17 @@ void SetFitment(ResultSummary& summary, const FitmentFigures& figures) {
         AxleSummary& axle = summary.axles[a];
         const AxleFitment& fitment = figures.axles[a];
         axle.rideHeightChangeMm = OneDecimal(fitment.rideHeightChangeMm);
-        if (const auto& before = fitment.before) {
-            axle.standardRimBeforeInch = FormatOneDecimal(before->standardRimInch);
-            axle.approvedRimMinBeforeInch = FormatOneDecimal(before->approvedRim.minInch);
-            axle.approvedRimMaxBeforeInch = FormatOneDecimal(before->approvedRim.maxInch);
-            axle.widthOnRimBeforeMm = FormatOneDecimal(before->widthOnRimMm);
-            axle.rimFitBefore = RimFitKey(before->rimFit);
+        if (fitment.before) {
+            SetWheelFitment(
+                *fitment.before,
+                {axle.standardRimBeforeInch, axle.approvedRimMinBeforeInch,
+                 axle.approvedRimMaxBeforeInch, axle.widthOnRimBeforeMm, axle.rimFitBefore});
         }
-        if (const auto& after = fitment.after) {
-            axle.standardRimAfterInch = FormatOneDecimal(after->standardRimInch);
-            axle.approvedRimMinAfterInch = FormatOneDecimal(after->approvedRim.minInch);
-            axle.approvedRimMaxAfterInch = FormatOneDecimal(after->approvedRim.maxInch);
-            axle.widthOnRimAfterMm = FormatOneDecimal(after->widthOnRimMm);
-            axle.rimFitAfter = RimFitKey(after->rimFit);
+        if (fitment.after) {
+            SetWheelFitment(
+                *fitment.after,
+                {axle.standardRimAfterInch, axle.approvedRimMinAfterInch,
+                 axle.approvedRimMaxAfterInch, axle.widthOnRimAfterMm, axle.rimFitAfter});
         }
     }
     for (Corner c : kCorners) {

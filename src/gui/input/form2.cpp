@@ -195,8 +195,8 @@ Form2::Menus Form2::BuildMenus() {
     return m;
 }
 
-Form2::Block Form2::BuildBlock(const char* name, const char* heading, const char* headingText,
-                               InputWheel front, QWidget* parent) {
+QGridLayout* Form2::BuildBlock(const char* name, const char* heading, const char* headingText,
+                               InputWheel front, QLabel*& headingArea, QWidget* parent) {
     const HeadedFrame headed =
         MakeHeadedFrame(QString::fromLatin1(name), QString::fromLatin1(heading),
                         QString::fromUtf8(headingText), parent);
@@ -209,14 +209,13 @@ Form2::Block Form2::BuildBlock(const char* name, const char* heading, const char
     entries_.wheels[rear] = BuildWheelFrame(kWheelFrames[rear], block);
     grid->addWidget(entries_.wheels[front].frame, 0, 0);
     grid->addWidget(entries_.wheels[rear].frame, 0, 1);
-    return {grid, headed.heading};
+    headingArea = headed.heading;
+    return grid;
 }
 
 QWidget* Form2::BuildBeforeBlock(QWidget* parent) {
-    const Block built =
-        BuildBlock("Frame1_Main", "Image9", "変更前データ入力", kBeforeFront, parent);
-    QGridLayout* grid = built.grid;
-    beforeHeading_ = built.heading;
+    QGridLayout* grid = BuildBlock("Frame1_Main", "Image9", "変更前データ入力", kBeforeFront,
+                                   beforeHeading_, parent);
     QWidget* block = grid->parentWidget();
     const ClearanceFrame front = BuildClearanceFrame(kClearanceFrames[0], block);
     const ClearanceFrame rear = BuildClearanceFrame(kClearanceFrames[1], block);
@@ -227,10 +226,8 @@ QWidget* Form2::BuildBeforeBlock(QWidget* parent) {
 }
 
 QWidget* Form2::BuildAfterBlock(QWidget* parent) {
-    const Block built =
-        BuildBlock("Frame2_Main", "Image10", "変更後データ入力", kAfterFront, parent);
-    QGridLayout* grid = built.grid;
-    afterHeading_ = built.heading;
+    QGridLayout* grid = BuildBlock("Frame2_Main", "Image10", "変更後データ入力", kAfterFront,
+                                   afterHeading_, parent);
     QWidget* block = grid->parentWidget();
 
     auto* buttons = new QHBoxLayout();

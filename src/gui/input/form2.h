@@ -78,12 +78,9 @@ class Form2 final : public QMainWindow {
     Menus BuildMenus();
     // A block of two wheel frames side by side, front and rear, under a picture heading;
     // the grid leaves its second row to the caller.
-    struct Block {
-        QGridLayout* grid;
-        QLabel* heading;
-    };
-    Block BuildBlock(const char* name, const char* heading, const char* headingText,
-                     InputWheel front, QWidget* parent);
+    // A block of two wheel frames; its heading's picture area goes to `headingArea`.
+    QGridLayout* BuildBlock(const char* name, const char* heading, const char* headingText,
+                            InputWheel front, QLabel*& headingArea, QWidget* parent);
     QWidget* BuildBeforeBlock(QWidget* parent);
     QWidget* BuildAfterBlock(QWidget* parent);
     // The form's controls in its tab order: the 28 entries with the two same-as-front

@@ -140,13 +140,8 @@ void frmAbout::StartSysInfo() {
         const QString path = QStandardPaths::findExecutable(name);
         if (!path.isEmpty() && CurrentPlatform().StartProgram(path, {})) return;
     }
-    Platform::Message message;
-    message.icon = Platform::Icon::None;
-    message.buttons = Platform::Buttons::Ok;
-    message.defaultButton = Platform::Answer::Ok;
-    message.title = kStandardTitle;
-    message.text = kNoSystemInfoText;
-    CurrentPlatform().ShowMessage(this, message);
+    CurrentPlatform().ShowMessage(this, {Platform::Icon::None, Platform::Buttons::Ok,
+                                         Platform::Answer::Ok, kStandardTitle, kNoSystemInfoText});
 }
 
 void ShowVersionDialog(QWidget* owner, frmAbout::Edition edition) {

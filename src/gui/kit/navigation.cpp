@@ -21,12 +21,8 @@ void SetCurrentNavigation(Navigation* navigation) {
 }
 
 bool ConfirmMove(QWidget* parent, const QString& text, const QString& title) {
-    Platform::Message message;
-    message.icon = Platform::Icon::Exclamation;
-    message.buttons = Platform::Buttons::OkCancel;
-    message.defaultButton = Platform::Answer::Cancel;
-    message.title = title;
-    message.text = text;
+    const Platform::Message message{Platform::Icon::Exclamation, Platform::Buttons::OkCancel,
+                                    Platform::Answer::Cancel, title, text};
     return CurrentPlatform().ShowMessage(parent, message) == Platform::Answer::Ok;
 }
 

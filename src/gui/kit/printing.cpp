@@ -4,23 +4,35 @@
 
 namespace tarvelo {
 
+namespace {
+
+// The paper sizes the program names, by Qt's id, with the code the print settings keep and
+// the name the settings show.
+struct PaperSize {
+    QPageSize::PageSizeId id;
+    int code;
+    const char* name;
+};
+constexpr PaperSize kPaperSizes[] = {
+    {QPageSize::A3, 8, "A3 (297mm x 420mm)"},     {QPageSize::A4, 9, "A4 (210mm x 297mm)"},
+    {QPageSize::A5, 11, "A5 (148mm x 210mm)"},    {QPageSize::JisB4, 12, "B4 (250mm x 354mm)"},
+    {QPageSize::JisB5, 13, "B5 (182mm x 257mm)"}, {QPageSize::Custom, 256, "ユーザー定義のサイズ"},
+};
+
+}  // namespace
+
 int PaperSizeCode(const QPageSize& size) {
-    switch (size.id()) {
-        case QPageSize::A3:
-            return 8;
-        case QPageSize::A4:
-            return 9;
-        case QPageSize::A5:
-            return 11;
-        case QPageSize::JisB4:
-            return 12;
-        case QPageSize::JisB5:
-            return 13;
-        case QPageSize::Custom:
-            return 256;
-        default:
-            return 0;
+    for (const PaperSize& paper : kPaperSizes) {
+        if (paper.id == size.id()) return paper.code;
     }
+    return 0;
+}
+
+QString PaperSizeName(int code) {
+    for (const PaperSize& paper : kPaperSizes) {
+        if (paper.code == code) return QString::fromUtf8(paper.name);
+    }
+    return QStringLiteral("不明なサイズ");
 }
 
 bool PaintScreenPages(QPaintDevice& device, const QImage& image, int copies,

@@ -9,25 +9,6 @@
 
 namespace tarvelo {
 
-QString PaperSizeName(int code) {
-    switch (code) {
-        case 8:
-            return QStringLiteral("A3 (297mm x 420mm)");
-        case 9:
-            return QStringLiteral("A4 (210mm x 297mm)");
-        case 11:
-            return QStringLiteral("A5 (148mm x 210mm)");
-        case 12:
-            return QStringLiteral("B4 (250mm x 354mm)");
-        case 13:
-            return QStringLiteral("B5 (182mm x 257mm)");
-        case 256:
-            return QStringLiteral("ユーザー定義のサイズ");
-        default:
-            return QStringLiteral("不明なサイズ");
-    }
-}
-
 QString OrientationName(QPageLayout::Orientation orientation) {
     return orientation == QPageLayout::Portrait ? QStringLiteral("縦") : QStringLiteral("横");
 }

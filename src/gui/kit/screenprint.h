@@ -6,13 +6,12 @@
 
 #include "gui/kit/navigation.h"
 #include "gui/kit/platform.h"
+#include "gui/kit/printing.h"
 
 class QWidget;
 
 namespace tarvelo {
 
-// The name the settings message gives a paper-size code.
-QString PaperSizeName(int code);
 QString OrientationName(QPageLayout::Orientation orientation);
 
 // The text of the message "印刷設定の確認".

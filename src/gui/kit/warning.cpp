@@ -6,13 +6,8 @@
 namespace tarvelo {
 
 void ShowWarning(QWidget* parent, const QString& text, const QString& title) {
-    Platform::Message warning;
-    warning.icon = Platform::Icon::Exclamation;
-    warning.buttons = Platform::Buttons::Ok;
-    warning.defaultButton = Platform::Answer::Ok;
-    warning.title = title;
-    warning.text = text;
-    CurrentPlatform().ShowMessage(parent, warning);
+    CurrentPlatform().ShowMessage(parent, {Platform::Icon::Exclamation, Platform::Buttons::Ok,
+                                           Platform::Answer::Ok, title, text});
 }
 
 void ShowIncompleteWarning(QWidget* parent) {

@@ -109,18 +109,23 @@ QWidget* frmReport::BuildDetails() {
         grid->addLayout(line, row, 1);
         (void)this;
     };
+    // A text box with its caption on a row of its own.
+    const auto text = [this, &add](QGroupBox* box, QGridLayout* grid, const char* name,
+                                   const QString& caption, const QString& value) {
+        QLineEdit* field = AddTextBox(name, caption, value);
+        add(box, grid, caption, field);
+        return field;
+    };
 
     auto [car, carGrid] = frame("fraCustomer", QStringLiteral("お客様・車両"));
     customer_ = AddTextBox("txtCustomer", QStringLiteral("お客様名"), d.customer);
     add(car, carGrid, QStringLiteral("お客様名"), customer_, QStringLiteral("様"));
-    carName_ = AddTextBox("txtCarName", QStringLiteral("車名"), d.carName);
-    add(car, carGrid, QStringLiteral("車名"), carName_);
-    modelCode_ = AddTextBox("txtModelCode", QStringLiteral("型式"), d.modelCode);
-    add(car, carGrid, QStringLiteral("型式"), modelCode_);
-    registration_ = AddTextBox("txtRegistration", QStringLiteral("登録番号"), d.registration);
-    add(car, carGrid, QStringLiteral("登録番号"), registration_);
-    chassisNumber_ = AddTextBox("txtChassisNumber", QStringLiteral("車台番号"), d.chassisNumber);
-    add(car, carGrid, QStringLiteral("車台番号"), chassisNumber_);
+    carName_ = text(car, carGrid, "txtCarName", QStringLiteral("車名"), d.carName);
+    modelCode_ = text(car, carGrid, "txtModelCode", QStringLiteral("型式"), d.modelCode);
+    registration_ =
+        text(car, carGrid, "txtRegistration", QStringLiteral("登録番号"), d.registration);
+    chassisNumber_ =
+        text(car, carGrid, "txtChassisNumber", QStringLiteral("車台番号"), d.chassisNumber);
     firstRegistration_ =
         AddTextBox("txtFirstRegistration", QStringLiteral("初度登録年月"), d.firstRegistration);
     firstRegistration_->setMinimumWidth(0);
@@ -129,20 +134,15 @@ QWidget* frmReport::BuildDetails() {
     add(car, carGrid, QStringLiteral("初度登録年月"), firstRegistration_);
     odometer_ = AddNumberBox("txtOdometer", 7, d.odometerKm);
     add(car, carGrid, QStringLiteral("走行距離"), odometer_, QStringLiteral("km"));
-    staff_ = AddTextBox("txtStaff", QStringLiteral("担当者"), d.staff);
-    add(car, carGrid, QStringLiteral("担当者"), staff_);
+    staff_ = text(car, carGrid, "txtStaff", QStringLiteral("担当者"), d.staff);
 
     auto [mount, mountGrid] = frame("fraMounting", QStringLiteral("取付確認"));
-    pcd_ = AddTextBox("txtPcd", QStringLiteral("PCD・穴数"), d.pcd);
-    add(mount, mountGrid, QStringLiteral("PCD・穴数"), pcd_);
-    hub_ = AddTextBox("txtHub", QStringLiteral("ハブ径・リング"), d.hub);
-    add(mount, mountGrid, QStringLiteral("ハブ径・リング"), hub_);
-    nuts_ = AddTextBox("txtNuts", QStringLiteral("ナット・ボルト"), d.nuts);
-    add(mount, mountGrid, QStringLiteral("ナット・ボルト"), nuts_);
+    pcd_ = text(mount, mountGrid, "txtPcd", QStringLiteral("PCD・穴数"), d.pcd);
+    hub_ = text(mount, mountGrid, "txtHub", QStringLiteral("ハブ径・リング"), d.hub);
+    nuts_ = text(mount, mountGrid, "txtNuts", QStringLiteral("ナット・ボルト"), d.nuts);
     torque_ = AddNumberBox("txtTorque", 3, d.torqueNm);
     add(mount, mountGrid, QStringLiteral("締付トルク"), torque_, QStringLiteral("N·m"));
-    spacer_ = AddTextBox("txtSpacer", QStringLiteral("スペーサー"), d.spacer);
-    add(mount, mountGrid, QStringLiteral("スペーサー"), spacer_);
+    spacer_ = text(mount, mountGrid, "txtSpacer", QStringLiteral("スペーサー"), d.spacer);
 
     auto [notes, notesGrid] = frame("fraNotes", QStringLiteral("備考"));
     static constexpr const char* kNoteNames[] = {"txtNote1", "txtNote2", "txtNote3", "txtNote4",
