@@ -22,7 +22,6 @@ constexpr double kBreakGap = 8;
 // The drawing's own sizes in mm: they only shape the picture, no figure depends on them.
 constexpr double kFenderAboveTyreMm = 15;  // the fender line over the highest tyre
 constexpr double kFenderLipMm = 25;
-constexpr double kFlangeWidthMm = 12.7;  // half of the inch a wheel adds to its rim width
 constexpr double kFlangeHeightMm = 12;
 constexpr double kRimBelowSeatMm = 10;
 constexpr double kDiscThicknessMm = 12;

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPdfWriter>
+#include <QTemporaryDir>
 
 #include "core/analysis/runanalysis.h"
 #include "core/files/inputfile.h"
@@ -146,6 +149,33 @@ TEST(ReportPages, UnreadableLogoPrintsNone) {
     const ReportText* name = Find(painting, shop.name);
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->box.left(), kReportMargin);
+}
+
+// A logo in each of the formats the shop window offers stands before the shop's name.
+TEST(ReportPages, LogoOfEachFormatPrintsBeforeTheName) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage square(40, 40, QImage::Format_RGB32);
+    square.fill(Qt::darkBlue);
+    const QString png = dir.filePath(QStringLiteral("logo.png"));
+    const QString jpeg = dir.filePath(QStringLiteral("logo.jpg"));
+    ASSERT_TRUE(square.save(png) && square.save(jpeg));
+    const QString svg = dir.filePath(QStringLiteral("logo.svg"));
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">"
+        "<rect width=\"40\" height=\"20\" fill=\"#1040a0\"/></svg>");
+    file.close();
+    for (const QString& logo : {png, jpeg, svg}) {
+        ShopDetails shop;
+        shop.name = QStringLiteral("タイヤショップ");
+        shop.logo = logo;
+        const ReportPainting painting = Painted(ContentOf("complete.ipw", shop));
+        const ReportText* name = Find(painting, shop.name);
+        ASSERT_NE(name, nullptr) << logo.toStdString();
+        EXPECT_GT(name->box.left(), kReportMargin) << logo.toStdString();
+    }
 }
 
 int main(int argc, char** argv) {
