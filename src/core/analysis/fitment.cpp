@@ -15,11 +15,6 @@ double D(float v) {
     return static_cast<double>(v);
 }
 
-// Half of the rim width plus one inch: a wheel measures about that over its flanges.
-double HalfWheelWidthMm(const SpecValues& values) {
-    return 12.7 * (D(values.rimWidthInch) + 1);
-}
-
 // The ratios in hundredths: a rim width is then worked out from whole numbers where the
 // sizes are whole, so a value half way between two half inches is never a hair short of it.
 int SeriesRatioHundredths(double aspectRatioPct) {
@@ -131,6 +126,10 @@ RimRange ApprovedRimRange(double tyreWidthMm, double aspectRatioPct) {
             NearestHalfInch(ratios.widest, tyreWidthMm)};
 }
 
+double HalfWheelWidthMm(double rimWidthInch) {
+    return 12.7 * (rimWidthInch + 1);
+}
+
 QString RimWidthText(double inch) {
     return ShortNumberText(inch) + u'J';
 }
@@ -158,8 +157,8 @@ WheelFitment WheelFitmentOf(const SpecValues& values) {
     p.centreMm = -D(values.offsetMm);
     p.tyreOuterMm = p.centreMm + wheel.widthOnRimMm / 2;
     p.tyreInnerMm = p.centreMm - wheel.widthOnRimMm / 2;
-    p.wheelOuterMm = p.centreMm + HalfWheelWidthMm(values);
-    p.wheelInnerMm = p.centreMm - HalfWheelWidthMm(values);
+    p.wheelOuterMm = p.centreMm + HalfWheelWidthMm(D(values.rimWidthInch));
+    p.wheelInnerMm = p.centreMm - HalfWheelWidthMm(D(values.rimWidthInch));
     p.rimRadiusMm = 12.7 * D(values.rimDiameterInch);
     p.tyreRadiusMm = D(OuterDiameterMm(values)) / 2;
     return wheel;

@@ -53,6 +53,8 @@ struct RimRange {
 // and b of 0.65 and 0.84 for series 70 and up, 0.70 and 0.90 from 50, 0.80 and 0.95 from
 // 45, 0.84 and 1.00 from 35, 0.84 and 0.94 below.
 RimRange ApprovedRimRange(double tyreWidthMm, double aspectRatioPct);
+// Half a wheel's width in mm: a wheel measures its rim width plus one inch over its flanges.
+double HalfWheelWidthMm(double rimWidthInch);
 // A rim width as the program writes it: "7J", "6.5J".
 QString RimWidthText(double inch);
 // A range of rim widths: "5.5〜7.5J".

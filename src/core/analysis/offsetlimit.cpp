@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/analysis/entrylabels.h"
+#include "core/analysis/fitment.h"
 #include "core/analysis/numbers.h"
 #include "core/analysis/runanalysis.h"
 
@@ -10,7 +11,6 @@ namespace tarvelo {
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 // An amount typed or read as a decimal text lands a hair beside the limit's double: the
 // limit is met at the hundredth of a millimetre that the texts can hold.
 constexpr double kTolerance = 1e-6;
@@ -43,7 +43,7 @@ QList<OffsetBeyondWheel> Beyond(const InputSet& set, bool honourFlags) {
 }  // namespace
 
 double OffsetLimitMm(double rimWidthInch) {
-    return kMmPerInch * (rimWidthInch + 1) / 2;
+    return HalfWheelWidthMm(rimWidthInch);
 }
 
 bool IsOffsetBeyondWheel(QStringView offsetMm, QStringView rimWidthInch) {
