@@ -67,17 +67,18 @@ void ReportFile(const Options& options, const ShopDetails& shop, const FileArgum
     fresh.rearSameAsFrontAfter = options.rearSameAfter;
     const std::optional<InputSet> set = ReadInputArgument(file, fresh, false, report);
     if (!set) return;
-    std::optional<ReportContent> content = ReportContentOf(*set);
-    if (!content) {
+    const AnalysisRun run = RunAnalysis(*set);
+    if (!run.sheet) {
         report.complaints << QStringLiteral("%1: the input set is incomplete, no report: %2")
-                                 .arg(file.shown, EntryLabels(RunAnalysis(*set).missing)
-                                                      .join(QStringLiteral("、")));
+                                 .arg(file.shown,
+                                      EntryLabels(run.missing).join(QStringLiteral("、")));
         report.status = std::max<int>(report.status, kIncomplete);
         return;
     }
-    content->shop = shop;
-    if (options.date.isValid()) content->date = options.date;
-    const QByteArray pdf = ReportPdf(*content);
+    ReportContent content = ReportContentOf(*set, *run.sheet);
+    content.shop = shop;
+    if (options.date.isValid()) content.date = options.date;
+    const QByteArray pdf = ReportPdf(content);
     const QByteArray output = OutputOf(options, file.name);
     if (output == "-") {
         console.Write(pdf);
