@@ -2,7 +2,6 @@
 // step of its start-up; bench/window_memory.sh compares it with bare_window.cpp's.
 #include <QApplication>
 #include <QTimer>
-#include <QToolTip>
 #include <memory>
 
 #include "gui/input/form2.h"
@@ -19,8 +18,7 @@ int main(int argc, char* argv[]) {
     PrintResidentMemory("application");
 
     // The start-up of the program itself (shell/main.cpp), less the splash and top menu.
-    tarvelo::InstallFontSubstitutions();
-    QToolTip::setFont(tarvelo::UiFont(9));
+    tarvelo::InstallProgramFonts();
     tarvelo::InstallJapaneseQtTranslations(app);
     tarvelo::QtPlatform platform;
     tarvelo::SetCurrentPlatform(&platform);

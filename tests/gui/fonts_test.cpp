@@ -2,6 +2,9 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QMenu>
+#include <QMessageBox>
+#include <QToolTip>
 #include <QtTest>
 
 #include "gui/kit/translations.h"
@@ -28,6 +31,19 @@ class FontsTest : public QObject {
     void displayFontIsCondensed() {
         const QString family = QFontInfo(QFont(tarvelo::kDisplayFontFamily)).family();
         QVERIFY2(family.contains(u"Condensed") || family.contains(u"Narrow"), qPrintable(family));
+    }
+
+    // What names no font of its own (a menu, a message box, a tooltip) reads in the
+    // windows' font, not in the desktop's with a second Japanese font behind it.
+    void menusAndMessagesTakeTheWindowsFont() {
+        tarvelo::InstallProgramFonts();
+        const QString family = QFontInfo(tarvelo::UiFont(9)).family();
+        QMenu menu;
+        QMessageBox box;
+        for (const QFont& font : {menu.font(), box.font(), QToolTip::font()}) {
+            QCOMPARE(QFontInfo(font).family(), family);
+            QCOMPARE(font.pointSizeF(), 9.0);
+        }
     }
 
     void qtButtonsSpeakJapanese() {

@@ -1,6 +1,8 @@
 #include "gui/kit/fonts.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <QToolTip>
 
 namespace tarvelo {
 
@@ -10,6 +12,13 @@ void InstallFontSubstitutions() {
                                 QStringLiteral("IPA Pゴシック")});
     QFont::insertSubstitutions(kDisplayFontFamily, {QStringLiteral("DejaVu Sans Condensed"),
                                                     QStringLiteral("Liberation Sans Narrow")});
+}
+
+void InstallProgramFonts() {
+    InstallFontSubstitutions();
+    // Also clears the fonts a desktop theme gives menus and the like.
+    QApplication::setFont(UiFont(9));
+    QToolTip::setFont(UiFont(9));
 }
 
 QFont UiFont(double pointSize, bool bold) {

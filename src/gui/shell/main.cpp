@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QToolTip>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -89,9 +88,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tarvelo 2005"));
     // Matches the desktop entry, whose icon the desktop then shows for the program.
     QApplication::setDesktopFileName(QStringLiteral("jp.tarvelo.Tarvelo"));
-    tarvelo::InstallFontSubstitutions();
-    // Tooltips read in the program's Japanese font like everything else.
-    QToolTip::setFont(tarvelo::UiFont(9));
+    tarvelo::InstallProgramFonts();
     tarvelo::InstallJapaneseQtTranslations(app);
 
     tarvelo::QtPlatform platform;
