@@ -33,7 +33,8 @@ QString ToolDialog::HelpFile() const {
 }
 
 ToolDialog::ButtonRow ToolDialog::BuildButtonRow(const RowButton& action, const RowButton& close,
-                                                 DefaultButton defaultButton) {
+                                                 DefaultButton defaultButton,
+                                                 std::initializer_list<RowButton> leading) {
     ButtonRow buttons;
     buttons.row = new QWidget(this);
     buttons.row->setObjectName(QStringLiteral("fraButtons"));
@@ -47,10 +48,12 @@ ToolDialog::ButtonRow ToolDialog::BuildButtonRow(const RowButton& action, const 
         }
         return button;
     };
+    for (const RowButton& b : leading) buttons.leading << make(b, false);
     buttons.action = make(action, defaultButton == DefaultButton::Action);
     buttons.close = make(close, defaultButton == DefaultButton::Close);
     auto* layout = new QHBoxLayout(buttons.row);
     layout->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* button : buttons.leading) layout->addWidget(button);
     layout->addStretch(1);
     layout->addWidget(buttons.action);
     layout->addWidget(buttons.close);

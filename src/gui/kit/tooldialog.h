@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QString>
+#include <initializer_list>
 
 class QPushButton;
 
@@ -36,12 +38,16 @@ class ToolDialog : public QDialog {
         QWidget* row = nullptr;
         QPushButton* action = nullptr;
         QPushButton* close = nullptr;
+        QList<QPushButton*> leading;
     };
     // The row of buttons at the foot of the window, against its right edge: the button that
     // does the window's work, then the one that closes it, as Escape does. Enter presses
-    // the default button; the other leaves Enter alone. The window connects the action.
+    // the default button; the other leaves Enter alone. Buttons for the window's further
+    // steps, if any, stand against its left edge, in the order given, and leave Enter
+    // alone too. The window connects the action and the leading buttons.
     ButtonRow BuildButtonRow(const RowButton& action, const RowButton& close,
-                             DefaultButton defaultButton);
+                             DefaultButton defaultButton,
+                             std::initializer_list<RowButton> leading = {});
 
   private:
     QString helpFile_;

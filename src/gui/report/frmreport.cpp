@@ -179,33 +179,17 @@ QWidget* frmReport::BuildPreview() {
 }
 
 QWidget* frmReport::BuildButtons() {
-    auto* row = new QWidget(this);
-    auto* buttons = new QHBoxLayout(row);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    const auto button = [&](const char* name, const QString& caption) {
-        QPushButton* b = MakeButton(QString::fromLatin1(name), caption, font(), 28, row);
-        b->setAutoDefault(false);
-        b->setMinimumWidth(100);
-        return b;
-    };
-    QPushButton* shop = button("cmdShop", QStringLiteral("店舗情報(&H)..."));
-    QPushButton* pdf = button("cmdSavePdf", QStringLiteral("PDF に保存(&S)..."));
-    QPushButton* print = button("cmdPrint", QStringLiteral("印刷(&P)..."));
-    QPushButton* ok = button("cmdOK", QStringLiteral("O K"));
-    ok->setDefault(true);
-    QPushButton* cancel = button("cmdCancel", QStringLiteral("キャンセル"));
-    buttons->addWidget(shop);
-    buttons->addWidget(pdf);
-    buttons->addWidget(print);
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    connect(shop, &QPushButton::clicked, this, &frmReport::cmdShop_Click);
-    connect(pdf, &QPushButton::clicked, this, &frmReport::cmdSavePdf_Click);
-    connect(print, &QPushButton::clicked, this, &frmReport::cmdPrint_Click);
-    connect(ok, &QPushButton::clicked, this, &frmReport::cmdOK_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    return row;
+    const ButtonRow buttons = BuildButtonRow(
+        {QStringLiteral("cmdOK"), QStringLiteral("O K")},
+        {QStringLiteral("cmdCancel"), QStringLiteral("キャンセル")}, DefaultButton::Action,
+        {{QStringLiteral("cmdShop"), QStringLiteral("店舗情報(&H)...")},
+         {QStringLiteral("cmdSavePdf"), QStringLiteral("PDF に保存(&S)...")},
+         {QStringLiteral("cmdPrint"), QStringLiteral("印刷(&P)...")}});
+    connect(buttons.leading[0], &QPushButton::clicked, this, &frmReport::cmdShop_Click);
+    connect(buttons.leading[1], &QPushButton::clicked, this, &frmReport::cmdSavePdf_Click);
+    connect(buttons.leading[2], &QPushButton::clicked, this, &frmReport::cmdPrint_Click);
+    connect(buttons.action, &QPushButton::clicked, this, &frmReport::cmdOK_Click);
+    return buttons.row;
 }
 
 void frmReport::CheckTyped(QLineEdit* box) {
