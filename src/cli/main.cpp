@@ -30,6 +30,23 @@ int RunCommandLine(Console& console, const Arguments& arguments) {
     return command->Run(console, arguments.mid(1));
 }
 
+QtMessageHandler qtMessages = nullptr;
+
+// Qt's start-up of a platform speaks of the desktop session it finds ("XDG_RUNTIME_DIR not
+// set" under cron); a command that opens no window has no use for that, and standard error
+// carries the command's own lines. Qt's critical and fatal messages still go out.
+void QuietStartUp(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) qtMessages(type, context, message);
+}
+
+std::unique_ptr<QCoreApplication> MakeApplication(bool paints, int& argc, char* argv[]) {
+    if (!paints) return std::make_unique<QCoreApplication>(argc, argv);
+    qtMessages = qInstallMessageHandler(QuietStartUp);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(qtMessages);
+    return app;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -38,9 +55,7 @@ int main(int argc, char* argv[]) {
     const bool paints = argc > 1 && qstrcmp(argv[1], "report") == 0;
     if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const std::unique_ptr<QCoreApplication> app =
-        paints ? std::make_unique<QGuiApplication>(argc, argv)
-               : std::make_unique<QCoreApplication>(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(paints, argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tarvelo-cli"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(tarvelo::kVersionText));
     // The arguments as the bytes given: Qt's own list decodes them and loses what is not

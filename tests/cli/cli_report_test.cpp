@@ -144,6 +144,15 @@ TEST_F(CliReportTest, PagesOfAFileWithLoadValuesAndDetails) {
     }
 }
 
+// A shop's cron job has no desktop session: Qt's words about it stay off standard error.
+TEST_F(CliReportTest, WithoutADesktopSessionStandardErrorStaysEmpty) {
+    qunsetenv("XDG_RUNTIME_DIR");
+    const CliRun run = Cli({"report", "--output", Path("car.pdf"), kTestData + "complete.ipw"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(QFileInfo(Path("car.pdf")).size() > 0);
+}
+
 TEST_F(CliReportTest, OutputDashWritesToStandardOutput) {
     const CliRun run = Cli({"report", "--output", "-", kTestData + "complete.ipw"});
     EXPECT_EQ(run.exitCode, 0);
