@@ -72,21 +72,12 @@ void InputFileCommands::Open(const QString& path) {
 
 // A result file is refused with the other refusals, and the form keeps its entries.
 void InputFileCommands::Take(const QString& path, const InputFileRead& read) {
-    if (!read.error.isEmpty()) {
-        WarnFileFailed(form_, kProgramTitle, kInputFileUnreadHeadline, read.error);
-        return;
-    }
-    Put(read);
-    AddRecentFile(RecentKind::Input, path);
+    if (Put(read)) AddRecentFile(RecentKind::Input, path);
 }
 
+// The last entries are the program's own file, not one of the user's recent files.
 void InputFileCommands::mnuFileLast_Click() {
-    const InputFileRead read = ReadInputFile(LastInputPath());
-    if (!read.error.isEmpty()) {
-        WarnFileFailed(form_, kProgramTitle, kInputFileUnreadHeadline, read.error);
-        return;
-    }
-    Put(read);
+    Put(ReadInputFile(LastInputPath()));
 }
 
 void InputFileCommands::KeepLastInput() {
@@ -95,7 +86,11 @@ void InputFileCommands::KeepLastInput() {
     SaveStateFile(LastInputPath(), InputFileBytes(set));
 }
 
-void InputFileCommands::Put(const InputFileRead& read) {
+bool InputFileCommands::Put(const InputFileRead& read) {
+    if (!read.error.isEmpty()) {
+        WarnFileFailed(form_, kProgramTitle, kInputFileUnreadHeadline, read.error);
+        return false;
+    }
     QStringList refusedBoxes;
     QList<OffsetBeyondWheel> beyond;
     form_->SetInput(ApplyInputFile(read.content, form_->CurrentInput(), &refusedBoxes, &beyond));
@@ -122,6 +117,7 @@ void InputFileCommands::Put(const InputFileRead& read) {
                        RefusedTickLinesText(read.content.refusedTickLines));
     }
     okButton_->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 }  // namespace tarvelo

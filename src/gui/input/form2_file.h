@@ -37,7 +37,9 @@ class InputFileCommands final : public QObject {
     void mnuFileSave_Click();
     void mnuFileOpen_Click();
     void mnuFileLast_Click();
-    void Put(const InputFileRead& read);
+    // Puts what was read into the form; a refused file is reported, leaves the form as it
+    // was and gives false.
+    bool Put(const InputFileRead& read);
 
     Form2* form_;
     QWidget* okButton_;
