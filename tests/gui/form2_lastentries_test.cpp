@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -221,6 +222,28 @@ class Form2LastEntriesTest : public InputFormTest {
         empty->close();
         tarvelo::testing::Settle();
         QCOMPARE(FileBytes(last), tarvelo::InputFileBytes(set));
+    }
+
+    // Kept entries that are no input file are refused as the open command refuses them:
+    // the form keeps what it holds, and the file joins no recent files.
+    void lastEntriesThatAreNoInputFileAreRefused() {
+        QVERIFY(QDir().mkpath(stateFolder()));
+        QVERIFY(tarvelo::testing::WriteFile(stateFolder() + QStringLiteral("/last.ipw"),
+                                            FileBytes(kTestData + "analysed.rdw")));
+        auto* form = new Form2();
+        QVERIFY(ShowActive(form));
+        Fill(form, kCompleteSet);
+        const InputSet before = form->CurrentInput();
+
+        Control<QAction>(form, "mnuFileLast")->trigger();
+
+        QCOMPARE(platform().messages().size(), size_t{1});
+        QCOMPARE(
+            platform().messages().front().text,
+            kNotRead + QStringLiteral("\r\nこのファイルは解析結果データ（*.rdw）です。ビューワで"
+                                      "開いてください。　　"));
+        QVERIFY(form->CurrentInput() == before);
+        QCOMPARE(RecentItems(form, "mnuFile"), QStringList());
     }
 
     // A state folder that cannot be written never keeps the form from closing.
