@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "core/analysis/colours.h"
+#include "core/analysis/inputset.h"
 #include "core/analysis/loadcapacity.h"
 #include "core/analysis/numbers.h"
 #include "paint/cornerpainter.h"
@@ -42,26 +43,13 @@ QColor ToColour(Rgb rgb) {
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 
-// The legend's meaning of a judgement colour, so that a black-and-white copy says it too.
-QString MeaningOf(Rgb colour) {
-    if (colour == colours::Blue) return QStringLiteral("全く問題なし");
-    if (colour == colours::Green) return QStringLiteral("問題なし(変更点留意)");
-    if (colour == colours::Yellow) return QStringLiteral("チェックが必要");
-    if (colour == colours::Pink) return QStringLiteral("再検討が必要");
-    return {};
-}
-
 QString WithUnit(const QString& number, const QString& unit) {
     return number.isEmpty() ? QString() : number + u' ' + unit;
 }
 
 QString WheelText(const SpecValues& v) {
-    const double offset = static_cast<double>(v.offsetMm);
-    const QString sign = offset > 0    ? QStringLiteral("+")
-                         : offset == 0 ? QStringLiteral("±")
-                                       : QString();
     return ShortNumberText(v.rimDiameterInch) + u'×' + ShortNumberText(v.rimWidthInch) +
-           QStringLiteral("J ") + sign + ShortNumberText(v.offsetMm);
+           QStringLiteral("J ") + SignedNumberText(v.offsetMm, ShortNumberText(v.offsetMm));
 }
 
 QString TyreText(const SpecValues& v) {
@@ -96,7 +84,6 @@ class Page {
     Page(QPainter& painter, int page, ReportPainting& painting)
         : p_(painter), page_(page), painting_(painting) {}
 
-    // A text in its box: it shrinks to fit, down to 7 pt, then breaks into lines.
     // How a text is set in a box of the given width: one line if it fits at any size down to
     // 7 pt, else broken into lines at 7 pt (between words where it can, anywhere where it
     // must).
@@ -207,7 +194,8 @@ class Page {
         // Black on the colour: a red "NG" on pink would fade to grey on grey in a
         // black-and-white copy.
         Text(swatch, value.text, 9, Qt::AlignHCenter, true);
-        const QString meaning = MeaningOf(value.background);
+        // The legend's words, so that a black-and-white copy says it too.
+        const QString meaning = JudgementMeaning(value.background);
         Text(QRectF(swatch.right() + kCellPad, cell.top(),
                     cell.right() - swatch.right() - 2 * kCellPad, cell.height()),
              meaning, 9);
@@ -403,7 +391,6 @@ double PaintJudgements(Page& page, const ReportContent& c, double y) {
         {330, QStringLiteral("2007年以降の車の基準")},
         {320, QStringLiteral("車高の変化（目安）"), kNumber}};
     y = page.TableHeader(y, axleColumns);
-    static constexpr std::array<const char*, 2> kAxles{"前輪", "後輪"};
     static constexpr std::array<Field, 2> kMeterJudgements{Field::TD_FA_JG_TXT,
                                                            Field::TD_RA_JG_TXT};
     for (size_t a = 0; a < 2; ++a) {
@@ -411,7 +398,7 @@ double PaintJudgements(Page& page, const ReportContent& c, double y) {
         const QString rule = !axle.meets2007Rule   ? QString()
                              : *axle.meets2007Rule ? QStringLiteral("適合（30.9〜42.5km/h）")
                                                    : QStringLiteral("不適合（30.9〜42.5km/h）");
-        QStringList cells{QString::fromUtf8(kAxles[a]),
+        QStringList cells{QString::fromUtf8(AxleCaption(static_cast<int>(a))),
                           WithUnit(axle.meterErrorPct, QStringLiteral("%")),
                           QString(),
                           WithUnit(axle.speedAt40Kmh, QStringLiteral("km/h")),
@@ -478,7 +465,9 @@ double PaintJudgements(Page& page, const ReportContent& c, double y) {
     y = page.TableHeader(y, loadColumns);
     for (size_t a = 0; a < 2; ++a) {
         const AxleLoadValues& axle = a == 0 ? c.load.front : c.load.rear;
-        y = page.TableRow(y, loadColumns, {QString::fromUtf8(kAxles[a]), LoadCheckText(axle)});
+        y = page.TableRow(
+            y, loadColumns,
+            {QString::fromUtf8(AxleCaption(static_cast<int>(a))), LoadCheckText(axle)});
     }
     y += 26;
 
@@ -517,13 +506,11 @@ double PaintPictures(Page& page, const ReportContent& c, double y) {
     const PictureScale scale = CommonScale(c.figures, pictureSize);
     const double boxWidth = (kWidth - 40) / 2;
     const double boxHeight = boxWidth * pictureSize.height() / pictureSize.width();
-    static constexpr std::array<const char*, 4> kCaptions{"前輪（左）", "前輪（右）", "後輪（左）",
-                                                          "後輪（右）"};
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < 2; ++col) {
             const Corner corner = static_cast<Corner>(row * 2 + col);
             const double x = kLeft + col * (boxWidth + 40);
-            page.Text(QRectF(x, y, boxWidth, 44), QString::fromUtf8(kCaptions[corner]), 9.5,
+            page.Text(QRectF(x, y, boxWidth, 44), QString::fromUtf8(CornerCaption(corner)), 9.5,
                       Qt::AlignLeft, true);
             const QRectF box(x, y + 48, boxWidth, boxHeight);
             page.Frame(box, 1.5);

@@ -30,8 +30,7 @@ struct Rgb {
 };
 
 namespace colours {
-// The judgement colours, shown in the legend as 全く問題なし, 問題なし(変更点留意),
-// チェックが必要 and 再検討が必要.
+// The judgement colours, shown in the legend with the words of JudgementMeaning below.
 inline constexpr Rgb Blue{145, 175, 250};
 inline constexpr Rgb Green{155, 255, 155};
 inline constexpr Rgb Yellow{250, 250, 145};
@@ -43,5 +42,15 @@ inline constexpr Rgb ViewerRearRed{255, 0, 0};
 inline constexpr Rgb White{255, 255, 255};
 inline constexpr Rgb Black{0, 0, 0};
 }  // namespace colours
+
+// The legend's words for a judgement colour ("全く問題なし" for blue); empty for any other
+// colour.
+inline QString JudgementMeaning(Rgb colour) {
+    if (colour == colours::Blue) return QStringLiteral("全く問題なし");
+    if (colour == colours::Green) return QStringLiteral("問題なし(変更点留意)");
+    if (colour == colours::Yellow) return QStringLiteral("チェックが必要");
+    if (colour == colours::Pink) return QStringLiteral("再検討が必要");
+    return {};
+}
 
 }  // namespace tarvelo

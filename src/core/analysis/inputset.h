@@ -36,6 +36,16 @@ constexpr const char* CornerId(Corner corner) {
     constexpr const char* kIds[] = {"FL", "FR", "RL", "RR"};
     return kIds[corner];
 }
+// "前輪（左）" …: the corner as a window or a page names it above its picture.
+constexpr const char* CornerCaption(Corner corner) {
+    constexpr const char* kCaptions[] = {"前輪（左）", "前輪（右）", "後輪（左）", "後輪（右）"};
+    return kCaptions[corner];
+}
+// "前輪" for axle 0, "後輪" for axle 1.
+constexpr const char* AxleCaption(int axle) {
+    constexpr const char* kCaptions[] = {"前輪", "後輪"};
+    return kCaptions[axle];
+}
 
 // Every entry of input mode.
 struct InputSet {

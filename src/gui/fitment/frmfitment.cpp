@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/analysis/inputset.h"
 #include "core/analysis/numbers.h"
 #include "gui/fitment/frmfitment_picture.h"
 #include "gui/kit/controls.h"
@@ -28,9 +29,7 @@ constexpr QSize kPictureSize(236, 200);
 constexpr int kValueWidth = 84;
 constexpr int kRimFitWidth = 236;
 
-constexpr const char* kCornerCaptions[] = {"前輪（左）", "前輪（右）", "後輪（左）", "後輪（右）"};
 constexpr const char* kAxleIds[] = {"Front", "Rear"};
-constexpr const char* kAxleCaptions[] = {"前輪", "後輪"};
 constexpr const char* kStateIds[] = {"Before", "After"};
 constexpr const char* kStateCaptions[] = {"変更前", "変更後"};
 
@@ -120,7 +119,7 @@ frmFitment::frmFitment(const ResultSheet& sheet, const FitmentInput& input, QWid
 
 QWidget* frmFitment::BuildCorner(Corner corner) {
     const char* id = CornerId(corner);
-    auto* frame = new QGroupBox(QString::fromUtf8(kCornerCaptions[corner]), this);
+    auto* frame = new QGroupBox(QString::fromUtf8(CornerCaption(corner)), this);
     frame->setObjectName(Name("fra", id, ""));
     frame->setFont(UiFont(9, true));
     CornerPanel& panel = corners_[corner];
@@ -181,7 +180,7 @@ QWidget* frmFitment::BuildAxle(int axle) {
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(1);
     AxleLines& lines = axles_[static_cast<size_t>(axle)];
-    grid->addWidget(CaptionLabel(QString::fromUtf8(kAxleCaptions[axle]), box, 9, true), 0, 0);
+    grid->addWidget(CaptionLabel(QString::fromUtf8(AxleCaption(axle)), box, 9, true), 0, 0);
     for (int state = 0; state < 2; ++state) {
         const QString id = QLatin1StringView(kAxleIds[axle]);
         auto label = [&](const char* what) {

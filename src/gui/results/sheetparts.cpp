@@ -17,14 +17,13 @@ namespace {
 struct LegendEntry {
     const char* swatch;
     Rgb colour;
-    const char* text;
 };
 
 constexpr LegendEntry kLegend[] = {
-    {"Notice_Blue_TXT", colours::Blue, "全く問題なし"},
-    {"Notice_Yellow_TXT", colours::Green, "問題なし(変更点留意)"},
-    {"Text4", colours::Yellow, "チェックが必要"},
-    {"Notice_Red_TXT", colours::Pink, "再検討が必要"},
+    {"Notice_Blue_TXT", colours::Blue},
+    {"Notice_Yellow_TXT", colours::Green},
+    {"Text4", colours::Yellow},
+    {"Notice_Red_TXT", colours::Pink},
 };
 
 const QString kNotes = QStringLiteral(
@@ -55,7 +54,7 @@ QWidget* BuildVerdictLegend(QWidget* parent) {
         swatch->setFocusPolicy(Qt::NoFocus);
         swatch->setFixedSize(34, 16);
         SetBase(swatch, QColor(entry.colour.r, entry.colour.g, entry.colour.b));
-        auto* text = new QLabel(QString::fromUtf8(entry.text), legend);
+        auto* text = new QLabel(JudgementMeaning(entry.colour), legend);
         text->setObjectName(QStringLiteral("Label_Verdict_%1").arg(index++));
         text->setFont(UiFont(8.25));
         row->addWidget(swatch);
