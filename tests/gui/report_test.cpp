@@ -92,6 +92,9 @@ class ReportTest : public InputFormTest {
         QCOMPARE(window->windowTitle(), QStringLiteral("報告書"));
         QCOMPARE(Control<QLineEdit>(window, "txtCustomer")->text(), QStringLiteral("山田 太郎"));
         QCOMPARE(Control<QLineEdit>(window, "txtTorque")->text(), QStringLiteral("103"));
+        // The number boxes take half-width digits, with the input method off.
+        for (const char* box : {"txtOdometer", "txtTorque"})
+            QVERIFY(!Control<QLineEdit>(window, box)->testAttribute(Qt::WA_InputMethodEnabled));
         QVERIFY(!Control<QLabel>(window, "picPage1")->pixmap().isNull());
         QVERIFY(!Control<QLabel>(window, "picPage2")->pixmap().isNull());
         // The preview follows each keystroke.

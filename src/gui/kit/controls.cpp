@@ -28,11 +28,6 @@ class NumberBox final : public QLineEdit {
     }
 };
 
-void TurnInputMethodOff(QLineEdit* box) {
-    box->setAttribute(Qt::WA_InputMethodEnabled, false);
-    box->setInputMethodHints(Qt::ImhNone);
-}
-
 // The limit that typing and pasting meet: 4 characters, or the length of a longer text
 // the program put in, which the box must not cut. A line edit cuts any text to its
 // maximum length, so the limit follows the text.
@@ -98,6 +93,11 @@ void SetNumberBoxText(QLineEdit* box, const QString& text) {
 void SetLocked(QLineEdit* box, bool locked) {
     box->setReadOnly(locked);
     TurnInputMethodOff(box);
+}
+
+void TurnInputMethodOff(QLineEdit* box) {
+    box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    box->setInputMethodHints(Qt::ImhNone);
 }
 
 void SelectText(QLineEdit* box) {

@@ -39,6 +39,9 @@ void SetNumberBoxText(QLineEdit* box, const QString& text);
 // switched off again.
 void SetLocked(QLineEdit* box, bool locked);
 
+// Switches the input method off: the box takes plain half-width characters only.
+void TurnInputMethodOff(QLineEdit* box);
+
 // Puts the caret at the start of the box and selects its whole text.
 void SelectText(QLineEdit* box);
 

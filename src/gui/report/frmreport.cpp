@@ -76,7 +76,7 @@ QLineEdit* frmReport::AddNumberBox(const char* name, int digits, int value) {
     box->setFixedWidth(90);
     box->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), box));
-    box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    TurnInputMethodOff(box);
     connect(box, &QLineEdit::textChanged, this, &frmReport::UpdatePreview);
     return box;
 }
@@ -98,8 +98,8 @@ QWidget* frmReport::BuildDetails() {
         layout->addWidget(box);
         return std::pair{box, grid};
     };
-    const auto add = [this](QGroupBox* box, QGridLayout* grid, const QString& caption,
-                            QWidget* field, const QString& unit = {}) {
+    const auto add = [](QGroupBox* box, QGridLayout* grid, const QString& caption, QWidget* field,
+                        const QString& unit = {}) {
         const int row = grid->rowCount();
         grid->addWidget(CaptionLabel(caption, box), row, 0);
         auto* line = new QHBoxLayout();
@@ -107,7 +107,6 @@ QWidget* frmReport::BuildDetails() {
         if (!unit.isEmpty()) line->addWidget(CaptionLabel(unit, box));
         line->addStretch(1);
         grid->addLayout(line, row, 1);
-        (void)this;
     };
     // A text box with its caption on a row of its own.
     const auto text = [this, &add](QGroupBox* box, QGridLayout* grid, const char* name,
@@ -144,7 +143,7 @@ QWidget* frmReport::BuildDetails() {
     add(mount, mountGrid, QStringLiteral("締付トルク"), torque_, QStringLiteral("N·m"));
     spacer_ = text(mount, mountGrid, "txtSpacer", QStringLiteral("スペーサー"), d.spacer);
 
-    auto [notes, notesGrid] = frame("fraNotes", QStringLiteral("備考"));
+    QGridLayout* notesGrid = frame("fraNotes", QStringLiteral("備考")).second;
     static constexpr const char* kNoteNames[] = {"txtNote1", "txtNote2", "txtNote3", "txtNote4",
                                                  "txtNote5"};
     for (int i = 0; i < kReportNoteLines; ++i) {
@@ -153,7 +152,6 @@ QWidget* frmReport::BuildDetails() {
         notes_.push_back(note);
         notesGrid->addWidget(note, i, 0);
     }
-    (void)notes;
     layout->addStretch(1);
     return column;
 }
