@@ -21,8 +21,8 @@ const QString kSaveResult = QStringLiteral("save-result");
 
 struct Options {
     bool json = false;
-    bool rearSameBefore = false;
-    bool rearSameAfter = false;
+    // The form the file is read into: the ticks the command line gives.
+    InputSet fresh;
     bool save = false;
     QByteArray saveResult;
     QList<QByteArray> files;
@@ -46,10 +46,8 @@ QString SaveProblem(const Options& options) {
 }
 
 void AnalyseFile(const Options& options, const FileArgument& file, FileReport& report) {
-    InputSet fresh;
-    fresh.rearSameAsFrontBefore = options.rearSameBefore;
-    fresh.rearSameAsFrontAfter = options.rearSameAfter;
-    const std::optional<InputSet> read = ReadInputArgument(file, fresh, options.json, report);
+    const std::optional<InputSet> read =
+        ReadInputArgument(file, options.fresh, options.json, report);
     if (!read) return;
     const InputSet& set = *read;
 
@@ -112,8 +110,8 @@ int AnalyseCommand::Run(Console& console, const Arguments& arguments) {
     if (const std::optional<int> done = line.Parse(console, arguments)) return *done;
     Options options;
     options.json = line.IsSet(kJsonOption);
-    options.rearSameBefore = line.IsSet(kRearSameBeforeOption);
-    options.rearSameAfter = line.IsSet(kRearSameAfterOption);
+    options.fresh.rearSameAsFrontBefore = line.IsSet(kRearSameBeforeOption);
+    options.fresh.rearSameAsFrontAfter = line.IsSet(kRearSameAfterOption);
     options.save = line.IsSet(kSaveResult);
     options.saveResult = line.Value(kSaveResult);
     options.files = line.Files();

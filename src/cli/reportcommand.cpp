@@ -22,8 +22,8 @@ const QString kOutput = QStringLiteral("output");
 const QString kOutputDir = QStringLiteral("output-dir");
 
 struct Options {
-    bool rearSameBefore = false;
-    bool rearSameAfter = false;
+    // The form the file is read into: the ticks the command line gives.
+    InputSet fresh;
     QDate date;
     QByteArray output;     // a file, or "-" for standard output
     QByteArray outputDir;  // or a folder for NAME.pdf of each file
@@ -62,10 +62,7 @@ QString OptionsProblem(const Options& options, bool outputGiven, bool dirGiven) 
 
 void ReportFile(const Options& options, const ShopDetails& shop, const FileArgument& file,
                 Console& console, FileReport& report) {
-    InputSet fresh;
-    fresh.rearSameAsFrontBefore = options.rearSameBefore;
-    fresh.rearSameAsFrontAfter = options.rearSameAfter;
-    const std::optional<InputSet> set = ReadInputArgument(file, fresh, false, report);
+    const std::optional<InputSet> set = ReadInputArgument(file, options.fresh, false, report);
     if (!set) return;
     const AnalysisRun run = RunAnalysis(*set);
     if (!run.sheet) {
@@ -120,8 +117,8 @@ int ReportCommand::Run(Console& console, const Arguments& arguments) {
     if (const std::optional<int> done = line.Parse(console, arguments)) return *done;
     int status = kAllDone;
     Options options;
-    options.rearSameBefore = line.IsSet(kRearSameBeforeOption);
-    options.rearSameAfter = line.IsSet(kRearSameAfterOption);
+    options.fresh.rearSameAsFrontBefore = line.IsSet(kRearSameBeforeOption);
+    options.fresh.rearSameAsFrontAfter = line.IsSet(kRearSameAfterOption);
     options.output = line.Value(kOutput);
     options.outputDir = line.Value(kOutputDir);
     options.files = line.Files();

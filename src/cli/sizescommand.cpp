@@ -27,7 +27,8 @@ const QString kRimWidthRear = QStringLiteral("rim-width-rear");
 
 struct Options {
     bool json = false;
-    bool rearSameBefore = false;
+    // The form the file is read into: the ticks the command line gives.
+    InputSet fresh;
     SizeLimits limits;
     int limit = 20;  // table lines per axle; 0 lists every size
 };
@@ -91,9 +92,8 @@ QString ReadLimits(const CommandLine& line, Options& options) {
 }
 
 void SearchFile(const Options& options, const FileArgument& file, FileReport& report) {
-    InputSet fresh;
-    fresh.rearSameAsFrontBefore = options.rearSameBefore;
-    const std::optional<InputSet> set = ReadInputArgument(file, fresh, options.json, report);
+    const std::optional<InputSet> set =
+        ReadInputArgument(file, options.fresh, options.json, report);
     if (!set) return;
     const SizeSearch search = FindSizes(*set, options.limits);
     if (!search.missing.isEmpty()) report.status = std::max<int>(report.status, kIncomplete);
@@ -152,7 +152,7 @@ int SizesCommand::Run(Console& console, const Arguments& arguments) {
     if (const std::optional<int> done = line.Parse(console, arguments)) return *done;
     Options options;
     options.json = line.IsSet(kJsonOption);
-    options.rearSameBefore = line.IsSet(kRearSameBeforeOption);
+    options.fresh.rearSameAsFrontBefore = line.IsSet(kRearSameBeforeOption);
     const QString problem = ReadLimits(line, options);
     if (!problem.isEmpty()) return UsageError(console, problem);
     return RunOnFiles(console, line.Files(),
