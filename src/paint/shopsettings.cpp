@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "core/files/statefiles.h"
+
 namespace tarvelo {
 
 namespace {
@@ -22,9 +24,7 @@ constexpr ShopKey kShopKeys[] = {
 }  // namespace
 
 QString ShopSettingsPath() {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/tarvelo/tarvelo.conf");
+    return XdgBaseFolder("XDG_CONFIG_HOME", u"/.config") + QStringLiteral("/tarvelo/tarvelo.conf");
 }
 
 ShopDetails ReadShopDetails(const QString& path) {

@@ -16,7 +16,7 @@ struct ShopDetails {
 };
 
 // $XDG_CONFIG_HOME/tarvelo/tarvelo.conf, or ~/.config/tarvelo/tarvelo.conf when the
-// variable is unset or empty.
+// variable is unset, empty or not an absolute path.
 QString ShopSettingsPath();
 
 // The group [shop] of the settings file (INI, UTF-8), keys name, address1, address2,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include "examplesets.h"
 #include "fixturebytes.h"
 #include "paint/reportpages.h"
+#include "paint/shopsettings.h"
 #include "printers.h"
 
 using namespace tarvelo;
@@ -176,6 +178,19 @@ TEST(ReportPages, LogoOfEachFormatPrintsBeforeTheName) {
         ASSERT_NE(name, nullptr) << logo.toStdString();
         EXPECT_GT(name->box.left(), kReportMargin) << logo.toStdString();
     }
+}
+
+// The shop's settings live under an absolute $XDG_CONFIG_HOME only: a relative one is
+// ignored for ~/.config, as the desktop's rules say, rather than read from wherever the
+// program was started.
+TEST(ShopSettings, PathIgnoresARelativeConfigFolder) {
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "/srv/shop");
+    EXPECT_EQ(ShopSettingsPath(), QStringLiteral("/srv/shop/tarvelo/tarvelo.conf"));
+    qputenv("XDG_CONFIG_HOME", "shop");
+    EXPECT_EQ(ShopSettingsPath(),
+              QDir::homePath() + QStringLiteral("/.config/tarvelo/tarvelo.conf"));
+    qputenv("XDG_CONFIG_HOME", saved);
 }
 
 int main(int argc, char** argv) {

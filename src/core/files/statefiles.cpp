@@ -23,10 +23,13 @@ void SaveRecentList(RecentKind kind, const QStringList& paths) {
 
 }  // namespace
 
+QString XdgBaseFolder(const char* variable, QStringView homeDefault) {
+    const QString folder = qEnvironmentVariable(variable);
+    return QDir::isAbsolutePath(folder) ? folder : QDir::homePath() + homeDefault;
+}
+
 QString StateFolder() {
-    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    const QString base = QDir::isAbsolutePath(state) ? state : QDir::homePath() + u"/.local/state";
-    return QDir::cleanPath(base + u"/tarvelo");
+    return QDir::cleanPath(XdgBaseFolder("XDG_STATE_HOME", u"/.local/state") + u"/tarvelo");
 }
 
 QString LastInputPath() {

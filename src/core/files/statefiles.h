@@ -2,8 +2,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace tarvelo {
+
+// The user's folder that an XDG base variable names ("XDG_STATE_HOME"), or the home
+// folder's default for it ("/.local/state") when the variable is unset, empty or not an
+// absolute path, which the desktop's rules say to ignore.
+QString XdgBaseFolder(const char* variable, QStringView homeDefault);
 
 // What the program keeps between runs for the user, not in any file of theirs: the input
 // form's last entries and the recent files. They live in $XDG_STATE_HOME/tarvelo
