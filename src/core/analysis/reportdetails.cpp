@@ -11,6 +11,11 @@ namespace tarvelo {
 
 namespace {
 
+// A control character of C0, DEL or C1.
+bool IsControl(char32_t c) {
+    return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0);
+}
+
 // How the message names a character: itself in brackets with its code, or its name where
 // it cannot be seen.
 QString CharacterName(char32_t c) {
@@ -19,13 +24,12 @@ QString CharacterName(char32_t c) {
     if (c == U'\r' || c == U'\n' || c == 0x2028 || c == 0x2029 || c == 0x85)
         return QStringLiteral("改行 (%1)").arg(code);
     if (c == U'\t') return QStringLiteral("タブ (%1)").arg(code);
-    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0))
-        return QStringLiteral("制御文字 (%1)").arg(code);
+    if (IsControl(c)) return QStringLiteral("制御文字 (%1)").arg(code);
     return QStringLiteral("「%1」(%2)").arg(QString::fromUcs4(&c, 1), code);
 }
 
 bool IsLineOrControl(char32_t c) {
-    return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029;
+    return IsControl(c) || c == 0x2028 || c == 0x2029;
 }
 
 // Code page 932 writes the character and reads it back as the same character (no
