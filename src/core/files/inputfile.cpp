@@ -117,18 +117,28 @@ bool TakeLoadValue(const LoadBlockLine& place, const QString& text) {
     return value.has_value();
 }
 
+// One value of a block, on its 1-based line: a line that is not code page 932 is named as
+// such; `take` puts the text in its place and says whether it was taken, and a text it
+// refuses is named in `refused`.
+template <typename Take>
+void ReadBlockValue(const QList<FileValue>& values, int line, InputFileContent& content,
+                    QList<int>& refused, Take take) {
+    const FileValue& value = values[line - 1];
+    if (!value.decoded) {
+        content.undecodableLines << line;
+    } else if (!take(value.text)) {
+        refused << line;
+    }
+}
+
 // Reads the block whose mark is on the 1-based line markLine. A file that ends inside it
 // gives the values up to its end.
 void ReadLoadBlock(const QList<FileValue>& values, int markLine, InputFileContent& content) {
     for (const LoadBlockLine& place : LoadBlockLayout(content.load)) {
         const int line = markLine + place.line;
         if (line > values.size()) break;
-        const FileValue& value = values[line - 1];
-        if (!value.decoded) {
-            content.undecodableLines << line;
-        } else if (!TakeLoadValue(place, value.text)) {
-            content.refusedLoadLines << line;
-        }
+        ReadBlockValue(values, line, content, content.refusedLoadLines,
+                       [&place](const QString& text) { return TakeLoadValue(place, text); });
     }
 }
 
@@ -140,14 +150,11 @@ void ReadSameBlock(const QList<FileValue>& values, int markLine, InputFileConten
     for (int i = 0; i < 2; ++i) {
         const int line = markLine + 1 + i;
         if (line > values.size()) break;
-        const FileValue& value = values[line - 1];
-        if (!value.decoded) {
-            content.undecodableLines << line;
-        } else if (value.text == u"1") {
-            *ticks[i] = true;
-        } else if (!value.text.isEmpty() && value.text != u"0") {
-            content.refusedTickLines << line;
-        }
+        ReadBlockValue(values, line, content, content.refusedTickLines,
+                       [tick = ticks[i]](const QString& text) {
+                           if (text == u"1") *tick = true;
+                           return text.isEmpty() || text == u"0" || text == u"1";
+                       });
     }
 }
 
@@ -207,13 +214,10 @@ int ReadReportBlock(const QList<FileValue>& values, qsizetype markIndex,
     qsizetype index = markIndex + 1;
     for (const ReportBlockValue& place : ReportBlockLayout(content.details)) {
         if (index >= values.size() || IsBlockMark(values[index].text)) break;
-        const FileValue& value = values[index];
-        const int line = static_cast<int>(index + 1);
-        if (!value.decoded) {
-            content.undecodableLines << line;
-        } else if (!TakeDetailValue(place, content.details, value.text)) {
-            content.refusedDetailLines << line;
-        }
+        ReadBlockValue(values, static_cast<int>(index + 1), content, content.refusedDetailLines,
+                       [&place, &content](const QString& text) {
+                           return TakeDetailValue(place, content.details, text);
+                       });
         ++index;
     }
     return static_cast<int>(index - markIndex);
