@@ -2,7 +2,7 @@
 //   build/bench/tarvelo_bench
 #include <benchmark/benchmark.h>
 
-#include "core/analysis/runanalysis.h"
+#include "core/analysis/analysis.h"
 #include "core/files/inputfile.h"
 #include "examplesets.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 void BM_RunAnalysis(benchmark::State& state) {
     const InputSet set = AllDifferentSet();
-    for (auto _ : state) benchmark::DoNotOptimize(RunAnalysis(set));
+    for (auto _ : state) benchmark::DoNotOptimize(AnalyseSet(set));
 }
 BENCHMARK(BM_RunAnalysis);
 

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
-#include "core/analysis/runanalysis.h"
+#include "core/analysis/analysis.h"
 #include "core/files/resultfile.h"
 #include "examplesets.h"
 #include "gui/input/form2.h"
@@ -116,7 +116,7 @@ BENCHMARK(BM_AnalysisToResultSheet)->Unit(benchmark::kMillisecond);
 void BM_ViewerOpensResultFile(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("car.rdw"));
-    if (!SaveResultFile(path, *RunAnalysis(tarvelo::testing::AllDifferentSet()).sheet).isEmpty()) {
+    if (!SaveResultFile(path, *AnalyseSet(tarvelo::testing::AllDifferentSet()).sheet).isEmpty()) {
         state.SkipWithError("cannot write the result file");
         return;
     }
@@ -134,7 +134,7 @@ BENCHMARK(BM_ViewerOpensResultFile)->Unit(benchmark::kMillisecond);
 // Ctrl+I on the result sheet: the fitment view of its sheet is made, shown and painted.
 void BM_SheetOpensFitmentView(benchmark::State& state) {
     auto* sheet = new Form4();
-    sheet->ShowResults(*RunAnalysis(tarvelo::testing::AllDifferentSet()).sheet);
+    sheet->ShowResults(*AnalyseSet(tarvelo::testing::AllDifferentSet()).sheet);
     sheet->show();
     Settle();
     auto* item = sheet->findChild<QAction*>(QStringLiteral("mnuFitment"));

@@ -8,8 +8,7 @@
 #include "cli/jsonreport.h"
 #include "cli/tablereport.h"
 #include "core/analysis/entrylabels.h"
-#include "core/analysis/runanalysis.h"
-#include "core/analysis/summary.h"
+#include "core/analysis/analysis.h"
 #include "core/files/inputfile.h"
 #include "core/files/resultfile.h"
 
@@ -51,12 +50,12 @@ void AnalyseFile(const Options& options, const FileArgument& file, FileReport& r
     if (!read) return;
     const InputSet& set = *read;
 
-    const AnalysisRun run = RunAnalysis(set);
-    if (!run.sheet) {
-        const QStringList labels = EntryLabels(run.missing);
+    const Analysis analysis = AnalyseSet(set);
+    if (!analysis.IsComplete()) {
+        const QStringList labels = EntryLabels(analysis.missing);
         if (options.json) {
             JsonWriter json(report.out);
-            WriteIncompleteAnalysis(json, file.shown, run.missing, labels, set.details);
+            WriteIncompleteAnalysis(json, file.shown, analysis.missing, labels, set.details);
         } else {
             report.out += TableIncomplete(file.shown, labels).toStdString();
         }
@@ -64,15 +63,15 @@ void AnalyseFile(const Options& options, const FileArgument& file, FileReport& r
         return;
     }
 
-    const ResultSummary summary = SummariseAnalysis(set, *run.sheet);
     if (options.json) {
         JsonWriter json(report.out);
-        WriteCompleteAnalysis(json, file.shown, *run.sheet, summary, set.load, set.details);
+        WriteCompleteAnalysis(json, file.shown, analysis, set.details);
     } else {
-        report.out += TableSheet(file.shown, *run.sheet, summary, &set.load).toStdString();
+        report.out += TableSheet(file.shown, analysis, true).toStdString();
     }
     if (options.save) {
-        const QString error = SaveResultFile(QString::fromUtf8(options.saveResult), *run.sheet);
+        const QString error =
+            SaveResultFile(QString::fromUtf8(options.saveResult), *analysis.sheet);
         if (!error.isEmpty())
             ReportNotSaved(report, QStringLiteral("the result file"), options.saveResult, error);
     }

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/analysis/entrylabels.h"
-#include "core/analysis/loadcapacity.h"
 #include "core/analysis/numbers.h"
 
 namespace tarvelo::cli {
@@ -43,8 +42,8 @@ void WriteBand(JsonWriter& json, int band, const QString& judgement) {
 }
 
 // "load": the axle's load check, or null unless it has every value the check needs.
-void WriteAxleLoad(JsonWriter& json, const AxleLoadValues& values) {
-    const std::optional<AxleLoadResult> result = CheckAxleLoad(values);
+void WriteAxleLoad(JsonWriter& json, const AxleLoadValues& values,
+                   const std::optional<AxleLoadResult>& result) {
     if (!result) {
         json.Key("load");
         json.Null();
@@ -64,8 +63,13 @@ void WriteAxleLoad(JsonWriter& json, const AxleLoadValues& values) {
     json.EndObject();
 }
 
+struct AxleLoad {
+    const AxleLoadValues& values;
+    const std::optional<AxleLoadResult>& result;
+};
+
 void WriteAxle(JsonWriter& json, QByteArrayView key, const AxleSummary& axle,
-               const AxleLoadValues* load) {
+               const std::optional<AxleLoad>& load) {
     json.BeginObject(key);
     json.Number("diameterBeforeMm", axle.diameterBeforeMm);
     json.Number("diameterAfterMm", axle.diameterAfterMm);
@@ -84,7 +88,7 @@ void WriteAxle(JsonWriter& json, QByteArrayView key, const AxleSummary& axle,
     json.Number("widthOnRimAfterMm", axle.widthOnRimAfterMm);
     json.Word("rimFitBefore", axle.rimFitBefore);
     json.Word("rimFitAfter", axle.rimFitAfter);
-    if (load) WriteAxleLoad(json, *load);
+    if (load) WriteAxleLoad(json, load->values, load->result);
     json.EndObject();
 }
 
@@ -106,6 +110,20 @@ void WriteMissing(JsonWriter& json, const QStringList& missing, const QStringLis
     WriteStrings(json, missing);
     json.Key("missingLabels");
     WriteStrings(json, missingLabels);
+}
+
+// "findings": every check at every place, in their order.
+void WriteFindings(JsonWriter& json, const QList<Finding>& findings) {
+    json.BeginArray("findings");
+    for (const Finding& f : findings) {
+        json.BeginObject();
+        json.Word("check", f.check);
+        json.Word("where", PlaceKey(f.where));
+        json.Word("level", LevelKey(f.level));
+        json.String("text", f.text);
+        json.EndObject();
+    }
+    json.EndArray();
 }
 
 void WriteCandidate(JsonWriter& json, const SizeCandidate& c) {
@@ -130,7 +148,7 @@ void WriteCandidate(JsonWriter& json, const SizeCandidate& c) {
 
 void WriteAxleSizes(JsonWriter& json, QByteArrayView key, const AxleSizes& axle) {
     json.BeginObject(key);
-    json.String("before", SizeText(axle.before));
+    json.String("before", TyreText(axle.before));
     json.Number("diameterBeforeMm", FormatOneDecimal(axle.diameterBeforeMm));
     json.BeginArray("candidates");
     for (const SizeCandidate& c : axle.candidates) WriteCandidate(json, c);
@@ -179,16 +197,25 @@ void WriteFields(JsonWriter& json, const ResultSheet& sheet, SheetNames names) {
     json.EndObject();
 }
 
-void WriteSummary(JsonWriter& json, const ResultSummary& summary, const LoadValues* load) {
+void WriteSummary(JsonWriter& json, const Analysis& analysis, bool withLoad) {
+    const ResultSummary& summary = analysis.summary;
+    const LoadValues& load = analysis.loadValues;
+    const auto axleLoad = [&](int axle) -> std::optional<AxleLoad> {
+        if (!withLoad) return std::nullopt;
+        return AxleLoad{axle == 0 ? load.front : load.rear,
+                        analysis.load[static_cast<size_t>(axle)]};
+    };
     json.BeginObject("summary");
     json.String("verdict", summary.ok ? u"OK" : u"NG");
+    json.Word("overall", LevelKey(analysis.overall));
     json.BeginObject("axles");
-    WriteAxle(json, "front", summary.axles[0], load ? &load->front : nullptr);
-    WriteAxle(json, "rear", summary.axles[1], load ? &load->rear : nullptr);
+    WriteAxle(json, "front", summary.axles[0], axleLoad(0));
+    WriteAxle(json, "rear", summary.axles[1], axleLoad(1));
     json.EndObject();
     json.BeginObject("corners");
     for (Corner c : kCorners) WriteCorner(json, CornerId(c), summary.corners[c]);
     json.EndObject();
+    WriteFindings(json, analysis.findings);
     json.EndObject();
 }
 
@@ -225,14 +252,13 @@ void WriteDetails(JsonWriter& json, const ReportDetails& d) {
     json.EndObject();
 }
 
-void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const ResultSheet& sheet,
-                           const ResultSummary& summary, const LoadValues& load,
+void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const Analysis& analysis,
                            const ReportDetails& details) {
     BeginFileObject(json, file);
     json.Bool("complete", true);
     WriteMissing(json, {}, {});
-    WriteFields(json, sheet, SheetNames::ResultSheet);
-    WriteSummary(json, summary, &load);
+    WriteFields(json, *analysis.sheet, SheetNames::ResultSheet);
+    WriteSummary(json, analysis, true);
     WriteDetails(json, details);
     EndFileObject(json);
 }
@@ -248,11 +274,10 @@ void WriteIncompleteAnalysis(JsonWriter& json, QStringView file, const QStringLi
     EndFileObject(json);
 }
 
-void WriteViewedResult(JsonWriter& json, QStringView file, const ResultSheet& sheet,
-                       const ResultSummary& summary) {
+void WriteViewedResult(JsonWriter& json, QStringView file, const Analysis& analysis) {
     BeginFileObject(json, file);
-    WriteFields(json, sheet, SheetNames::Viewer);
-    WriteSummary(json, summary);
+    WriteFields(json, *analysis.sheet, SheetNames::Viewer);
+    WriteSummary(json, analysis, false);
     EndFileObject(json);
 }
 

@@ -4,7 +4,7 @@
 #include <QStringView>
 
 #include "cli/jsonwriter.h"
-#include "core/analysis/loadvalues.h"
+#include "core/analysis/analysis.h"
 #include "core/analysis/reportdetails.h"
 #include "core/analysis/resultsheet.h"
 #include "core/analysis/sizefinder.h"
@@ -30,10 +30,11 @@ void WriteStrings(JsonWriter& json, const QStringList& texts);
 enum class SheetNames { ResultSheet, Viewer };
 void WriteFields(JsonWriter& json, const ResultSheet& sheet, SheetNames names);
 
-// "summary": the verdict, both axles and the four corners with plain numbers and words.
-// Given the load values of the set analysed, each axle has "load" too: the load check's
-// object, or null when the axle lacks a value it needs. A result file has no load values.
-void WriteSummary(JsonWriter& json, const ResultSummary& summary, const LoadValues* load = nullptr);
+// "summary": the sheet's verdict, the judgement over every check, both axles and the four
+// corners with plain numbers and words, and every finding. With the load (a set analysed),
+// each axle has "load" too: the load check's object, or null when the axle lacks a value it
+// needs. A result file has no load values.
+void WriteSummary(JsonWriter& json, const Analysis& analysis, bool withLoad);
 
 // "details": the report details of the set analysed, or null when it has none.
 void WriteDetails(JsonWriter& json, const ReportDetails& details);
@@ -41,16 +42,14 @@ void WriteDetails(JsonWriter& json, const ReportDetails& details);
 // The whole line of one file:
 // analyse, complete: {"schema":1,"file":…,"complete":true,"missing":[],"missingLabels":[],
 //   "fields":{…},"summary":{…},"details":…}
-void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const ResultSheet& sheet,
-                           const ResultSummary& summary, const LoadValues& load,
+void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const Analysis& analysis,
                            const ReportDetails& details);
 // analyse, incomplete: {"schema":1,"file":…,"complete":false,"missing":[…],
 //   "missingLabels":[…],"fields":{},"details":…}
 void WriteIncompleteAnalysis(JsonWriter& json, QStringView file, const QStringList& missing,
                              const QStringList& missingLabels, const ReportDetails& details);
 // view: {"schema":1,"file":…,"fields":{…},"summary":{…}}
-void WriteViewedResult(JsonWriter& json, QStringView file, const ResultSheet& sheet,
-                       const ResultSummary& summary);
+void WriteViewedResult(JsonWriter& json, QStringView file, const Analysis& analysis);
 
 // sizes: {"schema":1,"file":…,"complete":…,"missing":[…],"missingLabels":[…],
 //   "axles":{"front":{…},"rear":{…}}}, with every size kept; an incomplete set gives no axles.

@@ -7,11 +7,11 @@
 #include "cli/fileargument.h"
 #include "cli/inputargument.h"
 #include "core/analysis/entrylabels.h"
-#include "core/analysis/runanalysis.h"
+#include "core/analysis/analysis.h"
 #include "core/files/datafile.h"
 #include "paint/reportcontent.h"
 #include "paint/reportpages.h"
-#include "paint/shopsettings.h"
+#include "core/files/shopsettings.h"
 
 namespace tarvelo::cli {
 
@@ -60,20 +60,21 @@ QString OptionsProblem(const Options& options, bool outputGiven, bool dirGiven) 
     return QString();
 }
 
-void ReportFile(const Options& options, const ShopDetails& shop, const FileArgument& file,
+void ReportFile(const Options& options, const ReportContent& shop, const FileArgument& file,
                 Console& console, FileReport& report) {
     const std::optional<InputSet> set = ReadInputArgument(file, options.fresh, false, report);
     if (!set) return;
-    const AnalysisRun run = RunAnalysis(*set);
-    if (!run.sheet) {
+    const Analysis analysis = AnalyseSet(*set);
+    if (!analysis.IsComplete()) {
         report.complaints << QStringLiteral("%1: the input set is incomplete, no report: %2")
                                  .arg(file.shown,
-                                      EntryLabels(run.missing).join(QStringLiteral("、")));
+                                      EntryLabels(analysis.missing).join(QStringLiteral("、")));
         report.status = std::max<int>(report.status, kIncomplete);
         return;
     }
-    ReportContent content = ReportContentOf(*set, *run.sheet);
-    content.shop = shop;
+    ReportContent content = ReportContentOf(set->details, analysis);
+    content.shop = shop.shop;
+    content.logo = shop.logo;
     if (options.date.isValid()) content.date = options.date;
     const QByteArray pdf = ReportPdf(content);
     const QByteArray output = OutputOf(options, file.name);
@@ -131,7 +132,14 @@ int ReportCommand::Run(Console& console, const Arguments& arguments) {
     const QString problem = OptionsProblem(options, line.IsSet(kOutput), line.IsSet(kOutputDir));
     if (!problem.isEmpty()) return UsageError(console, problem);
 
-    const ShopDetails shop = ReadShopDetails();
+    // The shop and its logo are read once for every file; a logo that cannot be read leaves
+    // the reports without it.
+    ReportContent shop;
+    SetShop(shop, ReadShopDetails());
+    if (!shop.logoProblem.isEmpty()) {
+        console.Complain(QStringLiteral("the shop's logo %1 is left out of the reports: %2")
+                             .arg(shop.shop.logo, shop.logoProblem));
+    }
     // One file after another: the pages are painted with the program's fonts, which are
     // not shared between threads.
     for (const QByteArray& name : options.files) {

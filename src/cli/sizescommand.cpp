@@ -95,7 +95,7 @@ void SearchFile(const Options& options, const FileArgument& file, FileReport& re
     const std::optional<InputSet> set =
         ReadInputArgument(file, options.fresh, options.json, report);
     if (!set) return;
-    const SizeSearch search = FindSizes(*set, options.limits);
+    const SizeSearch search = FindSizes(AnalyseSet(*set), options.limits);
     if (!search.missing.isEmpty()) report.status = std::max<int>(report.status, kIncomplete);
     if (options.json) {
         JsonWriter json(report.out);

@@ -6,7 +6,6 @@
 #include "cli/terminaltext.h"
 #include "core/analysis/entrylabels.h"
 #include "core/analysis/fitment.h"
-#include "core/analysis/loadcapacity.h"
 #include "core/analysis/numbers.h"
 #include "core/analysis/runanalysis.h"
 
@@ -84,27 +83,23 @@ QString FitmentCornerLine(const CornerSummary& corner, const AxleSummary& axle) 
     return line;
 }
 
-// "91 JATMA（標準）"
-QString RatingText(const TyreLoadRating& rating) {
-    return QString::number(rating.loadIndex) + u' ' + StandardLabel(*rating.standard);
+// "負荷能力（目安）：前輪  指定空気圧 230 kPa　変更前 91 JATMA 600 kg → 変更後 91 XL 280 kPa
+// 600 kg  OK  空気圧を280kPaにすれば…", or nothing when the axle has no check.
+QString LoadLine(const char16_t* axle, const AxleLoadValues& values,
+                 const std::optional<AxleLoadResult>& result) {
+    if (!result) return QString();
+    return u"負荷能力（目安）：" + QString::fromUtf16(axle) + u"  " +
+           LoadCheckText(values, *result) + u"  " + result->judgement.text + u"  " +
+           result->judgement.comment;
 }
 
-// "負荷能力（目安）：前輪  指定空気圧 230 kPa  変更前 91 JATMA（標準） 600 kg ≫ 変更後 91
-// ETRTO XL（エクストラロード） 280 kPa 600 kg  OK  空気圧を280kPaにすれば…", or nothing
-// when the axle lacks a value the check needs.
-QString LoadLine(const char16_t* axle, const AxleLoadValues& values) {
-    const std::optional<AxleLoadResult> result = CheckAxleLoad(values);
-    if (!result) return QString();
-    const QString after =
-        result->recommendedPressureKpa
-            ? QString(QString::number(*result->recommendedPressureKpa) + u" kPa " +
-                      QString::number(result->capacityAfterKg) + u" kg")
-            : QString(u"最大 " + QString::number(result->maxCapacityAfterKg) + u" kg");
-    return u"負荷能力（目安）：" + QString::fromUtf16(axle) + u"  指定空気圧 " +
-           QString::number(values.specifiedPressureKpa) + u" kPa  変更前 " +
-           RatingText(values.before) + u' ' + QString::number(result->capacityBeforeKg) +
-           u" kg ≫ 変更後 " + RatingText(values.after) + u' ' + after + u"  " +
-           result->judgement.text + u"  " + result->judgement.comment;
+// "全項目の判定  N G" and a line for each finding that is not OK:
+// "  NG  前輪（左）：ホイールが車体外側".
+QString OverallLines(const Analysis& analysis) {
+    QString out = u"全項目の判定  " + OverallText(analysis.overall) + u'\n';
+    for (const Finding& f : analysis.Problems())
+        out += u"  " + LevelText(f.level) + u"  " + PlaceCaption(f.where) + u"：" + f.text + u'\n';
+    return out;
 }
 
 // --- The size finder ---
@@ -149,7 +144,7 @@ QStringList SizeCells(const SizeCandidate& c) {
 
 QString TableAxle(const QString& caption, const AxleSizes& axle, int limit,
                   const std::optional<double>& rimWidth) {
-    QString out = caption + QStringLiteral(" ： 変更前 ") + SizeText(axle.before) +
+    QString out = caption + QStringLiteral(" ： 変更前 ") + TyreText(axle.before) +
                   QStringLiteral("  外径 ") + FormatOneDecimal(axle.diameterBeforeMm) +
                   QStringLiteral("mm\n");
     if (axle.candidates.empty()) return out + QStringLiteral("  条件に合うサイズはありません。\n");
@@ -201,8 +196,10 @@ QString LimitsLine(const SizeLimits& limits) {
 
 }  // namespace
 
-QByteArray TableSheet(const QString& file, const ResultSheet& s, const ResultSummary& summary,
-                      const LoadValues* load) {
+QByteArray TableSheet(const QString& file, const Analysis& analysis, bool withLoad) {
+    const ResultSheet& s = *analysis.sheet;
+    const ResultSummary& summary = analysis.summary;
+    const LoadValues& load = analysis.loadValues;
     struct AxleCaption {
         const AxleFields& fields;
         const char16_t* caption;
@@ -234,8 +231,9 @@ QByteArray TableSheet(const QString& file, const ResultSheet& s, const ResultSum
         const QString speed = SpeedLine(summary.axles[i]);
         if (!speed.isEmpty()) out += speed + u'\n';
         out += FitmentAxleLine(summary.axles[i]) + u'\n';
-        if (load) {
-            const QString loadLine = LoadLine(axles[i].axle, i == 0 ? load->front : load->rear);
+        if (withLoad) {
+            const QString loadLine =
+                LoadLine(axles[i].axle, i == 0 ? load.front : load.rear, analysis.load[i]);
             if (!loadLine.isEmpty()) out += loadLine + u'\n';
         }
     }
@@ -250,6 +248,7 @@ QByteArray TableSheet(const QString& file, const ResultSheet& s, const ResultSum
                u'\n';
     }
     out += u"総合判定  " + Shown(s[Field::RESULT_TXT].text) + u"\n";
+    out += OverallLines(analysis);
     return out.toUtf8();
 }
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/analysis/loadvalues.h"
+#include "core/analysis/analysis.h"
 #include "core/analysis/resultsheet.h"
 #include "core/analysis/sizefinder.h"
 #include "core/analysis/summary.h"
@@ -12,10 +12,10 @@
 namespace tarvelo::cli {
 
 // The result sheet as a readable Japanese table, with the 40 km/h reading under each
-// axle and, given the set's load values, the load check of each axle that has one. Texts
-// from files show control characters as escapes.
-QByteArray TableSheet(const QString& file, const ResultSheet& sheet, const ResultSummary& summary,
-                      const LoadValues* load = nullptr);
+// axle and, with the load (a set analysed), the load check of each axle that has one; then
+// the judgement over every check and a line for each finding that is not OK. Texts from
+// files show control characters as escapes.
+QByteArray TableSheet(const QString& file, const Analysis& analysis, bool withLoad);
 
 // The input form's warning and the missing entries as the form names them.
 QByteArray TableIncomplete(const QString& file, const QStringList& missingLabels);

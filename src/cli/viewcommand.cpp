@@ -6,7 +6,7 @@
 #include "cli/tablereport.h"
 #include "core/files/resultfile.h"
 #include "core/files/viewerjudgement.h"
-#include "core/files/viewersummary.h"
+#include "core/analysis/analysis.h"
 
 namespace tarvelo::cli {
 
@@ -36,12 +36,12 @@ void ViewFile(bool asJson, const FileArgument& file, FileReport& report) {
     ResultSheet sheet = ResultSheet::Blank();
     PutIntoSheet(content, sheet);
     WorkOutStoredResults(sheet);
-    const ResultSummary summary = SummariseStoredResults(sheet);
+    const Analysis analysis = StoredAnalysis(sheet);
     if (asJson) {
         JsonWriter json(report.out);
-        WriteViewedResult(json, file.shown, sheet, summary);
+        WriteViewedResult(json, file.shown, analysis);
     } else {
-        report.out += TableSheet(file.shown, sheet, summary).toStdString();
+        report.out += TableSheet(file.shown, analysis, false).toStdString();
     }
 }
 

@@ -1,36 +1,28 @@
 #include "paint/reportcontent.h"
 
-#include "core/analysis/runanalysis.h"
-#include "core/files/viewersummary.h"
+#include "paint/logo.h"
 
 namespace tarvelo {
 
-ReportContent ReportContentOf(const InputSet& set, const ResultSheet& sheet) {
+ReportContent ReportContentOf(const ReportDetails& details, const Analysis& analysis) {
     ReportContent content;
-    content.details = set.details;
+    content.details = details;
     content.date = QDate::currentDate();
-    content.sheet = sheet;
-    content.summary = SummariseAnalysis(set, sheet);
-    content.fitmentInput = FitmentInputOf(set);
-    content.figures = FitmentOf(content.fitmentInput);
-    content.load = set.load;
+    content.analysis = analysis;
     return content;
 }
 
-std::optional<ReportContent> ReportContentOf(const InputSet& set) {
-    const AnalysisRun run = RunAnalysis(set);
-    if (!run.sheet) return std::nullopt;
-    return ReportContentOf(set, *run.sheet);
+ReportContent StoredReportContent(const Analysis& analysis) {
+    ReportContent content = ReportContentOf({}, analysis);
+    content.fromResultFile = true;
+    return content;
 }
 
-ReportContent StoredReportContent(const ResultSheet& sheet) {
-    ReportContent content;
-    content.date = QDate::currentDate();
-    content.sheet = sheet;
-    content.summary = SummariseStoredResults(sheet);
-    content.fitmentInput = StoredFitmentInput(sheet);
-    content.figures = FitmentOf(content.fitmentInput);
-    return content;
+void SetShop(ReportContent& content, const ShopDetails& shop) {
+    content.shop = shop;
+    const Logo logo = ReadLogo(shop.logo);
+    content.logo = logo.image;
+    content.logoProblem = logo.reason;
 }
 
 }  // namespace tarvelo

@@ -1,36 +1,36 @@
 #pragma once
 
 #include <QDate>
-#include <optional>
+#include <QImage>
+#include <QString>
 
-#include "core/analysis/fitment.h"
+#include "core/analysis/analysis.h"
 #include "core/analysis/inputset.h"
 #include "core/analysis/resultsheet.h"
-#include "core/analysis/summary.h"
-#include "paint/shopsettings.h"
+#include "core/files/shopsettings.h"
 
 namespace tarvelo {
 
-// Everything a report prints: the shop, the details, the date, the sheet of the analysis
-// with its figures, the wheels and tyres, and the load values when the set has them.
+// Everything a report prints: the shop with its logo read once, the details, the date and
+// the analysis.
 struct ReportContent {
     ShopDetails shop;
+    QImage logo;
+    // Why the shop's logo could not be read, or empty.
+    QString logoProblem;
     ReportDetails details;
     QDate date;
-    ResultSheet sheet;
-    ResultSummary summary;
-    FitmentInput fitmentInput;
-    FitmentFigures figures;
-    LoadValues load;
+    Analysis analysis;
+    // The analysis came from a result file, which keeps no load values and no details.
+    bool fromResultFile = false;
 };
 
-// The report of a set and the sheet it was analysed into (the input form, the result sheet
-// and the command line); the load values and details are the set's.
-ReportContent ReportContentOf(const InputSet& set, const ResultSheet& sheet);
-// The report of a complete set, or nothing when the set is incomplete.
-std::optional<ReportContent> ReportContentOf(const InputSet& set);
-// The report of a result file's sheet (the viewer): the sizes from its stored texts, no
-// load values, no details.
-ReportContent StoredReportContent(const ResultSheet& sheet);
+// The report of a set's analysis (the input form, the result sheet and the command line);
+// the details are the set's.
+ReportContent ReportContentOf(const ReportDetails& details, const Analysis& analysis);
+// The report of a result file's analysis (the viewer): no load values, no details.
+ReportContent StoredReportContent(const Analysis& analysis);
+// Puts the shop into the content and reads its logo, once.
+void SetShop(ReportContent& content, const ShopDetails& shop);
 
 }  // namespace tarvelo

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
-#include <QImageReader>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -14,63 +13,21 @@
 #include "core/analysis/inputset.h"
 #include "core/analysis/loadcapacity.h"
 #include "core/analysis/numbers.h"
+#include "core/analysis/sizetexts.h"
 #include "paint/cornerpainter.h"
+#include "paint/reportlayout.h"
 
 namespace tarvelo {
 
+using namespace report;
+
 namespace {
-
-constexpr double kLeft = kReportMargin;
-constexpr double kRight = kReportPageWidth - kReportMargin;
-constexpr double kWidth = kRight - kLeft;
-// Two entries side by side: each half of the width, the label's part of it, the right one's x.
-constexpr double kHalf = kWidth / 2;
-constexpr double kEntryLabel = 250;
-constexpr double kRightHalf = kLeft + kHalf;
-constexpr double kBottom = kReportPageHeight - kReportMargin;
-constexpr double kRowHeight = 58;
-constexpr double kCellPad = 12;
-// Tenths of a millimetre in a point.
-constexpr double kUnitsPerPt = 254.0 / 72.0;
-
-const QColor kInk(0, 0, 0);
-const QColor kGreyInk(80, 80, 80);
-const QColor kRuleColour(120, 120, 120);
-const QColor kBandColour(55, 55, 60);
-const QColor kHeadingFill(228, 228, 228);
-
-QColor ToColour(Rgb rgb) {
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
 
 QString WithUnit(const QString& number, const QString& unit) {
     return number.isEmpty() ? QString() : number + u' ' + unit;
 }
 
-QString WheelText(const SpecValues& v) {
-    return ShortNumberText(v.rimDiameterInch) + u'×' + ShortNumberText(v.rimWidthInch) +
-           QStringLiteral("J ") + SignedNumberText(v.offsetMm, ShortNumberText(v.offsetMm));
-}
 
-QString TyreText(const SpecValues& v) {
-    return ShortNumberText(v.tyreWidthMm) + u'/' + ShortNumberText(v.aspectRatioPct) + u'R' +
-           ShortNumberText(v.rimDiameterInch);
-}
-
-QString RimFitWords(const QString& key) {
-    const std::optional<RimFit> fit = RimFitFromKey(key);
-    return fit ? RimFitText(*fit) : QString();
-}
-
-QString RimText(const QString& inch) {
-    return inch.isEmpty() ? QString() : RimWidthText(inch.toDouble());
-}
-
-QString RatingText(const TyreLoadRating& rating) {
-    if (rating.loadIndex == 0) return {};
-    return QString::number(rating.loadIndex) +
-           (rating.standard ? u' ' + StandardKey(*rating.standard) : QString());
-}
 
 QString ThousandsText(int value) {
     QString digits = QString::number(value);
@@ -78,184 +35,12 @@ QString ThousandsText(int value) {
     return digits;
 }
 
-// Draws the page's texts, shapes and pictures, and records every text it drew.
-class Page {
-  public:
-    Page(QPainter& painter, int page, ReportPainting& painting)
-        : p_(painter), page_(page), painting_(painting) {}
-
-    // How a text is set in a box of the given width: one line if it fits at any size down to
-    // 7 pt, else broken into lines at 7 pt (between words where it can, anywhere where it
-    // must).
-    struct Setting {
-        QFont font;
-        int flags;
-        double height;  // of the lines, at the width given
-    };
-    static Setting Set(double width, const QString& text, double pt, int align, bool bold) {
-        QFont font = ReportFont(pt, bold);
-        int flags = align | Qt::AlignVCenter;
-        double size = pt;
-        while (size > kReportSmallestPt && QFontMetricsF(font).horizontalAdvance(text) > width) {
-            size = std::max(kReportSmallestPt, size - 0.5);
-            font = ReportFont(size, bold);
-        }
-        const QRectF room(0, 0, width, 100000);
-        if (QFontMetricsF(font).horizontalAdvance(text) > width) {
-            flags |= Qt::TextWordWrap;
-            if (QFontMetricsF(font).boundingRect(room, flags, text).width() > width)
-                flags = (flags & ~Qt::TextWordWrap) | Qt::TextWrapAnywhere;
-        }
-        return {font, flags, QFontMetricsF(font).boundingRect(room, flags, text).height()};
-    }
-
-    // A text in its box: it shrinks to fit, down to 7 pt, then breaks into lines.
-    void Text(const QRectF& box, const QString& text, double pt, int align = Qt::AlignLeft,
-              bool bold = false, const QColor& colour = kInk) {
-        if (text.isEmpty()) return;
-        const Setting set = Set(box.width(), text, pt, align, bold);
-        p_.setFont(set.font);
-        p_.setPen(colour);
-        p_.drawText(box, set.flags, text);
-        painting_.texts.push_back({page_, box, text, set.font, set.flags});
-    }
-
-    void Rule(double y, double x1 = kLeft, double x2 = kRight, double width = 2,
-              const QColor& colour = kRuleColour) {
-        p_.setPen(QPen(colour, width));
-        p_.drawLine(QPointF(x1, y), QPointF(x2, y));
-    }
-
-    void Frame(const QRectF& r, double width = 2, const QColor& colour = kRuleColour) {
-        p_.setPen(QPen(colour, width));
-        p_.setBrush(Qt::NoBrush);
-        p_.drawRect(r);
-    }
-
-    void Fill(const QRectF& r, const QColor& colour) { p_.fillRect(r, colour); }
-
-    // A block's heading: a grey band with a dark mark and the title; returns the y below.
-    double Heading(double y, const QString& title) {
-        Fill(QRectF(kLeft, y, kWidth, 48), kHeadingFill);
-        Fill(QRectF(kLeft, y, 14, 48), kBandColour);
-        Text(QRectF(kLeft + 34, y, kWidth - 40, 48), title, 10.5, Qt::AlignLeft, true);
-        return y + 48 + 10;
-    }
-
-    // A label and a value on an underline to fill in by hand when the value is empty.
-    struct Entry {
-        Entry(double x, double labelWidth, double width, const QString& label, const QString& value,
-              int align = Qt::AlignLeft, const QString& after = {})
-            : x(x),
-              labelWidth(labelWidth),
-              width(width),
-              label(label),
-              value(value),
-              align(align),
-              after(after) {}
-        double x;
-        double labelWidth;
-        double width;
-        QString label;
-        QString value;
-        int align;
-        QString after;  // a word after the value ("様")
-        double AfterWidth() const { return after.isEmpty() ? 0 : 70; }
-        double ValueWidth() const { return width - labelWidth - AfterWidth() - kCellPad; }
-    };
-    // A row of entries, as high as its longest value needs (one line, or the lines a long
-    // value breaks into); returns the y below it.
-    double Entries(double y, const std::vector<Entry>& entries) {
-        double height = kRowHeight;
-        for (const Entry& e : entries) {
-            if (!e.value.isEmpty())
-                height =
-                    std::max(height, Set(e.ValueWidth(), e.value, 10.5, e.align, false).height + 8);
-        }
-        for (const Entry& e : entries) {
-            Text(QRectF(e.x, y, e.labelWidth - kCellPad, height), e.label, 8.5, Qt::AlignLeft,
-                 false, kGreyInk);
-            Text(QRectF(e.x + e.labelWidth, y + 2, e.ValueWidth(), height - 6), e.value, 10.5,
-                 e.align);
-            if (!e.after.isEmpty())
-                Text(QRectF(e.x + e.width - e.AfterWidth() - kCellPad, y, e.AfterWidth(), height),
-                     e.after, 10.5, Qt::AlignRight);
-            Rule(y + height - 4, e.x + e.labelWidth - 4, e.x + e.width - kCellPad, 1.5);
-        }
-        return y + height;
-    }
-
-    // A judgement: its colour as a swatch, and its words beside it.
-    void Judgement(const QRectF& cell, const FieldValue& value) {
-        if (value.text.isEmpty()) return;
-        const QRectF swatch(cell.left() + kCellPad, cell.center().y() - 20, 80, 40);
-        Fill(swatch, ToColour(value.background));
-        Frame(swatch, 1.5, kInk);
-        // Black on the colour: a red "NG" on pink would fade to grey on grey in a
-        // black-and-white copy.
-        Text(swatch, value.text, 9, Qt::AlignHCenter, true);
-        // The legend's words, so that a black-and-white copy says it too.
-        const QString meaning = JudgementMeaning(value.background);
-        Text(QRectF(swatch.right() + kCellPad, cell.top(),
-                    cell.right() - swatch.right() - 2 * kCellPad, cell.height()),
-             meaning, 9);
-    }
-
-    // A table: column widths, a header row and rows of cells; numbers right-aligned.
-    struct Column {
-        double width;
-        QString title;
-        int align = Qt::AlignLeft;
-    };
-    double TableHeader(double y, const std::vector<Column>& columns, double height = 50) {
-        double x = kLeft;
-        Fill(QRectF(kLeft, y, kWidth, height), QColor(242, 242, 242));
-        for (const Column& c : columns) {
-            Text(QRectF(x + kCellPad, y, c.width - 2 * kCellPad, height), c.title, 8.5,
-                 Qt::AlignHCenter, false, kGreyInk);
-            x += c.width;
-        }
-        Rule(y, kLeft, kRight, 3, kInk);
-        Rule(y + height, kLeft, kRight, 1.5);
-        return y + height;
-    }
-    double TableRow(double y, const std::vector<Column>& columns, const QStringList& cells,
-                    double height = kRowHeight, double pt = 9.5) {
-        double x = kLeft;
-        for (qsizetype i = 0; i < cells.size() && i < qsizetype(columns.size()); ++i) {
-            const Column& c = columns[static_cast<size_t>(i)];
-            Text(QRectF(x + kCellPad, y, c.width - 2 * kCellPad, height), cells[i], i == 0 ? 9 : pt,
-                 c.align, i == 0);
-            x += c.width;
-        }
-        Rule(y + height, kLeft, kRight, 1);
-        return y + height;
-    }
-    // The x where a column starts.
-    static double ColumnX(const std::vector<Column>& columns, size_t index) {
-        double x = kLeft;
-        for (size_t i = 0; i < index; ++i) x += columns[i].width;
-        return x;
-    }
-
-    QPainter& painter() { return p_; }
-
-  private:
-    QPainter& p_;
-    int page_;
-    ReportPainting& painting_;
-};
-
-constexpr int kNumber = Qt::AlignRight;
-
 void PaintHeading(Page& page, const ReportContent& c) {
     const ShopDetails& shop = c.shop;
     double x = kLeft;
-    // The logo, when it can be read; a missing or broken one prints nothing.
-    if (!shop.logo.isEmpty()) {
-        QImageReader reader(shop.logo);
-        reader.setAutoTransform(true);
-        const QImage logo = reader.read();
+    // The logo, read once with the content; a missing or broken one prints nothing.
+    {
+        const QImage& logo = c.logo;
         if (!logo.isNull()) {
             const QRectF box(kLeft, kReportMargin, 260, 200);
             QSizeF size = logo.size();
@@ -319,9 +104,9 @@ double PaintSizes(Page& page, const ReportContent& c, double y) {
                                             {w, QStringLiteral("後輪　変更後")}};
     y = page.TableHeader(y, columns);
     // By column: front before, front after, rear before, rear after.
-    std::array<std::optional<SpecValues>, 4> specs{
-        c.fitmentInput.before[0], c.fitmentInput.after[0], c.fitmentInput.before[1],
-        c.fitmentInput.after[1]};
+    const FitmentInput& input = c.analysis.fitmentInput;
+    std::array<std::optional<SpecValues>, 4> specs{input.before[0], input.after[0],
+                                                   input.before[1], input.after[1]};
     const auto row = [&](const QString& title, auto cellOf, double height = kRowHeight,
                          int align = Qt::AlignLeft) {
         QStringList cells{title};
@@ -330,8 +115,14 @@ double PaintSizes(Page& page, const ReportContent& c, double y) {
         for (size_t i = 1; i < aligned.size(); ++i) aligned[i].align = align;
         y = page.TableRow(y, aligned, cells, height);
     };
-    const auto axle = [&c](size_t i) -> const AxleSummary& { return c.summary.axles[i / 2]; };
+    const auto axle = [&c](size_t i) -> const AxleSummary& {
+        return c.analysis.summary.axles[i / 2];
+    };
     const auto after = [](size_t i) { return i % 2 == 1; };
+    const auto wheel = [&c, &after](size_t i) -> const std::optional<WheelFitment>& {
+        const AxleFitment& a = c.analysis.figures.axles[i / 2];
+        return after(i) ? a.after : a.before;
+    };
     row(QStringLiteral("ホイール"),
         [&](size_t i) { return specs[i] ? WheelText(*specs[i]) : QString(); });
     row(QStringLiteral("タイヤ"),
@@ -344,44 +135,37 @@ double PaintSizes(Page& page, const ReportContent& c, double y) {
         },
         kRowHeight, kNumber);
     row(QStringLiteral("標準リム幅（目安）"), [&](size_t i) {
-        return RimText(after(i) ? axle(i).standardRimAfterInch : axle(i).standardRimBeforeInch);
+        return wheel(i) ? RimWidthText(wheel(i)->standardRimInch) : QString();
     });
     row(QStringLiteral("適用リム幅（目安）"), [&](size_t i) {
-        const std::optional<WheelFitment>& wheel =
-            after(i) ? c.figures.axles[i / 2].after : c.figures.axles[i / 2].before;
-        return wheel ? RimRangeText(wheel->approvedRim) : QString();
+        return wheel(i) ? RimRangeText(wheel(i)->approvedRim) : QString();
     });
     row(
         QStringLiteral("リム幅の適合（目安）"),
-        [&](size_t i) {
-            return RimFitWords(after(i) ? axle(i).rimFitAfter : axle(i).rimFitBefore);
-        },
-        80);
-    if (!c.load.IsEmpty()) {
+        [&](size_t i) { return wheel(i) ? RimFitText(wheel(i)->rimFit) : QString(); }, 80);
+    const LoadValues& load = c.analysis.loadValues;
+    if (!load.IsEmpty()) {
         row(QStringLiteral("ロードインデックス"), [&](size_t i) {
-            const AxleLoadValues& a = i < 2 ? c.load.front : c.load.rear;
+            const AxleLoadValues& a = i < 2 ? load.front : load.rear;
             return RatingText(after(i) ? a.after : a.before);
         });
     }
     return y + 20;
 }
 
-QString LoadCheckText(const AxleLoadValues& axle) {
-    const std::optional<AxleLoadResult> result = CheckAxleLoad(axle);
+// An axle's load check in words, or why there is none.
+QString LoadCheckWords(const ReportContent& c, size_t axle) {
+    const std::optional<AxleLoadResult>& result = c.analysis.load[axle];
     if (!result) return QStringLiteral("値が入力されていません");
-    if (result->judgement.band <= 2 && result->recommendedPressureKpa) {
-        return QStringLiteral("推奨空気圧 %1kPa（指定空気圧 %2kPa、変更前 %3 kg → 変更後 %4 kg）")
-            .arg(*result->recommendedPressureKpa)
-            .arg(axle.specifiedPressureKpa)
-            .arg(result->capacityBeforeKg)
-            .arg(result->capacityAfterKg);
-    }
-    return QStringLiteral("NG ") + result->judgement.comment;
+    const AxleLoadValues& values = axle == 0 ? c.analysis.loadValues.front
+                                             : c.analysis.loadValues.rear;
+    return result->judgement.text + u"　" + LoadCheckText(values, *result);
 }
 
 double PaintJudgements(Page& page, const ReportContent& c, double y) {
     y = page.Heading(y, QStringLiteral("判定"));
-    const ResultSheet& s = c.sheet;
+    const ResultSheet& s = *c.analysis.sheet;
+    const ResultSummary& summary = c.analysis.summary;
     // Each axle: meter error, its judgement, the 40 km/h reading, the 2007 rule, ride height.
     const std::vector<Page::Column> axleColumns{
         {170, QStringLiteral("車軸")},
@@ -394,7 +178,7 @@ double PaintJudgements(Page& page, const ReportContent& c, double y) {
     static constexpr std::array<Field, 2> kMeterJudgements{Field::TD_FA_JG_TXT,
                                                            Field::TD_RA_JG_TXT};
     for (size_t a = 0; a < 2; ++a) {
-        const AxleSummary& axle = c.summary.axles[a];
+        const AxleSummary& axle = summary.axles[a];
         const QString rule = !axle.meets2007Rule   ? QString()
                              : *axle.meets2007Rule ? QStringLiteral("適合（30.9〜42.5km/h）")
                                                    : QStringLiteral("不適合（30.9〜42.5km/h）");
@@ -423,7 +207,7 @@ double PaintJudgements(Page& page, const ReportContent& c, double y) {
     static constexpr std::array<const char*, 4> kCornerNames{"前輪 左", "前輪 右", "後輪 左",
                                                              "後輪 右"};
     for (Corner corner : kCorners) {
-        const CornerSummary& cs = c.summary.corners[corner];
+        const CornerSummary& cs = summary.corners[corner];
         const CornerFields& f = FieldsOf(corner);
         const double height = 68;
         page.Judgement(QRectF(Page::ColumnX(cornerColumns, 4), y, cornerColumns[4].width, height),
@@ -447,9 +231,9 @@ double PaintJudgements(Page& page, const ReportContent& c, double y) {
         {410, QString()}};
     y = page.TableHeader(y, estimateColumns);
     for (Corner corner : kCorners) {
-        const CornerSummary& cs = c.summary.corners[corner];
-        const bool outside =
-            c.figures.corners[corner] && c.figures.corners[corner]->WheelOutsideAfter();
+        const CornerSummary& cs = summary.corners[corner];
+        const std::optional<CornerFitment>& fitment = c.analysis.figures.corners[corner];
+        const bool outside = fitment && fitment->WheelOutsideAfter();
         y = page.TableRow(y, estimateColumns,
                           {QString::fromUtf8(kCornerNames[corner]),
                            WithUnit(cs.estimatedClearanceAfterMm, QStringLiteral("mm")),
@@ -464,25 +248,26 @@ double PaintJudgements(Page& page, const ReportContent& c, double y) {
                                                 {1670, QStringLiteral("負荷能力・空気圧（目安）")}};
     y = page.TableHeader(y, loadColumns);
     for (size_t a = 0; a < 2; ++a) {
-        const AxleLoadValues& axle = a == 0 ? c.load.front : c.load.rear;
         y = page.TableRow(
             y, loadColumns,
-            {QString::fromUtf8(AxleCaption(static_cast<int>(a))), LoadCheckText(axle)});
+            {QString::fromUtf8(AxleCaption(static_cast<int>(a))), LoadCheckWords(c, a)});
     }
     y += 26;
 
-    // The verdict, large.
-    const FieldValue& verdict = s[Field::RESULT_TXT];
+    // The judgement over every check, large: the sheet's own verdict covers only the meter
+    // and the clearances.
+    const Level overall = c.analysis.overall;
     const QRectF box(kLeft, y, kWidth, 150);
     page.Frame(box, 4, kInk);
     page.Text(QRectF(kLeft + 40, y, 500, 150), QStringLiteral("総合判定"), 18, Qt::AlignLeft, true);
     const QRectF swatch(kLeft + 560, y + 20, 420, 110);
-    page.Fill(swatch, ToColour(verdict.background));
+    page.Fill(swatch, ToColour(LevelColour(overall)));
     page.Frame(swatch, 2, kInk);
-    page.Text(swatch, verdict.text, 28, Qt::AlignHCenter, true);
-    const QString words = verdict.text.isEmpty() ? QString()
-                          : c.summary.ok         ? QStringLiteral("すべての判定が OK です")
-                                                 : QStringLiteral("NG の判定があります");
+    page.Text(swatch, OverallText(overall), 28, Qt::AlignHCenter, true);
+    const qsizetype problems = c.analysis.Problems().size();
+    const QString words = overall == Level::Ok
+                              ? QStringLiteral("すべての判定が OK です")
+                              : QStringLiteral("要確認・NG の判定が %1 件あります").arg(problems);
     page.Text(QRectF(swatch.right() + 40, y, kRight - swatch.right() - 80, 150), words, 12);
     return y + 150;
 }
@@ -503,7 +288,9 @@ double PaintPictures(Page& page, const ReportContent& c, double y) {
     // The pictures are drawn at the view's size in its pixels and scaled to their boxes, so
     // that they look as the view draws them.
     const QSizeF pictureSize(330, 190);
-    const PictureScale scale = CommonScale(c.figures, pictureSize);
+    const FitmentFigures& figures = c.analysis.figures;
+    const ResultSheet& sheet = *c.analysis.sheet;
+    const PictureScale scale = CommonScale(figures, pictureSize);
     const double boxWidth = (kWidth - 40) / 2;
     const double boxHeight = boxWidth * pictureSize.height() / pictureSize.width();
     for (int row = 0; row < 2; ++row) {
@@ -514,9 +301,9 @@ double PaintPictures(Page& page, const ReportContent& c, double y) {
                       Qt::AlignLeft, true);
             const QRectF box(x, y + 48, boxWidth, boxHeight);
             page.Frame(box, 1.5);
-            const AxleFitment& axle = c.figures.axles[static_cast<size_t>(AxleOf(corner))];
-            if (c.figures.corners[corner] && axle.before && axle.after && scale.pixelsPerMm > 0) {
-                const CornerDrawing drawing{*axle.before, *axle.after, *c.figures.corners[corner]};
+            const AxleFitment& axle = figures.axles[static_cast<size_t>(AxleOf(corner))];
+            if (figures.corners[corner] && axle.before && axle.after && scale.pixelsPerMm > 0) {
+                const CornerDrawing drawing{*axle.before, *axle.after, *figures.corners[corner]};
                 const DrawnCorner drawn =
                     LayOutCorner(drawing, scale, pictureSize, OutwardOf(corner));
                 QPainter& p = page.painter();
@@ -533,16 +320,16 @@ double PaintPictures(Page& page, const ReportContent& c, double y) {
                     QStringLiteral("組み合わせまたはクリアランスが読み取れないため表示できません"),
                     9, Qt::AlignHCenter, false, kGreyInk);
             }
-            const CornerSummary& cs = c.summary.corners[corner];
-            const QString figures =
+            const CornerSummary& cs = c.analysis.summary.corners[corner];
+            const QString caption =
                 QStringLiteral("推定クリアランス %1　ホイール端 %2　内側への移動 %3")
                     .arg(WithUnit(cs.estimatedClearanceAfterMm, QStringLiteral("mm")),
                          WithUnit(cs.wheelEdgeClearanceAfterMm, QStringLiteral("mm")),
-                         WithUnit(c.sheet[FieldsOf(corner).movement].text.isEmpty()
+                         WithUnit(sheet[FieldsOf(corner).movement].text.isEmpty()
                                       ? cs.inwardMovementMm
-                                      : c.sheet[FieldsOf(corner).movement].text,
+                                      : sheet[FieldsOf(corner).movement].text,
                                   QStringLiteral("mm")));
-            page.Text(QRectF(x, box.bottom() + 4, boxWidth, 44), figures, 8.5);
+            page.Text(QRectF(x, box.bottom() + 4, boxWidth, 44), caption, 8.5);
         }
         y += 48 + boxHeight + 60;
     }

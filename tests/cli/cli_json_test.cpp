@@ -164,7 +164,7 @@ TEST(CliJson, SchemaCornersAndVerdictOfAnAnalysis) {
     EXPECT_TRUE(run.out.contains(
         R"("RR":{"clearanceBeforeMm":7.0,"clearanceAfterMm":-5.0,"inwardMovementMm":8.0,)"
         R"("band":5,"judgement":"NG","estimatedClearanceAfterMm":0.1,)"
-        R"("wheelEdgeClearanceBeforeMm":22.0,"wheelEdgeClearanceAfterMm":7.3}}})"));
+        R"("wheelEdgeClearanceBeforeMm":22.0,"wheelEdgeClearanceAfterMm":7.3}},"findings":[)"));
     EXPECT_EQ(line["summary"].toObject()["verdict"].toString(), "NG");
 }
 

@@ -112,8 +112,8 @@ TEST(CliLoad, TableLineUnderEachAxle) {
                      "リム幅の目安（推定）：変更前 適用リム幅の目安内（標準リム幅 6.5J、"
                      "適用リム幅 5.5〜7.5J） ≫ 変更後 適用リム幅の目安内（標準リム幅 7J、"
                      "適用リム幅 7〜8J）  リム装着時のタイヤ幅 213.6 mm ≫ 213.0 mm  車高 -3.3 mm\n"
-                     "負荷能力（目安）：前輪  指定空気圧 230 kPa  変更前 91 JATMA（標準） 600 kg ≫ "
-                     "変更後 91 ETRTO XL（エクストラロード） 280 kPa 600 kg  OK  "
+                     "負荷能力（目安）：前輪  指定空気圧 230 kPa　変更前 91 JATMA 600 kg → "
+                     "変更後 91 XL 600 kg（推奨空気圧 280 kPa）  OK  "
                      "空気圧を280kPaにすれば変更前と同等以上の負荷能力になります。\n"
                      "タイヤ外径：後輪"))
         << run.out.toStdString();
@@ -122,8 +122,8 @@ TEST(CliLoad, TableLineUnderEachAxle) {
         "リム幅の目安（推定）：変更前 適用リム幅の目安内（標準リム幅 7J、"
         "適用リム幅 6〜8J） ≫ 変更後 適用リム幅の目安内（標準リム幅 8.5J、"
         "適用リム幅 8〜9.5J）  リム装着時のタイヤ幅 233.1 mm ≫ 243.0 mm  車高 -1.8 mm\n"
-        "負荷能力（目安）：後輪  指定空気圧 230 kPa  変更前 94 JATMA（標準） 655 kg ≫ "
-        "変更後 91 JATMA（標準） 最大 615 kg  NG  "
+        "負荷能力（目安）：後輪  指定空気圧 230 kPa　変更前 94 JATMA 655 kg → "
+        "変更後 91 JATMA 最大 615 kg（推奨空気圧なし）  NG  "
         "負荷能力が不足します。ロードインデックスの大きいタイヤを選んでください。\n"
         "ﾌｪﾝﾀﾞｰｸﾘｱﾗﾝｽ"))
         << run.out.toStdString();
@@ -131,6 +131,8 @@ TEST(CliLoad, TableLineUnderEachAxle) {
     const QByteArray without = Cli({"analyse", kTestData + "complete.ipw"}).out;
     EXPECT_FALSE(without.contains("負荷能力"));
     QString expected = out;
+    // Nor has it the load's findings under the judgement over every check.
+    expected.remove(QRegularExpression(QStringLiteral("  [^\n]*：(空気圧を|負荷能力)[^\n]*\n")));
     expected.remove(QRegularExpression(QStringLiteral("負荷能力[^\n]*\n")));
     expected.replace(kTestData + "load.ipw", kTestData + "complete.ipw");
     EXPECT_EQ(expected, QString::fromUtf8(without));

@@ -27,7 +27,7 @@ TEST(CliDetails, JsonOfAFileWithTheBlockGivesEveryDetail) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(run.out.contains(
-        R"(}}},"details":{"customer":"山田 太郎","carName":"プリウス","modelCode":"DAA-ZVW50",)"
+        R"(}]},"details":{"customer":"山田 太郎","carName":"プリウス","modelCode":"DAA-ZVW50",)"
         R"("registration":"品川 300 あ 12-34","chassisNumber":"ZVW50-1234567",)"
         R"("firstRegistration":"2016-03","odometerKm":42000,"staff":"佐藤",)"
         R"("notes":["ナットは新品に交換しました。","～ 冬用タイヤ保管中 －","","",""],)"
@@ -101,7 +101,7 @@ class CliReportTest : public ::testing::Test {
         QDir().mkpath(dir_.filePath("config/tarvelo"));
         ASSERT_TRUE(WriteFile(dir_.filePath("config/tarvelo/tarvelo.conf"),
                               "[shop]\nname=タイヤショップ　テスト\naddress1=東京都品川区1-2-3\n"
-                              "phone=03-1234-5678\nlogo=/nowhere/logo.png\n"));
+                              "phone=03-1234-5678\n"));
     }
     void TearDown() override {
         qunsetenv("XDG_CONFIG_HOME");
@@ -130,7 +130,7 @@ TEST_F(CliReportTest, PagesOfAFileWithLoadValuesAndDetails) {
     const QString text =
         Poppler("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     for (const char* expected : {"タイヤ・ホイール サイズ変更 確認書", "山田 太郎", "215/45R17",
-                                 "総合判定", "推奨空気圧 280kPa", "2026年12月13日",
+                                 "総合判定", "推奨空気圧 280 kPa", "2026年12月13日",
                                  "タイヤショップ", "TEL 03-1234-5678", "103 N·m", "お客様確認"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     }
@@ -171,7 +171,7 @@ TEST_F(CliReportTest, OutputDirWritesOneReportPerFile) {
     EXPECT_TRUE(QFileInfo(Path("out/load.pdf")).size() > 0);
     EXPECT_FALSE(QFileInfo::exists(Path("out/fresh.pdf")));
     EXPECT_TRUE(Poppler("pdftotext", {Path("out/load.pdf"), QStringLiteral("-")})
-                    .contains(u"推奨空気圧 280kPa"));
+                    .contains(u"推奨空気圧 280 kPa"));
 }
 
 TEST_F(CliReportTest, IncompleteSetWritesNoPdf) {

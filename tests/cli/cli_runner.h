@@ -35,6 +35,7 @@ struct CliCall {
     QByteArray errorOutput;          // where standard error goes; empty: captured
     QByteArray folder;               // the working folder; empty: the test's
     bool readerGone = false;         // standard output is a pipe nobody reads, SIGPIPE ignored
+    int limitMs = 60000;             // a program still running after this is stopped
 };
 
 inline QByteArray ReadAll(const QByteArray& path) {
@@ -82,7 +83,7 @@ inline CliRun RunCli(const CliCall& call) {
     CliRun run;
     int status = 0;
     bool ended = false;
-    for (int waited = 0; waited < 60000 && !ended; waited += 5) {
+    for (int waited = 0; waited < call.limitMs && !ended; waited += 5) {
         ended = ::waitpid(child, &status, WNOHANG) == child;
         if (!ended) ::usleep(5000);
     }

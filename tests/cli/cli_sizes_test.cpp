@@ -5,6 +5,7 @@
 
 #include "cli_runner.h"
 #include "core/analysis/numbers.h"
+#include "core/analysis/analysis.h"
 #include "core/analysis/sizefinder.h"
 #include "core/files/inputfile.h"
 #include "printers.h"
@@ -32,7 +33,7 @@ const QStringList kCandidateKeys{
 SizeSearch SearchFile(const QString& path, const SizeLimits& limits) {
     const InputFileRead read = ReadInputFile(path);
     EXPECT_TRUE(read.error.isEmpty());
-    return FindSizes(ApplyInputFile(read.content, InputSet{}), limits);
+    return FindSizes(AnalyseSet(ApplyInputFile(read.content, InputSet{})), limits);
 }
 
 QJsonObject AxleOf(const QJsonObject& top, const char* axle) {

@@ -5,7 +5,7 @@
 #include "core/analysis/clearance.h"
 #include "core/analysis/metererror.h"
 #include "core/analysis/numbers.h"
-#include "core/analysis/runanalysis.h"
+#include "core/analysis/analysis.h"
 #include "core/analysis/speedometer.h"
 #include "examplesets.h"
 #include "printers.h"
@@ -223,7 +223,7 @@ TEST(CombinationText, SignOfTheOffset) {
 }
 
 TEST(RunAnalysis, FillsEveryFieldOfAFreshSheet) {
-    const AnalysisRun run = RunAnalysis(AnalysedSet());
+    const Analysis run = AnalyseSet(AnalysedSet());
     ASSERT_TRUE(run.missing.isEmpty());
     ASSERT_TRUE(run.sheet.has_value());
     const ResultSheet& s = *run.sheet;
@@ -278,7 +278,7 @@ TEST(RunAnalysis, AlarmBandsTurnTextsRedAndVerdictNG) {
     InputSet set = AnalysedSet();
     set.beforeFront = Entry("13", "5", kOffsetPlus, "45", "165", "80");
     set.afterFront = Entry("20", "8.5", kOffsetPlus, "35", "295", "30");
-    const ResultSheet s = *RunAnalysis(set).sheet;
+    const ResultSheet s = *AnalyseSet(set).sheet;
     EXPECT_EQ(s[Field::TD_FA_JG_TXT].text, "NG");
     EXPECT_EQ(s[Field::TD_FA_JG_TXT].foreground, colours::AlarmRed);
     EXPECT_EQ(s[Field::TD_FA_JGCOM_LBL].foreground, colours::AlarmRed);
@@ -296,7 +296,7 @@ TEST(RunAnalysis, NoTextForAMovementBelowOneMillimetre) {
     InputSet set = AnalysedSet();
     set.afterFront.offsetMm = "45.5";  // the inner sidewall moves 5.5 mm, tyre 10 mm wider
     set.afterFront.tyreWidthMm = "205";
-    const ResultSheet s = *RunAnalysis(set).sheet;
+    const ResultSheet s = *AnalyseSet(set).sheet;
     EXPECT_EQ(s[Field::FC_FL_ZOUKA_New_TXT].text, "");
 }
 
@@ -357,14 +357,14 @@ TEST(RunAnalysis, CompletenessDependsOnTheFlags) {
 TEST(RunAnalysis, IncompleteSetGivesNoSheet) {
     InputSet set = AnalysedSet();
     set.beforeRear.rimDiameterInch.clear();
-    AnalysisRun run = RunAnalysis(set);
+    Analysis run = AnalyseSet(set);
     EXPECT_EQ(run.missing, QStringList{"Combo16"});
     EXPECT_FALSE(run.sheet.has_value());
     EXPECT_EQ(kIncompleteWarning, "項目に未選択または未入力の項目があります。");
 
     // With the flag set the rear wheel before the change is the front wheel.
     set.rearSameAsFrontBefore = true;
-    run = RunAnalysis(set);
+    run = AnalyseSet(set);
     ASSERT_TRUE(run.sheet.has_value());
     EXPECT_EQ((*run.sheet)[Field::WTR_Kumiawase_Old_TXT].text, "ﾎｲｰﾙ：6.5×16 +45  ﾀｲﾔ：205/55-16");
 }
@@ -373,7 +373,7 @@ TEST(RunAnalysis, FlagIgnoresValuesLeftInTheRearWheel) {
     InputSet set = AnalysedSet();
     set.rearSameAsFrontBefore = true;
     set.beforeRear = Entry("20", "11", kOffsetMinus, "12", "195", "65");
-    const ResultSheet s = *RunAnalysis(set).sheet;
+    const ResultSheet s = *AnalyseSet(set).sheet;
     EXPECT_EQ(s[Field::WTR_Kumiawase_Old_TXT].text, "ﾎｲｰﾙ：6.5×16 +45  ﾀｲﾔ：195/65-16");
     EXPECT_EQ(s[Field::TD_RA_Old_TXT].text, "659.9");
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/analysis/numbers.h"
-#include "core/analysis/runanalysis.h"
+#include "core/analysis/analysis.h"
 #include "examplesets.h"
 #include "printers.h"
 
@@ -283,10 +283,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FitmentFigures, WorkedExampleBesideTheSheet) {
     const InputSet set = BothAxles(kStock16, kInchUp17);
-    const ResultSheet sheet = *RunAnalysis(set).sheet;
+    const ResultSheet sheet = *AnalyseSet(set).sheet;
     EXPECT_EQ(sheet[Field::FC_FL_Hikikomi_New_TXT].text, "8.0");
 
-    const FitmentFigures figures = FitmentOf(FitmentInputOf(set));
+    const FitmentFigures figures = AnalyseSet(set).figures;
     const AxleFitment& front = figures.axles[0];
     EXPECT_EQ(front.before->standardRimInch, 6.5);
     EXPECT_EQ(front.after->standardRimInch, 7.0);
@@ -318,9 +318,9 @@ TEST(FitmentFigures, StoredTextsGiveTheFiguresOfTheSet) {
     set.afterRear.tyreWidthMm = "245";
     set.afterRear.aspectRatioPct = "35";
     set.clearanceMm = {"10", "12.5", "7", "0.5"};
-    const ResultSheet sheet = *RunAnalysis(set).sheet;
+    const ResultSheet sheet = *AnalyseSet(set).sheet;
     const FitmentInput stored = StoredFitmentInput(sheet);
-    const FitmentInput entered = FitmentInputOf(set);
+    const FitmentInput entered = AnalyseSet(set).fitmentInput;
     for (size_t a = 0; a < 2; ++a) {
         ASSERT_TRUE(stored.before[a] && stored.after[a]) << a;
         EXPECT_EQ(CombinationText(*stored.before[a]), CombinationText(*entered.before[a]));
@@ -338,7 +338,7 @@ TEST(FitmentFigures, StoredTextsGiveTheFiguresOfTheSet) {
 // A text that cannot be read leaves out what needs it, and only that.
 TEST(FitmentFigures, UnreadableTextsLeaveOutOnlyWhatNeedsThem) {
     const InputSet set = BothAxles(kStock16, kInchUp17);
-    ResultSheet sheet = *RunAnalysis(set).sheet;
+    ResultSheet sheet = *AnalyseSet(set).sheet;
     sheet[Field::WTF_Kumiawase_New_TXT].text += u",x";
     sheet[Field::FC_RR_Hikikomi_Old_TXT].text = QStringLiteral("abc");
     const FitmentFigures figures = FitmentOf(StoredFitmentInput(sheet));

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/analysis/runanalysis.h"
+#include "core/analysis/analysis.h"
 #include "core/files/viewerjudgement.h"
 #include "examplesets.h"
 #include "fixturebytes.h"
@@ -41,7 +41,7 @@ ResultSheet Stored(const char* frontBefore, const char* frontAfter, const char* 
 }  // namespace
 
 TEST(ResultFileWriter, SheetAfterAnalysisByteForByte) {
-    const ResultFileBytes file = ResultFileBytesOf(*RunAnalysis(AnalysedSet()).sheet);
+    const ResultFileBytes file = ResultFileBytesOf(*AnalyseSet(AnalysedSet()).sheet);
     EXPECT_EQ(file.error, QString());
     EXPECT_EQ(file.bytes, FixtureBytes("analysed.rdw"));
     const QList<QByteArray> lines = file.bytes.split('\n');
@@ -63,7 +63,7 @@ TEST(ResultFileWriter, QuoteInsideATextBecomesFullWidth) {
 TEST(ResultFileWriter, TextOutsideCodePage932WritesNothing) {
     QTemporaryDir dir;
     const QString path = dir.filePath("old.rdw");
-    ASSERT_EQ(SaveResultFile(path, *RunAnalysis(AnalysedSet()).sheet), QString());
+    ASSERT_EQ(SaveResultFile(path, *AnalyseSet(AnalysedSet()).sheet), QString());
 
     ResultSheet sheet = ResultSheet::Fresh();
     sheet[Field::WTR_Kumiawase_New_TXT].text = QStringLiteral("ﾀｲﾔ €");
@@ -159,7 +159,7 @@ TEST(ResultFileReader, TellsAResultFileFromOtherFiles) {
 }
 
 TEST(Viewer, FileFromTheSheetShowsTheSameJudgements) {
-    const ResultSheet analysed = *RunAnalysis(AnalysedSet()).sheet;
+    const ResultSheet analysed = *AnalyseSet(AnalysedSet()).sheet;
     const ResultSheet viewed = View(ResultFileBytesOf(analysed).bytes);
     for (Field f : kVerdictJudgements) {
         EXPECT_EQ(viewed[f].text, analysed[f].text) << FieldName(f, u"F7_").toStdString();
@@ -175,7 +175,7 @@ TEST(Viewer, RoundingAcrossABandEdge) {
     InputSet set = AnalysedSet();
     set.clearanceMm[kFL] = "14.96";  // unchanged width and offset: 14.96 mm after the change
     set.afterFront = set.beforeFront;
-    const ResultSheet analysed = *RunAnalysis(set).sheet;
+    const ResultSheet analysed = *AnalyseSet(set).sheet;
     EXPECT_EQ(analysed[Field::FC_FL_Hikikomi_New_TXT].text, "15.0");
     EXPECT_EQ(analysed[Field::FC_FL_Hikikomi_JG_TXT].background, colours::Green);
     const ResultSheet viewed = View(ResultFileBytesOf(analysed).bytes);
@@ -294,7 +294,7 @@ TEST(Viewer, TyreJustOutsideTheBodyStaysNG) {
     set.afterFront = set.beforeFront;
     set.afterFront.offsetMm = "0";
     set.clearanceMm[kFL] = "0";
-    const ResultSheet analysed = *RunAnalysis(set).sheet;
+    const ResultSheet analysed = *AnalyseSet(set).sheet;
     EXPECT_EQ(analysed[Field::FC_FL_Hikikomi_New_TXT].text, "-0.0");
     EXPECT_EQ(analysed[Field::FC_FL_Hikikomi_JG_TXT].text, "NG");
     EXPECT_EQ(analysed[Field::FC_FL_ZOUKA_New_TXT].text, "-0.0");

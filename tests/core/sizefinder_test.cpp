@@ -9,7 +9,7 @@
 #include "core/analysis/clearance.h"
 #include "core/analysis/metererror.h"
 #include "core/analysis/numbers.h"
-#include "core/analysis/runanalysis.h"
+#include "core/analysis/analysis.h"
 #include "examplesets.h"
 #include "printers.h"
 
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(SizeFinder, WorkedExampleListsTheSizeTheAnalysisPasses) {
-    const SizeSearch search = FindSizes(MeasuredCar(), SizeLimits{});
+    const SizeSearch search = FindSizes(AnalyseSet(MeasuredCar()), SizeLimits{});
     ASSERT_TRUE(search.missing.isEmpty());
     EXPECT_EQ(search.front.diameterBeforeMm, OuterDiameterMm({16, 6.5f, 205, 55, 45}));
     const SizeCandidate* c = Find(search.front, {17, 215, 45});
@@ -229,13 +229,13 @@ TEST(SizeFinder, WorkedExampleListsTheSizeTheAnalysisPasses) {
     set.afterFront = kInchUp17;
     set.afterFront.offsetMm = "50";
     set.afterRear = set.beforeRear;
-    const ResultSheet at = *RunAnalysis(set).sheet;
+    const ResultSheet at = *AnalyseSet(set).sheet;
     EXPECT_EQ(at[Field::FC_FL_Hikikomi_New_TXT].text, "10.0");
     EXPECT_EQ(at[Field::FC_FL_Hikikomi_JG_TXT].background, colours::Green);
     EXPECT_EQ(at[Field::FC_FR_Hikikomi_New_TXT].text, "12.0");
     EXPECT_EQ(at[Field::TD_FA_JGCOM_LBL].text, "推奨値の±3%以内です。（誤差：-1 %）");
     set.afterFront.offsetMm = "49";
-    const ResultSheet below = *RunAnalysis(set).sheet;
+    const ResultSheet below = *AnalyseSet(set).sheet;
     EXPECT_EQ(below[Field::FC_FL_Hikikomi_New_TXT].text, "9.0");
     EXPECT_EQ(below[Field::FC_FL_Hikikomi_JG_TXT].background, colours::Yellow);
 }
@@ -244,7 +244,7 @@ TEST(SizeFinder, OrderByErrorThenRimWidthAndAspectRatio) {
     SizeLimits limits;
     limits.rimDiametersInch = {16, 17};
     limits.maxMeterErrorPct = 0.3;
-    const AxleSizes front = FindSizes(MeasuredCar(), limits).front;
+    const AxleSizes front = FindSizes(AnalyseSet(MeasuredCar()), limits).front;
     QStringList listed;
     for (const SizeCandidate& c : front.candidates) {
         listed << SizeText(c.tyreWidthMm, c.aspectRatioPct, c.rimDiameterInch) + u' ' +
@@ -257,17 +257,17 @@ TEST(SizeFinder, OrderByErrorThenRimWidthAndAspectRatio) {
 
 TEST(SizeFinder, LimitsNarrowTheList) {
     const InputSet car = MeasuredCar();
-    const size_t all = FindSizes(car, SizeLimits{}).front.candidates.size();
+    const size_t all = FindSizes(AnalyseSet(car), SizeLimits{}).front.candidates.size();
     SizeLimits limits;
     limits.rimDiametersInch = {18};
-    const AxleSizes only18 = FindSizes(car, limits).front;
+    const AxleSizes only18 = FindSizes(AnalyseSet(car), limits).front;
     ASSERT_FALSE(only18.candidates.empty());
     EXPECT_LT(only18.candidates.size(), all);
     for (const SizeCandidate& c : only18.candidates) EXPECT_EQ(c.rimDiameterInch, 18.0f);
 
     limits = SizeLimits{};
     limits.maxMeterErrorPct = 1.0;
-    const AxleSizes within1 = FindSizes(car, limits).front;
+    const AxleSizes within1 = FindSizes(AnalyseSet(car), limits).front;
     EXPECT_LT(within1.candidates.size(), all);
     for (const SizeCandidate& c : within1.candidates) EXPECT_LE(std::fabs(c.meterErrorPct), 1.0f);
     // An error of exactly the limit stays in.
@@ -282,7 +282,7 @@ TEST(SizeFinder, The2007RuleExcludesPlusNinePointFour) {
     SizeLimits limits;
     limits.rimDiametersInch = {16};
     limits.maxMeterErrorPct = 10;
-    const AxleSizes ruled = FindSizes(set, limits).front;
+    const AxleSizes ruled = FindSizes(AnalyseSet(set), limits).front;
     EXPECT_EQ(Find(ruled, {16, 205, 60}), nullptr);
     for (const SizeCandidate& c : ruled.candidates) {
         EXPECT_TRUE(c.meets2007Rule);
@@ -290,7 +290,7 @@ TEST(SizeFinder, The2007RuleExcludesPlusNinePointFour) {
     }
 
     limits.require2007Rule = false;
-    const AxleSizes unruled = FindSizes(set, limits).front;
+    const AxleSizes unruled = FindSizes(AnalyseSet(set), limits).front;
     const SizeCandidate* c = Find(unruled, {16, 205, 60});
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->meterErrorPct, 9.4f);
@@ -304,7 +304,7 @@ TEST(SizeFinder, RearWheelFromTheFrontWhenTheFlagIsSet) {
     set.rearSameAsFrontBefore = true;
     set.beforeRear.rimDiameterInch.clear();
     set.beforeRear.offsetMm.clear();
-    const SizeSearch search = FindSizes(set, SizeLimits{});
+    const SizeSearch search = FindSizes(AnalyseSet(set), SizeLimits{});
     ASSERT_TRUE(search.missing.isEmpty());
     // 225/50 on the front's 16-inch wheel at ＋45; RL 7.5 decides: N = O − 42.5 for 235/45.
     EXPECT_EQ(search.rear.before.offsetMm, 45.0f);
@@ -326,7 +326,7 @@ class SizeFinderMissingTest : public ::testing::TestWithParam<MissingCase> {};
 TEST_P(SizeFinderMissingTest, IncompleteInputGivesTheMissingEntries) {
     InputSet set = MeasuredCar();
     GetParam().change(set);
-    const SizeSearch search = FindSizes(set, SizeLimits{});
+    const SizeSearch search = FindSizes(AnalyseSet(set), SizeLimits{});
     EXPECT_EQ(search.missing, GetParam().missing);
     EXPECT_TRUE(search.front.candidates.empty());
     EXPECT_TRUE(search.rear.candidates.empty());
@@ -376,10 +376,10 @@ TEST(SizeFinder, TextsOfSizesAndWindows) {
 // the same order and offsets; the rear, without a rim width, is searched as before.
 TEST(SizeFinder, RimWidthKeepsTheSizesTheRimSuits) {
     const InputSet car = MeasuredCar();
-    const SizeSearch all = FindSizes(car, SizeLimits{});
+    const SizeSearch all = FindSizes(AnalyseSet(car), SizeLimits{});
     SizeLimits limits;
     limits.rimWidthFrontInch = 6.5;
-    const SizeSearch narrowed = FindSizes(car, limits);
+    const SizeSearch narrowed = FindSizes(AnalyseSet(car), limits);
 
     auto listed = [](const std::vector<SizeCandidate>& candidates) {
         QStringList lines;

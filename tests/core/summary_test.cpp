@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/analysis/entrylabels.h"
-#include "core/analysis/runanalysis.h"
+#include "core/analysis/analysis.h"
 #include "core/files/viewerjudgement.h"
 #include "core/files/viewersummary.h"
 #include "examplesets.h"
@@ -23,9 +23,9 @@ WheelTyreSpec Entry(const char* rim, int direction, const char* offset, const ch
 }
 
 ResultSummary Summary(const InputSet& set) {
-    const AnalysisRun run = RunAnalysis(set);
+    const Analysis run = AnalyseSet(set);
     EXPECT_TRUE(run.sheet.has_value());
-    return run.sheet ? SummariseAnalysis(set, *run.sheet) : ResultSummary{};
+    return run.sheet ? run.summary : ResultSummary{};
 }
 
 struct AxleCase {
@@ -117,7 +117,7 @@ TEST(AnalysisSummary, CornersAndVerdict) {
     InputSet half = set;
     half.afterFront.offsetMm = QStringLiteral("40.5");
     summary = Summary(half);
-    EXPECT_EQ(RunAnalysis(half).sheet->operator[](Field::FC_FL_ZOUKA_New_TXT).text, "");
+    EXPECT_EQ(AnalyseSet(half).sheet->operator[](Field::FC_FL_ZOUKA_New_TXT).text, "");
     EXPECT_EQ(summary.corners[kFL].inwardMovementMm, "0.5");
     EXPECT_EQ(summary.corners[kFL].clearanceAfterMm, "0.5");
 }
@@ -137,7 +137,7 @@ TEST(StoredResultSummary, NumbersFromTheStoredTexts) {
         sheet[FieldsOf(c).movement].text = QString::fromUtf8(corners[c][2]);
     }
     WorkOutStoredResults(sheet);
-    const ResultSummary summary = SummariseStoredResults(sheet);
+    const ResultSummary summary = StoredAnalysis(sheet).summary;
 
     const AxleSummary& front = summary.axles[0];
     EXPECT_EQ(front.diameterBeforeMm, "596.1");
@@ -191,7 +191,7 @@ TEST(StoredResultSummary, BandsAndErrorsAsTheViewerWroteThem) {
             sheet[axle.after].text = QString::fromUtf8(c.after);
         }
         WorkOutStoredResults(sheet);
-        const ResultSummary summary = SummariseStoredResults(sheet);
+        const ResultSummary summary = StoredAnalysis(sheet).summary;
         for (const AxleSummary& axle : summary.axles) {
             EXPECT_EQ(axle.meterErrorPct, c.error) << c.before << " " << c.after;
             EXPECT_EQ(axle.band, c.band) << c.before << " " << c.after;
@@ -204,7 +204,7 @@ TEST(StoredResultSummary, BandsAndErrorsAsTheViewerWroteThem) {
         ResultSheet sheet = ResultSheet::Blank();
         sheet[FieldsOf(kRR).after].text = QString::fromUtf8(text);
         WorkOutStoredResults(sheet);
-        EXPECT_EQ(SummariseStoredResults(sheet).corners[kRR].band, band) << text;
+        EXPECT_EQ(StoredAnalysis(sheet).summary.corners[kRR].band, band) << text;
     }
 }
 

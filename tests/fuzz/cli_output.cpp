@@ -8,6 +8,7 @@
 #include "cli/jsonreport.h"
 #include "cli/tablereport.h"
 #include "core/analysis/entrylabels.h"
+#include "core/analysis/analysis.h"
 #include "core/analysis/summary.h"
 #include "core/files/viewersummary.h"
 
@@ -24,9 +25,9 @@ QStringList CheckCliOutput(const Printed& printed) {
     {
         cli::JsonWriter writer(json);
         if (printed.analysis) {
-            const AnalysisRun& run = *printed.analysis;
+            const Analysis& run = *printed.analysis;
             if (run.sheet) {
-                const ResultSummary summary = SummariseAnalysis(*printed.set, *run.sheet);
+                const ResultSummary summary = run.summary;
                 cli::WriteCompleteAnalysis(writer, file, *run.sheet, summary, printed.set->load,
                                            printed.set->details);
                 table = cli::TableSheet(file, *run.sheet, summary, &printed.set->load);
@@ -37,7 +38,7 @@ QStringList CheckCliOutput(const Printed& printed) {
                 table = cli::TableIncomplete(file, labels);
             }
         } else {
-            const ResultSummary summary = SummariseStoredResults(*printed.viewed);
+            const ResultSummary summary = StoredAnalysis(*printed.viewed).summary;
             cli::WriteViewedResult(writer, file, *printed.viewed, summary);
             table = cli::TableSheet(file, *printed.viewed, summary);
         }

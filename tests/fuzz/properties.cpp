@@ -103,7 +103,7 @@ void CheckResultFileOf(const ResultSheet& sheet, const QString& where, const Out
 
 // The file stores an empty number box as 0, which reads back as "0": a set that lacked
 // only such boxes may become complete. Everything else analyses as before.
-void CheckSavedAndReadBack(const AnalysisRun& run, const AnalysisRun& rerun, const QString& where,
+void CheckSavedAndReadBack(const Analysis& run, const Analysis& rerun, const QString& where,
                            QStringList& problems) {
     if (run.sheet) {
         if (rerun.sheet != run.sheet)
@@ -248,18 +248,18 @@ QStringList CheckInputFile(QByteArrayView bytes, const OutputCheck& output, Seen
         reread[form]->rearSameAsFrontBefore = start.rearSameAsFrontBefore;
         reread[form]->rearSameAsFrontAfter = start.rearSameAsFrontAfter;
 
-        const AnalysisRun run = RunAnalysis(set);
+        const Analysis run = AnalyseSet(set);
         const QString where = Describe(start);
         // The analysis keeps no state between runs: checked once for each file.
         if (!checkedTwice) {
             checkedTwice = true;
-            const AnalysisRun twice = RunAnalysis(set);
+            const Analysis twice = AnalyseSet(set);
             if (twice.missing != run.missing || twice.sheet != run.sheet)
                 problems << where + u": analysing twice differs"_s;
         }
         // A set that reads back as it was analyses as it was.
         if (*reread[form] != set)
-            CheckSavedAndReadBack(run, RunAnalysis(*reread[form]), where, problems);
+            CheckSavedAndReadBack(run, AnalyseSet(*reread[form]), where, problems);
         if (run.sheet) {
             if (std::find(checkedSheets.begin(), checkedSheets.end(), *run.sheet) !=
                 checkedSheets.end())

@@ -6,14 +6,14 @@
 #include <unordered_set>
 
 #include "core/analysis/resultsheet.h"
-#include "core/analysis/runanalysis.h"
+#include "core/analysis/analysis.h"
 
 namespace tarvelo::fuzz {
 
 // What the command line prints for one file: the analysis of an input set (complete or
 // not), or what the viewer shows for a result file. Exactly one of the two is set.
 struct Printed {
-    const AnalysisRun* analysis = nullptr;
+    const Analysis* analysis = nullptr;
     const InputSet* set = nullptr;  // the set analysed, with the analysis
     const ResultSheet* viewed = nullptr;
 };

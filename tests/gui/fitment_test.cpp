@@ -10,7 +10,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "core/analysis/runanalysis.h"
+#include "core/analysis/analysis.h"
 #include "core/files/inputfile.h"
 #include "core/files/resultfile.h"
 #include "examplesets.h"
@@ -182,7 +182,7 @@ class FitmentTest : public WindowTest {
         Control<QAction>(sheet, "mnuFitment")->trigger();
         frmFitment* view = Opened(sheet);
         const tarvelo::FitmentFigures figures =
-            tarvelo::FitmentOf(tarvelo::FitmentInputOf(CompleteSet()));
+            tarvelo::AnalyseSet(CompleteSet()).figures;
         struct Corner {
             const char* picture;
             tarvelo::Corner corner;
@@ -248,7 +248,7 @@ class FitmentTest : public WindowTest {
     // saying so; the rest still shows.
     void unreadableCombinationInTheViewer() {
         QTemporaryDir dir;
-        tarvelo::ResultSheet sheet = *tarvelo::RunAnalysis(CompleteSet()).sheet;
+        tarvelo::ResultSheet sheet = *tarvelo::AnalyseSet(CompleteSet()).sheet;
         sheet[tarvelo::Field::WTF_Kumiawase_New_TXT].text += QStringLiteral(",x");
         const QString path = dir.filePath(QStringLiteral("edited.rdw"));
         QCOMPARE(tarvelo::SaveResultFile(path, sheet), QString());
@@ -375,7 +375,7 @@ class FitmentTest : public WindowTest {
             QVERIFY(form->CurrentInput() == set);
             return;
         }
-        const std::optional<tarvelo::ResultSheet> sheet = tarvelo::RunAnalysis(set).sheet;
+        const std::optional<tarvelo::ResultSheet> sheet = tarvelo::AnalyseSet(set).sheet;
         QVERIFY(sheet);
         if (auto* result = dynamic_cast<tarvelo::Form4*>(window)) {
             result->ShowResults(*sheet);

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "core/analysis/runanalysis.h"
+#include "core/analysis/analysis.h"
 #include "core/files/inputfile.h"
 #include "form2_entries.h"
 #include "gui/input/form2.h"
@@ -158,7 +158,7 @@ class Form2LastEntriesTest : public InputFormTest {
         Control<QCheckBox>(form_, "Check2")->click();
         const InputSet saved = form_->CurrentInput();
         QVERIFY(saved.rearSameAsFrontBefore && saved.rearSameAsFrontAfter);
-        const std::optional<tarvelo::ResultSheet> sheet = tarvelo::RunAnalysis(saved).sheet;
+        const std::optional<tarvelo::ResultSheet> sheet = tarvelo::AnalyseSet(saved).sheet;
         QVERIFY(sheet.has_value());
         const QString path = dir().filePath("same.ipw");
         platform().ReturnNextFile(path);
@@ -175,7 +175,7 @@ class Form2LastEntriesTest : public InputFormTest {
         QVERIFY(Control<QCheckBox>(fresh, "Check2")->isChecked());
         QVERIFY(!Control<QComboBox>(fresh, "Combo17")->isEnabled());
         QVERIFY(fresh->CurrentInput() == saved);
-        QVERIFY(tarvelo::RunAnalysis(fresh->CurrentInput()).sheet == sheet);
+        QVERIFY(tarvelo::AnalyseSet(fresh->CurrentInput()).sheet == sheet);
     }
 
     // However the form closes, its entries are kept, and "前回の入力を開く(&L)" of the next

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "core/analysis/analysis.h"
+
 #include "examplesets.h"
 #include "form2_entries.h"
 #include "gui/results/form4.h"
@@ -381,7 +383,7 @@ class Form2Test : public InputFormTest {
         QWidget* sheet = sheets.front();
         QVERIFY(sheet->isVisible());
         // The sheet holds exactly what the engine computed for the form's entries.
-        const tarvelo::AnalysisRun run = tarvelo::RunAnalysis(set);
+        const tarvelo::Analysis run = tarvelo::AnalyseSet(set);
         QVERIFY(run.sheet.has_value());
         QVERIFY(static_cast<tarvelo::Form4*>(sheet)->Contents() == *run.sheet);
 

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "core/analysis/runanalysis.h"
+#include "core/analysis/analysis.h"
 #include "core/files/datafile.h"
 #include "examplesets.h"
 #include "gui/results/form4.h"
@@ -32,7 +32,7 @@ class Form4SaveTest : public FileWindowTest {
     void init() {
         FileWindowTest::init();
         sheet_ = new Form4();
-        sheet_->ShowResults(*tarvelo::RunAnalysis(AnalysedSet()).sheet);
+        sheet_->ShowResults(*tarvelo::AnalyseSet(AnalysedSet()).sheet);
         sheet_->show();
     }
 

@@ -527,7 +527,7 @@ class Form7Test : public FileWindowTest {
         tarvelo::InputSet set = BothAxles(kStock16, kStock16, {"14.96", "10", "20", "9"});
         set.afterRear = kInchUp17;
         auto* sheet = new tarvelo::Form4();
-        sheet->ShowResults(*tarvelo::RunAnalysis(set).sheet);
+        sheet->ShowResults(*tarvelo::AnalyseSet(set).sheet);
         QVERIFY(ShowActive(sheet));
         auto* combination = Control<QLineEdit>(sheet, "F4_WTR_Kumiawase_New_TXT");
         combination->selectAll();

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "core/analysis/runanalysis.h"
+#include "core/analysis/analysis.h"
 #include "core/files/resultfile.h"
 #include "examplesets.h"
 #include "gui/results/form4.h"
@@ -37,7 +37,7 @@ tarvelo::ResultSheet TwoAxleSheet() {
     set.afterRear = kStock16;
     set.afterRear.aspectRatioPct = "60";
     set.clearanceMm = {"10", "10", "20", "20"};
-    return *tarvelo::RunAnalysis(set).sheet;
+    return *tarvelo::AnalyseSet(set).sheet;
 }
 
 QString Tip(QWidget* window, const char* field) {

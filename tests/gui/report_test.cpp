@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "core/analysis/runanalysis.h"
+#include "core/analysis/analysis.h"
 #include "core/files/inputfile.h"
 #include "form2_entries.h"
 #include "gui/input/form2.h"
@@ -20,7 +20,7 @@
 #include "gui/report/frmshop.h"
 #include "gui/results/form4.h"
 #include "gui/results/form7.h"
-#include "paint/shopsettings.h"
+#include "core/files/shopsettings.h"
 #include "testdata.h"
 #include "windows.h"
 
@@ -236,12 +236,12 @@ class ReportTest : public InputFormTest {
     void ctrlROpensTheWindowFromTheSheetAndTheViewer() {
         const InputSet set = SetOf("report.ipw");
         auto* sheet = new tarvelo::Form4();
-        sheet->ShowResults(*tarvelo::RunAnalysis(set).sheet, set);
+        sheet->ShowResults(*tarvelo::AnalyseSet(set).sheet, set);
         QVERIFY(ShowActive(sheet));
         frmReport* window = OpenOver(sheet);
         QVERIFY(window);
         QVERIFY(window->Content().details == set.details);
-        QVERIFY(window->Content().load == set.load);
+        QVERIFY(window->Content().analysis.loadValues == set.load);
         TypeInto(window, "txtCustomer", QStringLiteral("鈴木"));
         Control<QPushButton>(window, "cmdOK")->click();
         QVERIFY(Windows("frmReport").isEmpty());
@@ -258,8 +258,8 @@ class ReportTest : public InputFormTest {
         window = OpenOver(viewer);
         QVERIFY(window);
         QVERIFY(window->Content().details.IsEmpty());
-        QVERIFY(window->Content().load.IsEmpty());
-        QVERIFY(window->Content().fitmentInput.after[0].has_value());
+        QVERIFY(window->Content().analysis.loadValues.IsEmpty());
+        QVERIFY(window->Content().analysis.fitmentInput.after[0].has_value());
     }
 
     void shopDetailsRoundTripThroughTheSettingsFile() {

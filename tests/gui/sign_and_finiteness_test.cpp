@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "core/analysis/runanalysis.h"
+#include "core/analysis/analysis.h"
 #include "core/files/datafile.h"
 #include "examplesets.h"
 #include "gui/results/form4.h"
@@ -60,7 +60,7 @@ class SignAndFinitenessTest : public FileWindowTest {
 
     void tyreJustOutsideTheBodyIsNGOnTheSheetAndInTheViewer() {
         auto* sheet = new Form4();
-        sheet->ShowResults(*tarvelo::RunAnalysis(JustOutsideSet()).sheet);
+        sheet->ShowResults(*tarvelo::AnalyseSet(JustOutsideSet()).sheet);
         sheet->show();
         QCOMPARE(Text(sheet, "F4_FC_FL_Hikikomi_New_TXT"), QStringLiteral("-0.0"));
         QCOMPARE(Text(sheet, "F4_FC_FL_Hikikomi_JG_TXT"), QStringLiteral("NG"));

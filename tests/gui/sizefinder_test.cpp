@@ -12,7 +12,7 @@
 #include <QtTest>
 
 #include "core/analysis/numbers.h"
-#include "core/analysis/runanalysis.h"
+#include "core/analysis/analysis.h"
 #include "examplesets.h"
 #include "form2_entries.h"
 #include "gui/input/form2.h"
@@ -146,7 +146,7 @@ class SizeFinderTest : public InputFormTest {
                     .startsWith(QStringLiteral("後輪 ： 変更前 225/50R16（外径 631.4mm）")));
         SizeLimits limits;
         QCOMPARE(Rows(Control<QTableWidget>(finder, "grdRear")),
-                 EngineRows(tarvelo::FindSizes(set, limits).rear));
+                 EngineRows(tarvelo::FindSizes(tarvelo::AnalyseSet(set), limits).rear));
     }
 
     void opensModalAndCentredOnTheForm() {
@@ -163,7 +163,7 @@ class SizeFinderTest : public InputFormTest {
         QCOMPARE(finder->font().family(), tarvelo::kUiFontFamily);
         // It searched the form's entries.
         QCOMPARE(Rows(Control<QTableWidget>(finder, "grdFront")),
-                 EngineRows(tarvelo::FindSizes(form_->CurrentInput(), SizeLimits{}).front));
+                 EngineRows(tarvelo::FindSizes(tarvelo::AnalyseSet(form_->CurrentInput()), SizeLimits{}).front));
     }
 
     void windowShowsBothAxlesWithTheDefaultLimits() {
@@ -184,7 +184,7 @@ class SizeFinderTest : public InputFormTest {
         QCOMPARE(Text(finder, "txtMaxInward"), QString());
         QVERIFY(!Control<QPushButton>(finder, "cmdApply")->isEnabled());
 
-        const tarvelo::SizeSearch engine = tarvelo::FindSizes(MeasuredCar(), SizeLimits{});
+        const tarvelo::SizeSearch engine = tarvelo::FindSizes(tarvelo::AnalyseSet(MeasuredCar()), SizeLimits{});
         for (const char* name : {"grdFront", "grdRear"}) {
             auto* table = Control<QTableWidget>(finder, name);
             QStringList captions;
@@ -269,7 +269,7 @@ class SizeFinderTest : public InputFormTest {
         limits.maxMeterErrorPct = maxError;
         limits.minClearanceMm = minClearance;
         if (maxInward >= 0) limits.maxInwardMm = maxInward;
-        const tarvelo::SizeSearch engine = tarvelo::FindSizes(MeasuredCar(), limits);
+        const tarvelo::SizeSearch engine = tarvelo::FindSizes(tarvelo::AnalyseSet(MeasuredCar()), limits);
         QCOMPARE(Rows(front), EngineRows(engine.front));
         QCOMPARE(Rows(rear), EngineRows(engine.rear));
         QVERIFY(front->rowCount() > 0);
@@ -290,7 +290,7 @@ class SizeFinderTest : public InputFormTest {
         SizeLimits limits;
         limits.maxMeterErrorPct = 5;
         limits.require2007Rule = false;
-        QCOMPARE(Rows(front), EngineRows(tarvelo::FindSizes(MeasuredCar(), limits).front));
+        QCOMPARE(Rows(front), EngineRows(tarvelo::FindSizes(tarvelo::AnalyseSet(MeasuredCar()), limits).front));
         QCOMPARE(front->rowCount(), ruled);
     }
 
@@ -420,7 +420,7 @@ class SizeFinderTest : public InputFormTest {
         SizeLimits limits;
         limits.rimWidthFrontInch = 7;
         limits.rimWidthRearInch = 6;
-        const tarvelo::SizeSearch engine = tarvelo::FindSizes(set, limits);
+        const tarvelo::SizeSearch engine = tarvelo::FindSizes(tarvelo::AnalyseSet(set), limits);
         auto* front = Control<QTableWidget>(finder, "grdFront");
         QCOMPARE(Rows(front), EngineRows(engine.front));
         QCOMPARE(Rows(Control<QTableWidget>(finder, "grdRear")), EngineRows(engine.rear));
@@ -446,7 +446,7 @@ class SizeFinderTest : public InputFormTest {
         Pick(finder, "cboRimWidthFront", "全て");
         QVERIFY(front->rowCount() > limited);
         limits.rimWidthFrontInch.reset();
-        QCOMPARE(Rows(front), EngineRows(tarvelo::FindSizes(set, limits).front));
+        QCOMPARE(Rows(front), EngineRows(tarvelo::FindSizes(tarvelo::AnalyseSet(set), limits).front));
     }
 
     void rearLimitIsTheFrontRimWhileTheRearWheelIsTheFront() {

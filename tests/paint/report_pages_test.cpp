@@ -17,7 +17,7 @@
 #include "examplesets.h"
 #include "fixturebytes.h"
 #include "paint/reportpages.h"
-#include "paint/shopsettings.h"
+#include "core/files/shopsettings.h"
 #include "printers.h"
 
 using namespace tarvelo;
@@ -33,11 +33,13 @@ InputSet SetOf(const char* fixture) {
 }
 
 ReportContent ContentOf(const char* fixture, const ShopDetails& shop = {}) {
-    std::optional<ReportContent> content = ReportContentOf(SetOf(fixture));
-    EXPECT_TRUE(content.has_value()) << fixture;
-    content->shop = shop;
-    content->date = QDate(2026, 12, 13);
-    return *content;
+    const InputSet set = SetOf(fixture);
+    const Analysis analysis = AnalyseSet(set);
+    EXPECT_TRUE(analysis.IsComplete()) << fixture;
+    ReportContent content = ReportContentOf(set.details, analysis);
+    SetShop(content, shop);
+    content.date = QDate(2026, 12, 13);
+    return content;
 }
 
 ReportPainting Painted(const ReportContent& content) {
@@ -113,8 +115,8 @@ TEST(ReportPages, EveryValueGivenWithTheLongestTexts) {
           QStringLiteral("TEL 03-1234-5678"), QStringLiteral("全く問題なし"),
           QStringLiteral("再検討が必要"), QStringLiteral("42,000 km"), QStringLiteral("2016年3月")})
         EXPECT_NE(Find(painting, text), nullptr) << text.toStdString();
-    ASSERT_NE(Find(painting, QStringLiteral("推奨空気圧 280kPa（指定空気圧 230kPa、変更前 600 kg → "
-                                            "変更後 600 kg）")),
+    ASSERT_NE(Find(painting, QStringLiteral("OK　指定空気圧 230 kPa　変更前 91 JATMA 600 kg → "
+                                            "変更後 91 XL 600 kg（推奨空気圧 280 kPa）")),
               nullptr);
 }
 
@@ -132,9 +134,9 @@ TEST(ReportPages, EveryValueEmpty) {
 
 // The viewer's report: sizes from the stored texts, no load values.
 TEST(ReportPages, StoredSheetGivesTheSizes) {
-    const std::optional<ReportContent> fromSet = ReportContentOf(SetOf("load.ipw"));
-    ASSERT_TRUE(fromSet);
-    ReportContent stored = StoredReportContent(fromSet->sheet);
+    const Analysis fromSet = AnalyseSet(SetOf("load.ipw"));
+    ASSERT_TRUE(fromSet.IsComplete());
+    ReportContent stored = StoredReportContent(StoredAnalysis(*fromSet.sheet));
     stored.date = QDate(2026, 12, 13);
     const ReportPainting painting = Painted(stored);
     ExpectEveryTextInsideItsBox(painting);

@@ -195,12 +195,11 @@ FitmentFigures FitmentOf(const FitmentInput& input) {
     return figures;
 }
 
-FitmentInput FitmentInputOf(const InputSet& set) {
-    const SetSpecs read = ReadSpecs(set);
+FitmentInput FitmentInputOf(const SetSpecs& specs, const std::array<double, 4>& clearanceMm) {
     FitmentInput input;
-    input.before = {read.beforeFront, read.beforeRear};
-    input.after = {read.afterFront, read.afterRear};
-    for (Corner c : kCorners) input.clearanceMm[c] = LeadingNumber(set.clearanceMm[c]);
+    input.before = {specs.beforeFront, specs.beforeRear};
+    input.after = {specs.afterFront, specs.afterRear};
+    for (Corner c : kCorners) input.clearanceMm[c] = clearanceMm[c];
     return input;
 }
 

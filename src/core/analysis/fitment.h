@@ -8,6 +8,7 @@
 #include "core/analysis/colours.h"
 #include "core/analysis/inputset.h"
 #include "core/analysis/resultsheet.h"
+#include "core/analysis/runanalysis.h"
 #include "core/analysis/specvalues.h"
 
 namespace tarvelo {
@@ -128,9 +129,9 @@ constexpr int AxleOf(Corner corner) {
     return corner <= kFR ? 0 : 1;
 }
 
-// What an input set gives, read as the analysis reads it (the rear wheel from the front
-// where its flag says so).
-FitmentInput FitmentInputOf(const InputSet& set);
+// What a set's specs (the rear wheel from the front where its flag says so) and its measured
+// clearances give.
+FitmentInput FitmentInputOf(const SetSpecs& specs, const std::array<double, 4>& clearanceMm);
 
 // What a result sheet's stored texts give: the wheels and tyres from the four combination texts,
 // the clearances from the stored clearances before the change. The viewer has nothing else.

@@ -183,4 +183,22 @@ std::optional<AxleLoadResult> CheckAxleLoad(const AxleLoadValues& axle) {
     return result;
 }
 
+QString RatingText(const TyreLoadRating& rating) {
+    if (rating.loadIndex == 0) return {};
+    return QString::number(rating.loadIndex) +
+           (rating.standard ? u' ' + StandardKey(*rating.standard) : QString());
+}
+
+QString LoadCheckText(const AxleLoadValues& axle, const AxleLoadResult& result) {
+    const QString after =
+        result.recommendedPressureKpa
+            ? QStringLiteral("%1 kg（推奨空気圧 %2 kPa）")
+                  .arg(result.capacityAfterKg)
+                  .arg(*result.recommendedPressureKpa)
+            : QStringLiteral("最大 %1 kg（推奨空気圧なし）").arg(result.maxCapacityAfterKg);
+    return QStringLiteral("指定空気圧 %1 kPa　変更前 %2 %3 kg → 変更後 %4 %5")
+        .arg(QString::number(axle.specifiedPressureKpa), RatingText(axle.before),
+             QString::number(result.capacityBeforeKg), RatingText(axle.after), after);
+}
+
 }  // namespace tarvelo

@@ -75,6 +75,16 @@ struct AxleLoadResult {
     friend bool operator==(const AxleLoadResult&, const AxleLoadResult&) = default;
 };
 
+// A tyre's rating as every page and line writes it: "91 XL", "87 JATMA"; the index alone
+// without a standard, nothing without an index.
+QString RatingText(const TyreLoadRating& rating);
+
+// The figures of an axle's check in one sentence, as every page, line and window writes it:
+// "指定空気圧 230 kPa　変更前 91 JATMA 600 kg → 変更後 91 XL 600 kg（推奨空気圧 280 kPa）", or
+// "… → 変更後 87 JATMA 最大 545 kg（推奨空気圧なし）" when no pressure up to the standard's
+// reference will do.
+QString LoadCheckText(const AxleLoadValues& axle, const AxleLoadResult& result);
+
 // Whether an axle has every value the check needs, each accepted: the specified pressure
 // and both tyres' load index and standard.
 bool HasLoadCheck(const AxleLoadValues& axle);

@@ -115,18 +115,11 @@ SetSpecs ReadSpecs(const InputSet& set) {
             ReadRearSpec(set.afterRear, set.afterFront, set.rearSameAsFrontAfter)};
 }
 
-AnalysisRun RunAnalysis(const InputSet& set) {
-    AnalysisRun run;
-    run.missing = MissingEntries(set);
-    if (!run.missing.isEmpty()) return run;
-
-    const SetSpecs specs = ReadSpecs(set);
+ResultSheet MakeResultSheet(const SetSpecs& specs, const std::array<double, 4>& clearance) {
     const SpecValues& beforeFront = specs.beforeFront;
     const SpecValues& beforeRear = specs.beforeRear;
     const SpecValues& afterFront = specs.afterFront;
     const SpecValues& afterRear = specs.afterRear;
-    std::array<double, 4> clearance{};
-    for (Corner c : kCorners) clearance[c] = LeadingNumber(set.clearanceMm[c]);
     auto before = [&](Corner c) -> const SpecValues& {
         return c <= kFR ? beforeFront : beforeRear;
     };
@@ -166,8 +159,7 @@ AnalysisRun RunAnalysis(const InputSet& set) {
     sheet[Field::WTR_Kumiawase_New_TXT].text = CombinationText(afterRear);
 
     SetVerdict(sheet);
-    run.sheet = std::move(sheet);
-    return run;
+    return sheet;
 }
 
 }  // namespace tarvelo

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 #include "core/analysis/inputset.h"
@@ -62,13 +63,8 @@ QString CombinationText(const SpecValues& spec);
 // is left as it is.
 void SetVerdict(ResultSheet& sheet);
 
-struct AnalysisRun {
-    QStringList missing;               // empty when the set was complete
-    std::optional<ResultSheet> sheet;  // present when the set was complete
-};
-
-// Analyses one input set into a fresh result sheet. Shows nothing: for an incomplete set
-// it returns the missing entries and the caller shows kIncompleteWarning.
-AnalysisRun RunAnalysis(const InputSet& set);
+// The result sheet of a complete set's specs and the clearances measured before the change:
+// the sheet's 36 fields as the program has always written them.
+ResultSheet MakeResultSheet(const SetSpecs& specs, const std::array<double, 4>& clearanceMm);
 
 }  // namespace tarvelo

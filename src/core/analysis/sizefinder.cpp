@@ -123,7 +123,7 @@ std::vector<float> SizeLimits::AllRimDiameters() {
     return rims;
 }
 
-QStringList MissingForSizes(const InputSet& set) {
+QStringList MissingForSizes(const Analysis& analysis) {
     QStringList needed;
     for (const SpecControls& spec : {kBeforeFrontControls, kBeforeRearControls}) {
         for (const char* name : {spec.rimDiameter, spec.rimWidth, spec.offsetDirection,
@@ -132,7 +132,7 @@ QStringList MissingForSizes(const InputSet& set) {
         }
     }
     for (const char* name : kClearanceControls) needed << QLatin1StringView(name);
-    QStringList missing = MissingEntries(set);
+    QStringList missing = analysis.missing;
     missing.removeIf([&needed](const QString& name) { return !needed.contains(name); });
     return missing;
 }
@@ -197,31 +197,16 @@ AxleSizes FindAxleSizes(const SpecValues& before, double clearanceLeft, double c
     return axle;
 }
 
-SizeSearch FindSizes(const InputSet& set, const SizeLimits& limits) {
+SizeSearch FindSizes(const Analysis& analysis, const SizeLimits& limits) {
     SizeSearch search;
-    search.missing = MissingForSizes(set);
+    search.missing = MissingForSizes(analysis);
     if (!search.missing.isEmpty()) return search;
-    std::array<double, 4> clearance{};
-    for (Corner c : kCorners) clearance[c] = LeadingNumber(set.clearanceMm[c]);
-    search.front = FindAxleSizes(ReadSpec(set.beforeFront), clearance[kFL], clearance[kFR], limits,
-                                 limits.rimWidthFrontInch);
-    search.rear =
-        FindAxleSizes(ReadRearSpec(set.beforeRear, set.beforeFront, set.rearSameAsFrontBefore),
-                      clearance[kRL], clearance[kRR], limits, limits.rimWidthRearInch);
+    const std::array<double, 4>& clearance = analysis.clearanceMm;
+    search.front = FindAxleSizes(analysis.specs.beforeFront, clearance[kFL], clearance[kFR],
+                                 limits, limits.rimWidthFrontInch);
+    search.rear = FindAxleSizes(analysis.specs.beforeRear, clearance[kRL], clearance[kRR], limits,
+                                limits.rimWidthRearInch);
     return search;
-}
-
-QString SizeText(float tyreWidthMm, float aspectRatioPct, float rimDiameterInch) {
-    return ShortNumberText(tyreWidthMm) + u'/' + ShortNumberText(aspectRatioPct) + u'R' +
-           ShortNumberText(rimDiameterInch);
-}
-
-QString SizeText(const SpecValues& values) {
-    return SizeText(values.tyreWidthMm, values.aspectRatioPct, values.rimDiameterInch);
-}
-
-QString SignedOffsetText(int offsetMm) {
-    return SignedNumberText(offsetMm, QString::number(offsetMm));
 }
 
 QString OffsetWindowText(const SizeCandidate& candidate) {

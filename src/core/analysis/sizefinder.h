@@ -5,8 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/analysis/analysis.h"
 #include "core/analysis/fitment.h"
 #include "core/analysis/inputset.h"
+#include "core/analysis/sizetexts.h"
 #include "core/analysis/specvalues.h"
 
 namespace tarvelo {
@@ -72,14 +74,15 @@ struct SizeSearch {
     AxleSizes rear;
 };
 
-// The entries the finder needs that are still empty: the specs before the change (the
-// rear wheel as the flag rearSameAsFrontBefore says) and the four clearances, in the
-// input form's tab order. The specs after the change play no part.
-QStringList MissingForSizes(const InputSet& set);
+// The entries the finder needs that a set's analysis still misses: the specs before the
+// change (the rear wheel as the flag rearSameAsFrontBefore says, an offset beyond its wheel
+// among them) and the four clearances, in the input form's tab order. The specs after the
+// change play no part.
+QStringList MissingForSizes(const Analysis& analysis);
 
-// Every size that fits each axle: the front with the clearances FL and FR and the front rim
-// width, the rear with RL and RR and the rear rim width.
-SizeSearch FindSizes(const InputSet& set, const SizeLimits& limits);
+// Every size that fits each axle of an analysed set: the front with the clearances FL and FR
+// and the front rim width, the rear with RL and RR and the rear rim width.
+SizeSearch FindSizes(const Analysis& analysis, const SizeLimits& limits);
 
 // The sizes that fit one axle, whose wheel and tyre now are `before`, with the clearances
 // measured at its left and right corners and the rim width planned for it, if any.
@@ -90,12 +93,6 @@ AxleSizes FindAxleSizes(const SpecValues& before, double clearanceLeft, double c
 // Whether a size with this rim fit stays in the list: a check is for the user to make.
 bool RimFitKept(RimFit fit);
 
-// "215/45R17"
-QString SizeText(float tyreWidthMm, float aspectRatioPct, float rimDiameterInch);
-// The size of the tyre of a wheel and tyre: "205/55R16".
-QString SizeText(const SpecValues& values);
-// A signed offset as the combination texts write it: "+43", "-12", "±0".
-QString SignedOffsetText(int offsetMm);
 // The offset window: "+43 以上", or "+43〜+55" when it has a highest offset.
 QString OffsetWindowText(const SizeCandidate& candidate);
 // A meter error with its sign, as the lists show it: "+0.2%", "-1.0%", "0.0%".

@@ -109,20 +109,19 @@ void SetSpeedAt40Kmh(AxleSummary& axle, double diameterBefore, double diameterAf
     axle.meets2007Rule = Meets2007Rule(speed);
 }
 
-ResultSummary SummariseAnalysis(const InputSet& set, const ResultSheet& sheet) {
-    const auto [beforeFront, beforeRear, afterFront, afterRear] = ReadSpecs(set);
-
+ResultSummary SummariseAnalysis(const SetSpecs& specs, const std::array<double, 4>& clearanceMm,
+                                const ResultSheet& sheet, const FitmentFigures& figures) {
     ResultSummary summary;
-    summary.axles[0] = SummariseAxle(sheet, kFrontAxle, beforeFront, afterFront);
-    summary.axles[1] = SummariseAxle(sheet, kRearAxle, beforeRear, afterRear);
+    summary.axles[0] = SummariseAxle(sheet, kFrontAxle, specs.beforeFront, specs.afterFront);
+    summary.axles[1] = SummariseAxle(sheet, kRearAxle, specs.beforeRear, specs.afterRear);
     for (Corner c : kCorners) {
         const bool front = c == kFL || c == kFR;
-        summary.corners[c] =
-            SummariseCorner(sheet, FieldsOf(c), LeadingNumber(set.clearanceMm[c]),
-                            front ? beforeFront : beforeRear, front ? afterFront : afterRear);
+        summary.corners[c] = SummariseCorner(sheet, FieldsOf(c), clearanceMm[c],
+                                             front ? specs.beforeFront : specs.beforeRear,
+                                             front ? specs.afterFront : specs.afterRear);
     }
     summary.ok = sheet[Field::RESULT_TXT].text == u"O K";
-    SetFitment(summary, FitmentOf(FitmentInputOf(set)));
+    SetFitment(summary, figures);
     return summary;
 }
 

@@ -7,6 +7,7 @@
 #include "core/analysis/fitment.h"
 #include "core/analysis/inputset.h"
 #include "core/analysis/resultsheet.h"
+#include "core/analysis/runanalysis.h"
 
 namespace tarvelo {
 
@@ -68,7 +69,8 @@ void SetFitment(ResultSummary& summary, const FitmentFigures& figures);
 
 // The figures of the analysis of a complete set: the numbers are the texts the run wrote on
 // its sheet, the bands those of its judgements. A movement between 0 and 1 mm, which the
-// sheet leaves empty, is given too. The fitment figures are those of the set.
-ResultSummary SummariseAnalysis(const InputSet& set, const ResultSheet& sheet);
+// sheet leaves empty, is given too. The fitment figures are the set's.
+ResultSummary SummariseAnalysis(const SetSpecs& specs, const std::array<double, 4>& clearanceMm,
+                                const ResultSheet& sheet, const FitmentFigures& figures);
 
 }  // namespace tarvelo

@@ -130,6 +130,14 @@ FileBytes ReadDataFile(const QString& path) {
 }
 
 FileBytes ReadDataFileNamed(const QByteArray& name) {
+    return ReadRegularFileNamed(name, kMaxDataFileBytes, false);
+}
+
+FileBytes ReadRegularFile(const QString& path, qsizetype maxBytes) {
+    return ReadRegularFileNamed(QFile::encodeName(path), maxBytes, true);
+}
+
+FileBytes ReadRegularFileNamed(const QByteArray& name, qsizetype maxBytes, bool refuseLarger) {
     FileBytes result;
     // A name cannot hold a NUL byte; cut there, it would name another file.
     if (name.isEmpty() || name.contains('\0')) {
@@ -155,10 +163,26 @@ FileBytes ReadDataFileNamed(const QByteArray& name) {
         // A file that says its size is read in one call; a size of 0 may be untrue
         // (files under /proc), so those are read until their end.
         const qsizetype size = static_cast<qsizetype>(status.st_size);
-        result = ReadUpTo(fd, size > 0 && size < kMaxDataFileBytes ? size : kMaxDataFileBytes);
+        if (refuseLarger && size > maxBytes) {
+            result.error = FileTooLargeReason(maxBytes);
+        } else {
+            result = ReadUpTo(fd, size > 0 && size < maxBytes ? size : maxBytes);
+            // A file that did not say its size may still be larger than taken.
+            if (refuseLarger && result.error.isEmpty() && result.bytes.size() >= maxBytes) {
+                char more = 0;
+                if (::read(fd, &more, 1) == 1) {
+                    result.bytes.clear();
+                    result.error = FileTooLargeReason(maxBytes);
+                }
+            }
+        }
     }
     ::close(fd);
     return result;
+}
+
+QString FileTooLargeReason(qsizetype maxBytes) {
+    return QStringLiteral("ファイルが大きすぎます（%1 MB まで）。").arg(maxBytes / (1024 * 1024));
 }
 
 FileBytes ReadDataStream(int descriptor) {

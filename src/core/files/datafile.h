@@ -38,6 +38,12 @@ FileBytes ReadDataFile(const QString& path);
 // The same for a name given as the bytes the system knows it by, so that a name that is
 // not valid UTF-8 (a Shift_JIS name from an old archive) still opens.
 FileBytes ReadDataFileNamed(const QByteArray& name);
+// Reads any regular file of at most maxBytes as the data files are read: a folder, a device,
+// a FIFO or a socket is refused at once, and so is a larger file, with FileTooLargeReason.
+FileBytes ReadRegularFile(const QString& path, qsizetype maxBytes);
+FileBytes ReadRegularFileNamed(const QByteArray& name, qsizetype maxBytes, bool refuseLarger);
+// "ファイルが大きすぎます（2 MB まで）。"
+QString FileTooLargeReason(qsizetype maxBytes);
 // Reads what an open descriptor delivers, at most kMaxDataFileBytes, waiting for it as a
 // pipe needs: standard input given as "-".
 FileBytes ReadDataStream(int descriptor);

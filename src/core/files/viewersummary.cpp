@@ -73,13 +73,13 @@ CornerSummary SummariseCorner(const ResultSheet& sheet, const CornerFields& fiel
 
 }  // namespace
 
-ResultSummary SummariseStoredResults(const ResultSheet& sheet) {
+ResultSummary SummariseStoredResults(const ResultSheet& sheet, const FitmentFigures& figures) {
     ResultSummary summary;
     summary.axles[0] = SummariseAxle(sheet, kFrontAxle);
     summary.axles[1] = SummariseAxle(sheet, kRearAxle);
     for (Corner c : kCorners) summary.corners[c] = SummariseCorner(sheet, FieldsOf(c));
     summary.ok = sheet[Field::RESULT_TXT].text == u"O K";
-    SetFitment(summary, FitmentOf(StoredFitmentInput(sheet)));
+    SetFitment(summary, figures);
     return summary;
 }
 

@@ -4,8 +4,7 @@
 #include <QMainWindow>
 #include <QMenu>
 
-#include "core/analysis/fitment.h"
-#include "core/analysis/runanalysis.h"
+#include "core/analysis/analysis.h"
 #include "gui/fitment/frmfitment.h"
 #include "gui/kit/fixedwindow.h"
 #include "gui/kit/menuitems.h"
@@ -16,8 +15,8 @@ namespace tarvelo {
 
 namespace {
 
-void ShowView(QWidget* owner, const ResultSheet& sheet, const FitmentInput& input) {
-    (new frmFitment(sheet, input, owner))->ShowOver(owner);
+void ShowView(QWidget* owner, const Analysis& analysis) {
+    (new frmFitment(analysis, owner))->ShowOver(owner);
 }
 
 }  // namespace
@@ -28,21 +27,17 @@ QAction* AddFitmentMenuItem(QMenu* tools) {
 }
 
 void OpenFitment(QWidget* owner, const ResultSheet& sheet) {
-    ShowView(owner, sheet, StoredFitmentInput(sheet));
+    ShowView(owner, StoredAnalysis(sheet));
 }
 
 void OpenFitment(QWidget* owner, const InputSet& set) {
-    const AnalysisRun run = RunAnalysis(set);
-    if (!run.sheet) {
-        ShowIncompleteWarning(owner);
-        return;
-    }
-    ShowView(owner, *run.sheet, FitmentInputOf(set));
+    if (const std::optional<Analysis> analysis = CompleteAnalysisOrWarning(owner, set))
+        ShowView(owner, *analysis);
 }
 
 void SaveSheetPdf(QMainWindow* window, const QString& title, const ResultSheet& sheet) {
     // Made for the page only: never shown, and gone with the command.
-    frmFitment view(sheet, StoredFitmentInput(sheet), window);
+    frmFitment view(StoredAnalysis(sheet), window);
     view.HideButtons();
     SaveScreenPdf(window, title, {&view});
 }

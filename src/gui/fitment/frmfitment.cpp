@@ -52,7 +52,7 @@ const QString frmFitment::kCombinationUnreadable =
 const QString frmFitment::kClearanceUnreadable =
     QStringLiteral("クリアランスが読み取れないため表示できません");
 
-frmFitment::frmFitment(const ResultSheet& sheet, const FitmentInput& input, QWidget* owner)
+frmFitment::frmFitment(const Analysis& analysis, QWidget* owner)
     : ToolDialog(owner, QStringLiteral("frmFitment"), QStringLiteral("装着イメージ"),
                  QStringLiteral("fitment.html")) {
     auto* layout = new QVBoxLayout(this);
@@ -99,7 +99,9 @@ frmFitment::frmFitment(const ResultSheet& sheet, const FitmentInput& input, QWid
     buttons_ = BuildButtons();
     layout->addWidget(buttons_);
 
-    const FitmentFigures figures = FitmentOf(input);
+    const ResultSheet& sheet = *analysis.sheet;
+    const FitmentInput& input = analysis.fitmentInput;
+    const FitmentFigures& figures = analysis.figures;
     const PictureScale scale = CommonScale(figures, kPictureSize);
     for (Corner c : kCorners) {
         ShowCorner(c, sheet, input, figures);

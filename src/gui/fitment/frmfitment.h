@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/analysis/analysis.h"
 #include "core/analysis/fitment.h"
 #include "core/analysis/resultsheet.h"
 #include "gui/kit/tooldialog.h"
@@ -22,9 +23,9 @@ class FitmentPicture;
 // the sheet's judgements, and the window says what they are.
 class frmFitment final : public ToolDialog {
   public:
-    // The sheet gives the clearance and the inward movement it shows; the figures come from
-    // `input`, which is the form's entries or the sheet's own stored texts.
-    frmFitment(const ResultSheet& sheet, const FitmentInput& input, QWidget* owner);
+    // The analysis of a complete set or of a result file: its sheet gives the clearance and
+    // the inward movement it shows, its figures the rest.
+    frmFitment(const Analysis& analysis, QWidget* owner);
 
     // The words of a panel that has nothing to draw.
     static const QString kCombinationUnreadable;

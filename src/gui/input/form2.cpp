@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/analysis/analysis.h"
 #include "core/analysis/offsetlimit.h"
-#include "core/analysis/runanalysis.h"
 #include "gui/fitment/fitmentcommands.h"
 #include "gui/input/form2_dataclear.h"
 #include "gui/input/form2_file.h"
@@ -314,12 +314,10 @@ void Form2::SetInput(const InputSet& set) {
 
 void Form2::mnuReport_Click() {
     const InputSet set = CurrentInput();
-    const std::optional<ReportContent> content = ReportContentOf(set);
-    if (!content) {
-        ShowIncompleteWarning(this);
-        return;
-    }
-    OpenReport(this, *content, [this](const ReportDetails& details) { SetReportDetails(details); });
+    const std::optional<Analysis> analysis = CompleteAnalysisOrWarning(this, set);
+    if (!analysis) return;
+    OpenReport(this, ReportContentOf(set.details, *analysis),
+               [this](const ReportDetails& details) { SetReportDetails(details); });
 }
 
 void Form2::SetLoadValues(const LoadValues& load) {
@@ -379,20 +377,18 @@ void Form2::OffsetDirection_Change(InputWheel wheel) {
 
 void Form2::Command1_Click() {
     // An offset beyond its wheel is a typing error: the sheet would call it "O K".
-    const QList<OffsetBeyondWheel> beyond = OffsetsBeyondWheels(CurrentInput());
-    if (!beyond.isEmpty()) {
-        ShowWarning(this, OffsetBeyondWheelText(beyond));
-        const InputWheel wheel = WheelOfOffsetBox(beyond.front().control);
+    const Analysis analysis = AnalyseSet(CurrentInput());
+    if (RefuseOffsetsBeyondWheels(this, analysis)) {
+        const InputWheel wheel = WheelOfOffsetBox(analysis.offsetsBeyondWheels.front().control);
         entries_.wheels[wheel].offsetAmount->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const AnalysisRun run = RunAnalysis(CurrentInput());
-    if (!run.sheet) {
+    if (!analysis.IsComplete()) {
         ShowIncompleteWarning(this);
         return;
     }
     // The sheet is created before this form closes, so the program never runs out of windows.
-    CurrentNavigation().ShowResultSheet(*run.sheet, CurrentInput());
+    CurrentNavigation().ShowResultSheet(*analysis.sheet, CurrentInput());
     close();
 }
 

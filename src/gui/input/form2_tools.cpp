@@ -1,6 +1,8 @@
 #include "gui/input/form2_tools.h"
 
+#include "core/analysis/analysis.h"
 #include "core/analysis/sizechoice.h"
+#include "core/analysis/sizefinder.h"
 #include "gui/input/form2.h"
 #include "gui/input/frmload.h"
 #include "gui/input/frmsizefinder.h"
@@ -10,7 +12,9 @@ namespace tarvelo {
 
 void OpenSizeFinder(Form2* form) {
     const InputSet set = form->CurrentInput();
-    if (!MissingForSizes(set).isEmpty()) {
+    const Analysis analysis = AnalyseSet(set);
+    if (RefuseOffsetsBeyondWheels(form, analysis)) return;
+    if (!MissingForSizes(analysis).isEmpty()) {
         ShowIncompleteWarning(form);
         return;
     }
@@ -25,7 +29,9 @@ void OpenSizeFinder(Form2* form) {
 }
 
 void OpenLoadWindow(Form2* form) {
-    auto* window = new frmLoad(form->CurrentInput(), form);
+    const InputSet set = form->CurrentInput();
+    if (RefuseOffsetsBeyondWheels(form, AnalyseSet(set))) return;
+    auto* window = new frmLoad(set, form);
     QObject::connect(window, &QDialog::accepted, form,
                      [form, window] { form->SetLoadValues(window->Values()); });
     window->ShowOver(form);

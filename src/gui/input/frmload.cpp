@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/analysis/loadcapacity.h"
-#include "core/analysis/runanalysis.h"
+#include "core/analysis/analysis.h"
 #include "core/analysis/sizefinder.h"
 #include "gui/kit/controls.h"
 #include "gui/kit/fonts.h"
@@ -87,7 +87,7 @@ QString Kg(int kg) {
 frmLoad::frmLoad(const InputSet& set, QWidget* owner)
     : ToolDialog(owner, QStringLiteral("frmLoad"), QStringLiteral("負荷能力・空気圧"),
                  QStringLiteral("load.html")) {
-    const SetSpecs specs = ReadSpecs(set);
+    const SetSpecs specs = AnalyseSet(set).specs;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -226,11 +226,16 @@ LoadValues frmLoad::Values() const {
 }
 
 void frmLoad::ShowResults() {
-    for (const AxleControls& c : axles_) {
-        const AxleLoadValues values = AxleValues(c);
+    // The set with the values as they stand in the window, analysed as any set is.
+    InputSet set = set_;
+    set.load = Values();
+    const Analysis analysis = AnalyseSet(set);
+    for (size_t a = 0; a < axles_.size(); ++a) {
+        const AxleControls& c = axles_[a];
+        const AxleLoadValues& values = a == 0 ? set.load.front : set.load.rear;
         c.maxBefore->setText(MaxLoadText(values.before.loadIndex));
         c.maxAfter->setText(MaxLoadText(values.after.loadIndex));
-        const std::optional<AxleLoadResult> result = CheckAxleLoad(values);
+        const std::optional<AxleLoadResult>& result = analysis.load[a];
         if (!result) {
             for (QLabel* label : {c.capacityBefore, c.recommendedPressure, c.capacityAfter})
                 label->setText(QStringLiteral("―"));

@@ -55,6 +55,8 @@ class frmLoad final : public ToolDialog {
     void cmdOK_Click();
 
     std::array<AxleControls, 2> axles_;  // front, rear
+    // The set the window was opened with; its load values are the window's while it is open.
+    InputSet set_;
 };
 
 }  // namespace tarvelo

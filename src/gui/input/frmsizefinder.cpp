@@ -59,7 +59,8 @@ int SelectedRow(const QTableWidget* table) {
 frmSizeFinder::frmSizeFinder(const InputSet& input, QWidget* owner)
     : ToolDialog(owner, QStringLiteral("frmSizeFinder"), QStringLiteral("適合サイズ検索"),
                  QStringLiteral("sizefinder.html")),
-      input_(input) {
+      input_(input),
+      analysis_(AnalyseSet(input)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(4);
@@ -241,7 +242,7 @@ SizeLimits frmSizeFinder::Limits() const {
 }
 
 void frmSizeFinder::Search() {
-    search_ = FindSizes(input_, Limits());
+    search_ = FindSizes(analysis_, Limits());
     ShowAxle(frontHeading_, front_, QStringLiteral("前輪"), search_.front);
     ShowAxle(rearHeading_, rear_, QStringLiteral("後輪"), search_.rear);
     UpdateApplyButton();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/analysis/sizechoice.h"
+#include "core/analysis/analysis.h"
 #include "core/analysis/sizefinder.h"
 #include "gui/kit/tooldialog.h"
 
@@ -42,6 +43,8 @@ class frmSizeFinder final : public ToolDialog {
     void UpdateApplyButton();
 
     InputSet input_;
+    // The analysis of the form's entries the sizes start from.
+    Analysis analysis_;
     SizeSearch search_;
     QComboBox* rimDiameter_ = nullptr;
     QComboBox* rimWidthFront_ = nullptr;

@@ -19,7 +19,7 @@
 #include "gui/kit/warning.h"
 #include "gui/report/frmshop.h"
 #include "paint/reportpages.h"
-#include "paint/shopsettings.h"
+#include "core/files/shopsettings.h"
 
 namespace tarvelo {
 
@@ -243,7 +243,7 @@ void frmReport::UpdatePreview() {
 
 void frmReport::cmdShop_Click() {
     EditShopDetails(this, [this] {
-        content_.shop = ReadShopDetails();
+        SetShop(content_, ReadShopDetails());
         UpdatePreview();
     });
 }
@@ -290,7 +290,7 @@ QAction* AddReportMenuItem(QMenu* tools) {
 
 void OpenReport(QWidget* owner, const ReportContent& content, frmReport::KeepDetails keep) {
     ReportContent withShop = content;
-    withShop.shop = ReadShopDetails();
+    SetShop(withShop, ReadShopDetails());
     (new frmReport(owner, withShop, std::move(keep)))->ShowOver(owner);
 }
 

@@ -12,6 +12,7 @@
 #include "gui/kit/fonts.h"
 #include "gui/kit/platform.h"
 #include "gui/kit/warning.h"
+#include "paint/logo.h"
 
 namespace tarvelo {
 
@@ -44,7 +45,15 @@ frmShop::frmShop(QWidget* owner, const ShopDetails& shop, std::function<void()> 
     browse->setAutoDefault(false);
     logoRow->addWidget(browse);
     form->addRow(CaptionLabel(QStringLiteral("ロゴ画像"), this), logoRow);
+    // Why the logo will be left out of the report, read as it will be read.
+    logoProblem_ = CaptionLabel(QString(), this);
+    logoProblem_->setObjectName(QStringLiteral("lblLogoProblem"));
+    logoProblem_->setWordWrap(true);
+    logoProblem_->setStyleSheet(QStringLiteral("color: #c00000;"));
+    form->addRow(QString(), logoProblem_);
     layout->addLayout(form);
+    ShowLogoProblem();
+    connect(logo_, &QLineEdit::editingFinished, this, &frmShop::ShowLogoProblem);
 
     const ButtonRow buttons = BuildButtonRow(
         {QStringLiteral("cmdOK"), QStringLiteral("O K")},
@@ -76,6 +85,14 @@ void frmShop::cmdLogo_Click() {
     dialog.confirmOverwrite = false;
     const std::optional<QString> path = CurrentPlatform().ChooseOpenFile(this, dialog);
     if (path) logo_->setText(*path);
+    ShowLogoProblem();
+}
+
+void frmShop::ShowLogoProblem() {
+    const QString path = logo_->text();
+    const QString problem = LogoProblemText(path, ReadLogo(path).reason);
+    logoProblem_->setText(problem);
+    logoProblem_->setVisible(!problem.isEmpty());
 }
 
 void frmShop::cmdOK_Click() {

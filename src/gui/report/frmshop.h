@@ -3,8 +3,9 @@
 #include <functional>
 
 #include "gui/kit/tooldialog.h"
-#include "paint/shopsettings.h"
+#include "core/files/shopsettings.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace tarvelo {
@@ -21,6 +22,8 @@ class frmShop final : public ToolDialog {
   private:
     QLineEdit* AddBox(const char* name, const QString& text);
     void cmdLogo_Click();
+    // Shows why the logo cannot be read, or nothing.
+    void ShowLogoProblem();
     void cmdOK_Click();
 
     QLineEdit* name_ = nullptr;
@@ -28,6 +31,7 @@ class frmShop final : public ToolDialog {
     QLineEdit* address2_ = nullptr;
     QLineEdit* phone_ = nullptr;
     QLineEdit* logo_ = nullptr;
+    QLabel* logoProblem_ = nullptr;
     std::function<void()> written_;
 };
 

@@ -1,4 +1,4 @@
-#include "paint/shopsettings.h"
+#include "core/files/shopsettings.h"
 
 #include <QDir>
 #include <QFileInfo>
