@@ -7,8 +7,8 @@
 #include "cli/inputargument.h"
 #include "cli/jsonreport.h"
 #include "cli/tablereport.h"
-#include "core/analysis/entrylabels.h"
 #include "core/analysis/analysis.h"
+#include "core/analysis/entrylabels.h"
 #include "core/files/inputfile.h"
 #include "core/files/resultfile.h"
 

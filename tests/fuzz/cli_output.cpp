@@ -7,8 +7,8 @@
 
 #include "cli/jsonreport.h"
 #include "cli/tablereport.h"
-#include "core/analysis/entrylabels.h"
 #include "core/analysis/analysis.h"
+#include "core/analysis/entrylabels.h"
 #include "core/analysis/summary.h"
 #include "core/files/viewersummary.h"
 

@@ -31,7 +31,8 @@ constexpr std::array<Field, 2> kMeterJudgements{Field::TD_FA_JG_TXT, Field::TD_R
 std::optional<Outcome> JudgeMeter(const Analysis& a, int axle) {
     const FieldValue& judgement = (*a.sheet)[kMeterJudgements[static_cast<size_t>(axle)]];
     if (judgement.text.isEmpty()) return std::nullopt;
-    if (judgement.text == kNgText) return Outcome{Level::Ng, QStringLiteral("メーター誤差が大きい")};
+    if (judgement.text == kNgText)
+        return Outcome{Level::Ng, QStringLiteral("メーター誤差が大きい")};
     return Outcome{Level::Ok, QStringLiteral("メーター誤差は許容範囲内")};
 }
 
