@@ -5,6 +5,7 @@
 
 #include "core/analysis/loadvalues.h"
 #include "core/analysis/reportdetails.h"
+#include "core/analysis/workrecord.h"
 
 namespace tarvelo {
 
@@ -64,7 +65,22 @@ struct InputSet {
     LoadValues load;
     // The car, the customer and the mounting, for the report.
     ReportDetails details;
+    // What the shop did, for the report's work record.
+    WorkRecord work;
     friend bool operator==(const InputSet&, const InputSet&) = default;
+};
+
+// The values of a set that the input form shows in no control, kept beside its entries.
+struct UnshownValues {
+    LoadValues load;
+    ReportDetails details;
+    WorkRecord work;
+    static UnshownValues Of(const InputSet& set) { return {set.load, set.details, set.work}; }
+    void PutInto(InputSet& set) const {
+        set.load = load;
+        set.details = details;
+        set.work = work;
+    }
 };
 
 }  // namespace tarvelo

@@ -2,8 +2,7 @@
 
 #include <QObject>
 
-#include "core/analysis/loadvalues.h"
-#include "core/analysis/reportdetails.h"
+#include "core/analysis/inputset.h"
 #include "gui/input/form2_frames.h"
 
 class QAction;
@@ -18,8 +17,8 @@ namespace tarvelo {
 // details.
 class DataClear final : public QObject {
   public:
-    DataClear(const InputEntries& entries, LoadValues* load, ReportDetails* details,
-              QPushButton* button, QAction* menuItem, QObject* parent);
+    DataClear(const InputEntries& entries, UnshownValues* unshown, QPushButton* button,
+              QAction* menuItem, QObject* parent);
 
   private:
     void Command2_Click();
@@ -27,8 +26,7 @@ class DataClear final : public QObject {
     void EmptyEntries();
 
     InputEntries entries_;
-    LoadValues* load_;
-    ReportDetails* details_;
+    UnshownValues* unshown_;
 };
 
 }  // namespace tarvelo
