@@ -5,10 +5,11 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
+#include "core/analysis/analysis.h"
 #include "core/analysis/colours.h"
-#include "core/analysis/resultsheet.h"
 #include "paint/reportpages.h"
 
 class QPainter;
@@ -17,7 +18,8 @@ namespace tarvelo::report {
 
 // The report's page in tenths of a millimetre, and the small layout engine its sections are
 // set with: texts that shrink and break to fit their boxes, rules, frames, headings, rows of
-// entries to fill in by hand, and tables. Every text drawn is recorded for the tests.
+// entries to fill in by hand, judgement cells and tables. Every text drawn is recorded for
+// the tests.
 
 constexpr double kLeft = kReportMargin;
 constexpr double kRight = kReportPageWidth - kReportMargin;
@@ -28,6 +30,8 @@ constexpr double kEntryLabel = 250;
 constexpr double kRightHalf = kLeft + kHalf;
 constexpr double kBottom = kReportPageHeight - kReportMargin;
 constexpr double kRowHeight = 58;
+// A row left empty to be written in by hand: 8 mm.
+constexpr double kHandRowHeight = 80;
 constexpr double kCellPad = 12;
 constexpr int kNumber = Qt::AlignRight;
 // Tenths of a millimetre in a point.
@@ -38,8 +42,17 @@ inline const QColor kGreyInk(80, 80, 80);
 inline const QColor kRuleColour(120, 120, 120);
 inline const QColor kBandColour(55, 55, 60);
 inline const QColor kHeadingFill(228, 228, 228);
+// The fill of a cell that asks for a check: a mid grey that a black-and-white copy keeps
+// apart from both white and black.
+inline const QColor kCheckFill(150, 150, 150);
 
 QColor ToColour(Rgb rgb);
+
+// The lines a text breaks into at a width in a font, by the Japanese rules: no line begins
+// with a closing mark or a small kana, none ends with an opening mark, a run of Latin
+// letters and digits stays whole where it fits, and the last line holds at least three
+// characters where the text has them.
+QStringList JapaneseLines(const QString& text, const QFont& font, double width);
 
 // Draws the page's texts, shapes and pictures, and records every text it drew.
 class Page {
@@ -48,36 +61,45 @@ class Page {
         : p_(painter), page_(page), painting_(painting) {}
 
     // How a text is set in a box of the given width: one line if it fits at any size down to
-    // 7 pt, else broken into lines at 7 pt (between words where it can, anywhere where it
-    // must).
+    // `smallestPt`, else broken into lines at that size.
     struct Setting {
         QFont font;
-        int flags;
-        double height;  // of the lines, at the width given
+        QStringList lines;
+        double lineHeight;
+        double Height() const { return lineHeight * lines.size(); }
     };
-    static Setting Set(double width, const QString& text, double pt, int align, bool bold);
+    static Setting Set(double width, const QString& text, double pt, bool bold,
+                       double smallestPt = kReportSmallestPt);
 
-    // A text in its box: it shrinks to fit, down to 7 pt, then breaks into lines.
-    void Text(const QRectF& box, const QString& text, double pt, int align = Qt::AlignLeft,
-              bool bold = false, const QColor& colour = kInk);
+    // A text in its box: it shrinks to fit, down to `smallestPt`, then breaks into lines.
+    // Returns the height it took.
+    double Text(const QRectF& box, const QString& text, double pt, int align = Qt::AlignLeft,
+                bool bold = false, const QColor& colour = kInk,
+                double smallestPt = kReportSmallestPt);
     void Rule(double y, double x1 = kLeft, double x2 = kRight, double width = 2,
               const QColor& colour = kRuleColour);
     void Frame(const QRectF& r, double width = 2, const QColor& colour = kRuleColour);
     void Fill(const QRectF& r, const QColor& colour);
+    // A box to tick by hand, its side `size`, with its caption to the right; returns the x
+    // after the caption.
+    double TickBox(double x, double y, double height, const QString& caption, bool ticked,
+                   double pt = 10);
     // A block's heading: a grey band with a dark mark and the title; returns the y below.
     double Heading(double y, const QString& title);
 
-    // A label and a value on an underline to fill in by hand when the value is empty.
+    // A label and a value on an underline to fill in by hand when the value is empty; an
+    // empty value prints its unit (`blank`, "km") at the end of the line.
     struct Entry {
         Entry(double x, double labelWidth, double width, const QString& label, const QString& value,
-              int align = Qt::AlignLeft, const QString& after = {})
+              int align = Qt::AlignLeft, const QString& after = {}, const QString& blank = {})
             : x(x),
               labelWidth(labelWidth),
               width(width),
               label(label),
               value(value),
               align(align),
-              after(after) {}
+              after(after),
+              blank(blank) {}
         double x;
         double labelWidth;
         double width;
@@ -85,15 +107,21 @@ class Page {
         QString value;
         int align;
         QString after;  // a word after the value ("様")
+        QString blank;  // what an empty value prints at the end of its line ("km")
         double AfterWidth() const { return after.isEmpty() ? 0 : 70; }
         double ValueWidth() const { return width - labelWidth - AfterWidth() - kCellPad; }
     };
     // A row of entries, as high as its longest value needs (one line, or the lines a long
-    // value breaks into); returns the y below it.
+    // value breaks into), and high enough to write in by hand where a value is empty;
+    // returns the y below it.
     double Entries(double y, const std::vector<Entry>& entries);
 
-    // A judgement: its colour as a swatch, and its words beside it.
-    void Judgement(const QRectF& cell, const FieldValue& value);
+    // A judgement cell: its level's words in black on white (OK, with a hairline frame),
+    // black on a mid grey (要確認, with a heavy frame) or white on black (NG), at 9 pt or
+    // more, with the sheet's colour as a narrow band at its left where it has one. Returns
+    // the cell's rectangle.
+    QRectF JudgementCell(const QRectF& cell, Level level, const QString& words,
+                         const std::optional<Rgb>& colour = std::nullopt, double pt = 9.5);
 
     // A table: column widths, a header row and rows of cells; numbers right-aligned.
     struct Column {
@@ -103,9 +131,10 @@ class Page {
     };
     double TableHeader(double y, const std::vector<Column>& columns, double height = 50);
     double TableRow(double y, const std::vector<Column>& columns, const QStringList& cells,
-                    double height = kRowHeight, double pt = 9.5);
-    // The x where a column starts.
+                    double height = kRowHeight, double pt = 9.5, bool rule = true);
+    // The x where a column starts, and its cell in a row.
     static double ColumnX(const std::vector<Column>& columns, size_t index);
+    static QRectF Cell(const std::vector<Column>& columns, size_t index, double y, double height);
 
     QPainter& painter() { return p_; }
 

@@ -11,6 +11,7 @@
 
 #include "core/analysis/colours.h"
 #include "core/analysis/inputset.h"
+#include "core/analysis/kana.h"
 #include "core/analysis/loadcapacity.h"
 #include "core/analysis/numbers.h"
 #include "core/analysis/sizetexts.h"
@@ -23,6 +24,8 @@ using namespace report;
 
 namespace {
 
+const QString kTitle = QStringLiteral("タイヤ・ホイール サイズ変更 確認書");
+
 QString WithUnit(const QString& number, const QString& unit) {
     return number.isEmpty() ? QString() : number + u' ' + unit;
 }
@@ -33,42 +36,190 @@ QString ThousandsText(int value) {
     return digits;
 }
 
-void PaintHeading(Page& page, const ReportContent& c) {
-    const ShopDetails& shop = c.shop;
-    double x = kLeft;
-    // The logo, read once with the content; a missing or broken one prints nothing.
-    {
-        const QImage& logo = c.logo;
-        if (!logo.isNull()) {
-            const QRectF box(kLeft, kReportMargin, 260, 200);
-            QSizeF size = logo.size();
-            size.scale(box.size(), Qt::KeepAspectRatio);
-            page.painter().drawImage(QRectF(box.topLeft(), size), logo);
-            x += 290;
+QString DateText(const QDate& date) {
+    return date.isValid()
+               ? QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day())
+               : QString();
+}
+
+// "No. 20261213-001", or a place to write it in.
+QString NumberText(const QString& number) {
+    return QStringLiteral("No. ") + (number.isEmpty() ? QStringLiteral("__________") : number);
+}
+
+// A figure on paper: one decimal, a true minus sign.
+QString PaperMm(double mm) {
+    QString text = FormatOneDecimal(mm);
+    if (text.startsWith(u'-')) text[0] = QChar(u'−');
+    return text + QStringLiteral(" mm");
+}
+
+// --- What the findings say on paper.
+
+std::optional<Finding> FindingAt(const Analysis& a, const char* check, Place where) {
+    for (const Finding& f : a.findings) {
+        if (f.check == QLatin1StringView(check) && f.where == where) return f;
+    }
+    return std::nullopt;
+}
+
+int AxleOfPlace(Place place) {
+    return place == Place::Front || place == Place::FL || place == Place::FR ? 0 : 1;
+}
+
+Corner CornerOfPlace(Place place) {
+    switch (place) {
+        case Place::FR:
+            return kFR;
+        case Place::RL:
+            return kRL;
+        case Place::RR:
+            return kRR;
+        default:
+            return kFL;
+    }
+}
+
+bool IsCorner(Place place) {
+    return place != Place::Front && place != Place::Rear;
+}
+
+// The figure a finding stands on, as the verdict's list prints it beside its words.
+QString FindingFigure(const Analysis& a, const Finding& f) {
+    const QString& check = f.check;
+    if (IsCorner(f.where)) {
+        const Corner corner = CornerOfPlace(f.where);
+        const std::optional<CornerFitment>& c = a.figures.corners[corner];
+        if (check == u"wheelEdge" && c) return PaperMm(c->wheelEdgeClearanceAfterMm);
+        if (check == u"estimatedClearance" && c) return PaperMm(c->estimatedClearanceAfterMm);
+        if (check == u"clearance" && a.sheet) {
+            QString text = (*a.sheet)[FieldsOf(corner).after].text;
+            if (text.startsWith(u'-')) text[0] = QChar(u'−');
+            return text + QStringLiteral(" mm");
+        }
+        return {};
+    }
+    const size_t axle = static_cast<size_t>(AxleOfPlace(f.where));
+    const AxleSummary& summary = a.summary.axles[axle];
+    if (check == u"meter") return QStringLiteral("誤差 %1 %").arg(summary.meterErrorPct);
+    if (check == u"meter2007")
+        return QStringLiteral("40km/h 表示時 %1 km/h").arg(summary.speedAt40Kmh);
+    if (check == u"rimFit") {
+        const std::optional<WheelFitment>& wheel = a.figures.axles[axle].after;
+        if (!wheel) return {};
+        return RimWidthText(wheel->values.rimWidthInch) + QStringLiteral("、適用 ") +
+               RimRangeText(wheel->approvedRim);
+    }
+    return {};
+}
+
+// The places of a line: "前輪・後輪", "前輪 左・右", "前輪 左・後輪 右".
+QString PlacesText(const QList<Place>& places) {
+    QStringList parts;
+    if (!IsCorner(places.front())) {
+        for (Place p : places) parts << PlaceCaption(p);
+        return parts.join(u'・');
+    }
+    for (int axle = 0; axle < 2; ++axle) {
+        QStringList sides;
+        for (Place p : places) {
+            if (AxleOfPlace(p) != axle) continue;
+            sides << (p == Place::FL || p == Place::RL ? QStringLiteral("左")
+                                                       : QStringLiteral("右"));
+        }
+        if (!sides.isEmpty())
+            parts << QString::fromUtf8(AxleCaption(axle)) + u' ' + sides.join(u'・');
+    }
+    return parts.join(u'・');
+}
+
+struct ProblemLine {
+    Level level;
+    QString text;
+};
+
+// One line for each check that is not OK, its places and figures joined, the worst first:
+// "前輪 左・右：ホイールが車体外側（−7.2 mm／−4.7 mm）".
+QList<ProblemLine> ProblemLines(const Analysis& a) {
+    QList<ProblemLine> lines;
+    for (Level level : {Level::Ng, Level::Check}) {
+        QStringList checks;
+        for (const Finding& f : a.findings) {
+            if (f.level == level && !checks.contains(f.check + u'\n' + f.text))
+                checks << f.check + u'\n' + f.text;
+        }
+        for (const QString& key : checks) {
+            QList<Place> places;
+            QStringList figures;
+            for (const Finding& f : a.findings) {
+                if (f.level != level || f.check + u'\n' + f.text != key) continue;
+                places << f.where;
+                const QString figure = FindingFigure(a, f);
+                if (!figure.isEmpty()) figures << figure;
+            }
+            const QString words = key.section(u'\n', 1);
+            lines.push_back(
+                {level, PlacesText(places) + u'：' + words +
+                            (figures.isEmpty() ? QString() : u'（' + figures.join(u'／') + u'）')});
         }
     }
+    return lines;
+}
+
+// "総合判定：N G（3 件）"
+QString JudgementWords(const Analysis& a) {
+    const qsizetype count = ProblemLines(a).size();
+    return QStringLiteral("総合判定：") + OverallText(a.overall) +
+           (count > 0 ? QStringLiteral("（%1 件）").arg(count) : QString());
+}
+
+// --- Page 1.
+
+// The shop's name, address lines and phone on the left, the date and the report's number on
+// the right; returns the y below.
+double PaintHeading(Page& page, const ReportContent& c) {
+    const ShopDetails& shop = c.shop;
+    double x = kLeft;
+    const QImage& logo = c.logo;
+    if (!logo.isNull()) {
+        const QRectF box(kLeft, kReportMargin, 260, 200);
+        QSizeF size = logo.size();
+        size.scale(box.size(), Qt::KeepAspectRatio);
+        page.painter().drawImage(QRectF(box.topLeft(), size), logo);
+        x += 290;
+    }
     const double shopWidth = 1250 - (x - kLeft);
+    // Each address line stays on one line, shrinking down to 7 pt before it breaks; the
+    // shop's name is never set smaller than its address.
+    double addressPt = 9;
+    for (const QString& line : {shop.address1, shop.address2}) {
+        if (line.isEmpty()) continue;
+        addressPt = std::min(addressPt,
+                             Page::Set(shopWidth, line, 9, false).font.pixelSize() / kUnitsPerPt);
+    }
     double y = kReportMargin;
-    page.Text(QRectF(x, y, shopWidth, 72), shop.name, 14, Qt::AlignLeft, true);
-    y += 76;
-    page.Text(QRectF(x, y, shopWidth, 62), shop.address1, 9);
-    y += 62;
-    page.Text(QRectF(x, y, shopWidth, 62), shop.address2, 9);
-    y += 62;
+    y += std::max(72.0, page.Text(QRectF(x, y, shopWidth, 72), shop.name, 14, Qt::AlignLeft, true,
+                                  kInk, std::max(addressPt, kReportSmallestPt))) +
+         4;
+    for (const QString& line : {shop.address1, shop.address2}) {
+        y += std::max(50.0, page.Text(QRectF(x, y, shopWidth, 50), line, 9));
+    }
     page.Text(QRectF(x, y, shopWidth, 40),
               shop.phone.isEmpty() ? QString() : QStringLiteral("TEL ") + shop.phone, 9);
-    const QString date = c.date.isValid() ? QStringLiteral("%1年%2月%3日")
-                                                .arg(c.date.year())
-                                                .arg(c.date.month())
-                                                .arg(c.date.day())
-                                          : QString();
-    page.Text(QRectF(kRight - 560, kReportMargin, 560, 60), date, 10.5, Qt::AlignRight);
+    y += 40;
+    page.Text(QRectF(kRight - 560, kReportMargin, 560, 60), DateText(c.date), 10.5, Qt::AlignRight);
+    page.Text(QRectF(kRight - 560, kReportMargin + 64, 560, 56), NumberText(c.number), 10,
+              Qt::AlignRight);
+    const bool hasShop =
+        !QString(shop.name + shop.address1 + shop.address2 + shop.phone).isEmpty() ||
+        !logo.isNull();
+    return hasShop ? std::max(y, kReportMargin + (logo.isNull() ? 0.0 : 210.0)) + 16
+                   : kReportMargin + 126;
 }
 
 double PaintTitle(Page& page, double y) {
     page.Fill(QRectF(kLeft, y, kWidth, 86), kBandColour);
-    page.Text(QRectF(kLeft, y, kWidth, 86), QStringLiteral("タイヤ・ホイール サイズ変更 確認書"),
-              18, Qt::AlignHCenter, true, Qt::white);
+    page.Text(QRectF(kLeft, y, kWidth, 86), kTitle, 18, Qt::AlignHCenter, true, Qt::white);
     return y + 86 + 20;
 }
 
@@ -84,15 +235,77 @@ double PaintCustomer(Page& page, const ReportContent& c, double y) {
             {kRightHalf, kEntryLabel, kHalf, QStringLiteral("車台番号"), d.chassisNumber}});
     const QString odometer =
         d.odometerKm ? ThousandsText(d.odometerKm) + QStringLiteral(" km") : QString();
-    y = page.Entries(
-        y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("初度登録年月"),
-             FirstRegistrationText(d.firstRegistration)},
-            {kRightHalf, kEntryLabel, kHalf, QStringLiteral("走行距離"), odometer, kNumber}});
+    y = page.Entries(y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("初度登録年月"),
+                          FirstRegistrationText(d.firstRegistration), Qt::AlignLeft, QString(),
+                          QStringLiteral("年　　　月")},
+                         {kRightHalf, kEntryLabel, kHalf, QStringLiteral("走行距離"), odometer,
+                          kNumber, QString(), QStringLiteral("km")}});
     y = page.Entries(y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("担当者"), d.staff}});
     return y + 20;
 }
 
+// The judgement over every check, and a line for each check that is not OK.
+double PaintVerdict(Page& page, const ReportContent& c, double y) {
+    const Analysis& a = c.analysis;
+    constexpr int kMostLines = 6;
+    constexpr double kLine = 50;
+    const QList<ProblemLine> lines = ProblemLines(a);
+    const qsizetype shown = std::min<qsizetype>(lines.size(), kMostLines);
+    const qsizetype listed = shown + (lines.size() > kMostLines ? 1 : 0);
+    const double height =
+        std::max(150.0, 24 + kLine * static_cast<double>(std::max<qsizetype>(listed, 1)));
+    const QRectF box(kLeft, y, kWidth, height);
+    page.Frame(box, 4, kInk);
+    page.Text(QRectF(kLeft + 30, y, 330, 150), QStringLiteral("総合判定"), 16, Qt::AlignLeft, true);
+    const QRectF cell(kLeft + 300, y + 24, 340, 102);
+    page.JudgementCell(cell, a.overall, OverallText(a.overall), std::nullopt, 26);
+    const double x = cell.right() + 40;
+    const double width = kRight - 24 - x;
+    if (a.overall == Level::Ok) {
+        page.Text(QRectF(x, y, width, 150), QStringLiteral("すべての判定が OK です"), 12);
+        return y + height + 20;
+    }
+    double lineY = y + 12;
+    for (qsizetype i = 0; i < shown; ++i) {
+        const ProblemLine& line = lines[i];
+        const QRectF mark(x, lineY + 5, 150, kLine - 10);
+        page.JudgementCell(mark, line.level, LevelText(line.level), std::nullopt, 9);
+        page.Text(QRectF(mark.right() + 14, lineY, width - 164, kLine), line.text, 10,
+                  Qt::AlignLeft, false, kInk, kReportJudgementPt);
+        lineY += kLine;
+    }
+    if (lines.size() > kMostLines) {
+        page.Text(QRectF(x + 164, lineY, width - 164, kLine),
+                  QStringLiteral("ほか %1 件").arg(lines.size() - kMostLines), 9.5);
+    }
+    return y + height + 20;
+}
+
+// A rim fit in a judgement cell's short words.
+QString RimFitWords(RimFit fit) {
+    switch (fit) {
+        case RimFit::Ok:
+            return QStringLiteral("目安内");
+        case RimFit::NarrowCheck:
+            return QStringLiteral("やや狭い");
+        case RimFit::WideCheck:
+            return QStringLiteral("やや広い");
+        case RimFit::TooNarrow:
+            return QStringLiteral("狭すぎる");
+        case RimFit::TooWide:
+            break;
+    }
+    return QStringLiteral("広すぎる");
+}
+
+Level RimFitLevel(RimFit fit) {
+    if (fit == RimFit::Ok) return Level::Ok;
+    if (fit == RimFit::NarrowCheck || fit == RimFit::WideCheck) return Level::Check;
+    return Level::Ng;
+}
+
 double PaintSizes(Page& page, const ReportContent& c, double y) {
+    const Analysis& a = c.analysis;
     y = page.Heading(y, QStringLiteral("サイズ"));
     const double w = (kWidth - 340) / 4;
     const std::vector<Page::Column> columns{{340, QString()},
@@ -102,24 +315,20 @@ double PaintSizes(Page& page, const ReportContent& c, double y) {
                                             {w, QStringLiteral("後輪　変更後")}};
     y = page.TableHeader(y, columns);
     // By column: front before, front after, rear before, rear after.
-    const FitmentInput& input = c.analysis.fitmentInput;
+    const FitmentInput& input = a.fitmentInput;
     std::array<std::optional<SpecValues>, 4> specs{input.before[0], input.after[0], input.before[1],
                                                    input.after[1]};
-    const auto row = [&](const QString& title, auto cellOf, double height = kRowHeight,
-                         int align = Qt::AlignLeft) {
+    const auto after = [](size_t i) { return i % 2 == 1; };
+    const auto wheel = [&a, &after](size_t i) -> const std::optional<WheelFitment>& {
+        const AxleFitment& axle = a.figures.axles[i / 2];
+        return after(i) ? axle.after : axle.before;
+    };
+    const auto row = [&](const QString& title, auto cellOf, int align = Qt::AlignLeft) {
         QStringList cells{title};
         for (size_t i = 0; i < 4; ++i) cells << cellOf(i);
         std::vector<Page::Column> aligned = columns;
         for (size_t i = 1; i < aligned.size(); ++i) aligned[i].align = align;
-        y = page.TableRow(y, aligned, cells, height);
-    };
-    const auto axle = [&c](size_t i) -> const AxleSummary& {
-        return c.analysis.summary.axles[i / 2];
-    };
-    const auto after = [](size_t i) { return i % 2 == 1; };
-    const auto wheel = [&c, &after](size_t i) -> const std::optional<WheelFitment>& {
-        const AxleFitment& a = c.analysis.figures.axles[i / 2];
-        return after(i) ? a.after : a.before;
+        y = page.TableRow(y, aligned, cells);
     };
     row(QStringLiteral("ホイール"),
         [&](size_t i) { return specs[i] ? WheelText(*specs[i]) : QString(); });
@@ -128,145 +337,190 @@ double PaintSizes(Page& page, const ReportContent& c, double y) {
     row(
         QStringLiteral("外径"),
         [&](size_t i) {
-            return WithUnit(after(i) ? axle(i).diameterAfterMm : axle(i).diameterBeforeMm,
+            const AxleSummary& axle = a.summary.axles[i / 2];
+            return WithUnit(after(i) ? axle.diameterAfterMm : axle.diameterBeforeMm,
                             QStringLiteral("mm"));
         },
-        kRowHeight, kNumber);
-    row(QStringLiteral("標準リム幅（目安）"),
-        [&](size_t i) { return wheel(i) ? RimWidthText(wheel(i)->standardRimInch) : QString(); });
-    row(QStringLiteral("適用リム幅（目安）"),
-        [&](size_t i) { return wheel(i) ? RimRangeText(wheel(i)->approvedRim) : QString(); });
-    row(
-        QStringLiteral("リム幅の適合（目安）"),
-        [&](size_t i) { return wheel(i) ? RimFitText(wheel(i)->rimFit) : QString(); }, 80);
-    const LoadValues& load = c.analysis.loadValues;
+        kNumber);
+    row(QStringLiteral("リム幅（目安）"), [&](size_t i) {
+        return wheel(i) ? QStringLiteral("標準 %1・適用 %2")
+                              .arg(RimWidthText(wheel(i)->standardRimInch),
+                                   RimRangeText(wheel(i)->approvedRim))
+                        : QString();
+    });
+    // The rim fit, each in a judgement cell.
+    const double fitHeight = 66;
+    page.TableRow(y, columns, {QStringLiteral("リム幅の適合（目安）")}, fitHeight);
+    for (size_t i = 0; i < 4; ++i) {
+        if (!wheel(i)) continue;
+        page.JudgementCell(Page::Cell(columns, i + 1, y, fitHeight), RimFitLevel(wheel(i)->rimFit),
+                           RimFitWords(wheel(i)->rimFit));
+    }
+    y += fitHeight;
+    const LoadValues& load = a.loadValues;
     if (!load.IsEmpty()) {
         row(QStringLiteral("ロードインデックス"), [&](size_t i) {
-            const AxleLoadValues& a = i < 2 ? load.front : load.rear;
-            return RatingText(after(i) ? a.after : a.before);
+            const AxleLoadValues& axle = i < 2 ? load.front : load.rear;
+            return RatingText(after(i) ? axle.after : axle.before);
         });
     }
     return y + 20;
 }
 
-// An axle's load check in words, or why there is none.
-QString LoadCheckWords(const ReportContent& c, size_t axle) {
-    const std::optional<AxleLoadResult>& result = c.analysis.load[axle];
-    if (!result) return QStringLiteral("値が入力されていません");
-    const AxleLoadValues& values =
-        axle == 0 ? c.analysis.loadValues.front : c.analysis.loadValues.rear;
-    return result->judgement.text + u"　" + LoadCheckText(values, *result);
+// The 2007 speedometer rule as a judgement cell's words.
+QString Rule2007Words(Level level) {
+    switch (level) {
+        case Level::Ok:
+            return QStringLiteral("適合");
+        case Level::Check:
+            return QStringLiteral("要確認");
+        case Level::Ng:
+            break;
+    }
+    return QStringLiteral("不適合");
 }
 
 double PaintJudgements(Page& page, const ReportContent& c, double y) {
+    const Analysis& a = c.analysis;
     y = page.Heading(y, QStringLiteral("判定"));
-    const ResultSheet& s = *c.analysis.sheet;
-    const ResultSummary& summary = c.analysis.summary;
-    // Each axle: meter error, its judgement, the 40 km/h reading, the 2007 rule, ride height.
+    const ResultSheet& s = *a.sheet;
+    const ResultSummary& summary = a.summary;
+    // Each axle: meter error and its judgement, the 40 km/h reading and the 2007 rule, ride
+    // height.
     const std::vector<Page::Column> axleColumns{
         {170, QStringLiteral("車軸")},
-        {250, QStringLiteral("メーター誤差"), kNumber},
-        {470, QStringLiteral("判定")},
-        {300, QStringLiteral("40km/h 表示時の実速度"), kNumber},
-        {330, QStringLiteral("2007年以降の車の基準")},
-        {320, QStringLiteral("車高の変化（目安）"), kNumber}};
+        {240, QStringLiteral("メーター誤差"), kNumber},
+        {260, QStringLiteral("判定")},
+        {320, QStringLiteral("40km/h 表示時の実速度"), kNumber},
+        {520, QStringLiteral("2007年以降の車の基準（30.9〜42.5km/h）")},
+        {330, QStringLiteral("車高の変化（目安）"), kNumber}};
     y = page.TableHeader(y, axleColumns);
     static constexpr std::array<Field, 2> kMeterJudgements{Field::TD_FA_JG_TXT,
                                                            Field::TD_RA_JG_TXT};
-    for (size_t a = 0; a < 2; ++a) {
-        const AxleSummary& axle = summary.axles[a];
-        const QString rule = !axle.meets2007Rule   ? QString()
-                             : *axle.meets2007Rule ? QStringLiteral("適合（30.9〜42.5km/h）")
-                                                   : QStringLiteral("不適合（30.9〜42.5km/h）");
-        QStringList cells{QString::fromUtf8(AxleCaption(static_cast<int>(a))),
+    const double axleHeight = 66;
+    for (size_t a2 = 0; a2 < 2; ++a2) {
+        const AxleSummary& axle = summary.axles[a2];
+        const Place place = AxlePlace(static_cast<int>(a2));
+        if (const std::optional<Finding> meter = FindingAt(a, "meter", place)) {
+            page.JudgementCell(Page::Cell(axleColumns, 2, y, axleHeight), meter->level,
+                               LevelText(meter->level), s[kMeterJudgements[a2]].background);
+        }
+        if (axle.meets2007Rule) {
+            const std::optional<Finding> rule = FindingAt(a, "meter2007", place);
+            // A car first registered before 2007 is not bound by the rule: no cell.
+            const Level level = *axle.meets2007Rule ? Level::Ok : rule ? rule->level : Level::Ok;
+            const bool applies = *axle.meets2007Rule || rule;
+            QRectF cell = Page::Cell(axleColumns, 4, y, axleHeight);
+            cell.setWidth(200);
+            if (applies)
+                page.JudgementCell(cell, level, Rule2007Words(level));
+            else
+                page.Text(cell, QStringLiteral("対象外（2007年より前）"), 9);
+        }
+        QStringList cells{QString::fromUtf8(AxleCaption(static_cast<int>(a2))),
                           WithUnit(axle.meterErrorPct, QStringLiteral("%")),
                           QString(),
                           WithUnit(axle.speedAt40Kmh, QStringLiteral("km/h")),
-                          rule,
+                          QString(),
                           WithUnit(axle.rideHeightChangeMm, QStringLiteral("mm"))};
-        page.Judgement(QRectF(Page::ColumnX(axleColumns, 2), y, axleColumns[2].width, kRowHeight),
-                       s[kMeterJudgements[a]]);
-        y = page.TableRow(y, axleColumns, cells);
+        y = page.TableRow(y, axleColumns, cells, axleHeight);
     }
     y += 18;
 
-    // Each corner: clearance before and after, judgement and its comment, inward movement.
-    const std::vector<Page::Column> cornerColumns{{170, QStringLiteral("位置")},
-                                                  {210, QStringLiteral("変更前"), kNumber},
-                                                  {210, QStringLiteral("変更後"), kNumber},
-                                                  {210, QStringLiteral("内側への移動"), kNumber},
-                                                  {400, QStringLiteral("判定")},
-                                                  {640, QStringLiteral("判定の説明")}};
+    // Each corner in one row: the sheet's clearance before and after with its judgement, the
+    // inward movement, the estimate with the tyres on their rims and the wheel's edge; the
+    // sheet's comment under them.
+    const std::vector<Page::Column> cornerColumns{{150, QStringLiteral("位置")},
+                                                  {180, QStringLiteral("変更前"), kNumber},
+                                                  {180, QStringLiteral("変更後"), kNumber},
+                                                  {210, QStringLiteral("判定")},
+                                                  {190, QStringLiteral("内側への移動"), kNumber},
+                                                  {470, QStringLiteral("参考：推定（リム装着時）")},
+                                                  {460, QStringLiteral("ホイール端（変更後）")}};
     page.Text(QRectF(kLeft, y, kWidth, 44), QStringLiteral("フェンダークリアランス"), 9,
               Qt::AlignLeft, true);
     y = page.TableHeader(y + 44, cornerColumns);
     static constexpr std::array<const char*, 4> kCornerNames{"前輪 左", "前輪 右", "後輪 左",
                                                              "後輪 右"};
+    const double valueHeight = 62;
     for (Corner corner : kCorners) {
         const CornerSummary& cs = summary.corners[corner];
         const CornerFields& f = FieldsOf(corner);
-        const double height = 68;
-        page.Judgement(QRectF(Page::ColumnX(cornerColumns, 4), y, cornerColumns[4].width, height),
-                       s[f.judgement]);
-        QStringList cells{QString::fromUtf8(kCornerNames[corner]),
-                          WithUnit(cs.clearanceBeforeMm, QStringLiteral("mm")),
-                          WithUnit(cs.clearanceAfterMm, QStringLiteral("mm")),
-                          WithUnit(s[f.movement].text, QStringLiteral("mm")),
-                          QString(),
-                          s[f.comment].text};
-        y = page.TableRow(y, cornerColumns, cells, height, 9.5);
+        const Place place = CornerPlace(corner);
+        if (const std::optional<Finding> sheetJudgement = FindingAt(a, "clearance", place)) {
+            page.JudgementCell(Page::Cell(cornerColumns, 3, y, valueHeight), sheetJudgement->level,
+                               LevelText(sheetJudgement->level), s[f.judgement].background);
+        }
+        const std::optional<CornerFitment>& fitment = a.figures.corners[corner];
+        // A figure with its judgement cell beside it when it is not OK.
+        const auto figure = [&](size_t column, const char* check, double mm) {
+            const QRectF cell = Page::Cell(cornerColumns, column, y, valueHeight);
+            page.Text(QRectF(cell.left(), cell.top(), 190, cell.height()), PaperMm(mm), 9.5,
+                      kNumber);
+            const std::optional<Finding> finding = FindingAt(a, check, place);
+            if (finding && finding->level != Level::Ok) {
+                page.JudgementCell(
+                    QRectF(cell.left() + 210, cell.top(), cell.width() - 210, cell.height()),
+                    finding->level, LevelText(finding->level));
+            }
+        };
+        if (fitment) {
+            figure(5, "estimatedClearance", fitment->estimatedClearanceAfterMm);
+            figure(6, "wheelEdge", fitment->wheelEdgeClearanceAfterMm);
+        }
+        page.TableRow(
+            y, cornerColumns,
+            {QString::fromUtf8(kCornerNames[corner]),
+             WithUnit(cs.clearanceBeforeMm, QStringLiteral("mm")),
+             WithUnit(cs.clearanceAfterMm, QStringLiteral("mm")), QString(),
+             WithUnit(s[f.movement].text.isEmpty() ? cs.inwardMovementMm : s[f.movement].text,
+                      QStringLiteral("mm"))},
+            valueHeight, 9.5, false);
+        // The sheet's comment, in full-width katakana on paper.
+        const QString comment = FullWidthKatakana(s[f.comment].text);
+        page.Text(QRectF(kLeft + 150 + kCellPad, y + valueHeight, kWidth - 150 - 2 * kCellPad, 40),
+                  comment, 9, Qt::AlignLeft, false, kInk, kReportJudgementPt);
+        y += valueHeight + 42;
+        page.Rule(y, kLeft, kRight, 1);
     }
-    y += 18;
+    page.Text(
+        QRectF(kLeft, y + 4, kWidth, 60),
+        QStringLiteral("※ 変更後のクリアランスは測った値とタイヤの呼び幅から、参考の推定はリムに"
+                       "装着したときのタイヤ幅から求めています。判定は悪い方に従います。"),
+        9, Qt::AlignLeft, false, kGreyInk, kReportJudgementPt);
+    y += 80;
 
-    // The estimates beside the sheet.
-    const std::vector<Page::Column> estimateColumns{
-        {170, QStringLiteral("位置")},
-        {420, QStringLiteral("推定クリアランス（リム装着時）"), kNumber},
-        {420, QStringLiteral("ホイール端 変更前"), kNumber},
-        {420, QStringLiteral("ホイール端 変更後"), kNumber},
-        {410, QString()}};
-    y = page.TableHeader(y, estimateColumns);
-    for (Corner corner : kCorners) {
-        const CornerSummary& cs = summary.corners[corner];
-        const std::optional<CornerFitment>& fitment = c.analysis.figures.corners[corner];
-        const bool outside = fitment && fitment->WheelOutsideAfter();
-        y = page.TableRow(y, estimateColumns,
-                          {QString::fromUtf8(kCornerNames[corner]),
-                           WithUnit(cs.estimatedClearanceAfterMm, QStringLiteral("mm")),
-                           WithUnit(cs.wheelEdgeClearanceBeforeMm, QStringLiteral("mm")),
-                           WithUnit(cs.wheelEdgeClearanceAfterMm, QStringLiteral("mm")),
-                           outside ? QStringLiteral("ホイールが車体外側") : QString()});
-    }
-    y += 18;
-
-    // The load check of each axle.
+    // The load check of each axle, its figures whatever its judgement.
     const std::vector<Page::Column> loadColumns{{170, QStringLiteral("車軸")},
-                                                {1670, QStringLiteral("負荷能力・空気圧（目安）")}};
+                                                {230, QStringLiteral("判定")},
+                                                {1440, QStringLiteral("負荷能力・空気圧（目安）")}};
     y = page.TableHeader(y, loadColumns);
-    for (size_t a = 0; a < 2; ++a) {
+    const double loadHeight = 62;
+    for (size_t axle = 0; axle < 2; ++axle) {
+        const std::optional<AxleLoadResult>& result = a.load[axle];
+        const AxleLoadValues& values = axle == 0 ? a.loadValues.front : a.loadValues.rear;
+        QString words;
+        if (result) {
+            const std::optional<Finding> finding =
+                FindingAt(a, "load", AxlePlace(static_cast<int>(axle)));
+            if (finding) {
+                page.JudgementCell(Page::Cell(loadColumns, 1, y, loadHeight), finding->level,
+                                   LevelText(finding->level), result->judgement.background);
+            }
+            words = LoadCheckText(values, *result);
+        } else {
+            words = QStringLiteral(
+                "指定空気圧 ______ kPa　ロードインデックス 変更前 ______ → "
+                "変更後 ______");
+        }
         y = page.TableRow(
             y, loadColumns,
-            {QString::fromUtf8(AxleCaption(static_cast<int>(a))), LoadCheckWords(c, a)});
+            {QString::fromUtf8(AxleCaption(static_cast<int>(axle))), QString(), words}, loadHeight);
     }
-    y += 26;
-
-    // The judgement over every check, large: the sheet's own verdict covers only the meter
-    // and the clearances.
-    const Level overall = c.analysis.overall;
-    const QRectF box(kLeft, y, kWidth, 150);
-    page.Frame(box, 4, kInk);
-    page.Text(QRectF(kLeft + 40, y, 500, 150), QStringLiteral("総合判定"), 18, Qt::AlignLeft, true);
-    const QRectF swatch(kLeft + 560, y + 20, 420, 110);
-    page.Fill(swatch, ToColour(LevelColour(overall)));
-    page.Frame(swatch, 2, kInk);
-    page.Text(swatch, OverallText(overall), 28, Qt::AlignHCenter, true);
-    const qsizetype problems = c.analysis.Problems().size();
-    const QString words = overall == Level::Ok
-                              ? QStringLiteral("すべての判定が OK です")
-                              : QStringLiteral("要確認・NG の判定が %1 件あります").arg(problems);
-    page.Text(QRectF(swatch.right() + 40, y, kRight - swatch.right() - 80, 150), words, 12);
-    return y + 150;
+    return y;
 }
+
+// --- Page 2.
 
 void PaintFooter(Page& page, int index) {
     page.Text(QRectF(kLeft, kBottom - 40, kWidth, 40),
@@ -274,32 +528,67 @@ void PaintFooter(Page& page, int index) {
               false, kGreyInk);
 }
 
+// What ties page 2 to page 1: the title, the number and date, the customer and the judgement
+// in words.
+double PaintSecondHeading(Page& page, const ReportContent& c) {
+    const double y = kReportMargin;
+    page.Text(QRectF(kLeft, y, 700, 56), kTitle, 10, Qt::AlignLeft, true);
+    page.Text(QRectF(kLeft + 720, y, kWidth - 720, 56),
+              NumberText(c.number) + QStringLiteral("　") + DateText(c.date), 9.5, Qt::AlignRight);
+    const QString who = c.details.customer.isEmpty()
+                            ? QStringLiteral("お客様名 ________________ 様")
+                            : c.details.customer + QStringLiteral(" 様");
+    page.Text(QRectF(kLeft, y + 56, 1100, 56), who, 10);
+    page.Text(QRectF(kLeft + 1100, y + 56, kWidth - 1100, 56), JudgementWords(c.analysis), 10.5,
+              Qt::AlignRight, true, kInk, kReportJudgementPt);
+    page.Rule(y + 116, kLeft, kRight, 3, kInk);
+    return y + 130;
+}
+
+// What stands out of the body in a picture, in words: "ホイールはみ出し 7.2 mm".
+QString ProtrusionWords(const CornerFitment& corner) {
+    // A figure keeps its unit on its line: the space between them does not break.
+    QStringList words;
+    if (corner.wheelEdgeClearanceAfterMm < 0) {
+        words << QStringLiteral("ホイールはみ出し %1\u00a0mm")
+                     .arg(FormatOneDecimal(-corner.wheelEdgeClearanceAfterMm));
+    }
+    if (corner.estimatedClearanceAfterMm < 0) {
+        words << QStringLiteral("タイヤはみ出し %1\u00a0mm")
+                     .arg(FormatOneDecimal(-corner.estimatedClearanceAfterMm));
+    }
+    return words.join(QStringLiteral("　"));
+}
+
 double PaintPictures(Page& page, const ReportContent& c, double y) {
+    const Analysis& a = c.analysis;
     y = page.Heading(y, QStringLiteral("装着イメージ"));
     page.Text(QRectF(kLeft, y, kWidth, 44),
               QStringLiteral("車両の後方から見た各輪の断面（車軸から上・4輪同じ縮尺）　"
-                             "灰色の破線：変更前　色付き：変更後"),
-              8.5, Qt::AlignLeft, false, kGreyInk);
-    y += 50;
+                             "破線：変更前　実線（塗りつぶし）：変更後"),
+              9, Qt::AlignLeft, false, kGreyInk);
+    y += 48;
     // The pictures are drawn at the view's size in its pixels and scaled to their boxes, so
-    // that they look as the view draws them.
+    // that they look as the view draws them; the corner's figures stand beside each.
     const QSizeF pictureSize(330, 190);
-    const FitmentFigures& figures = c.analysis.figures;
-    const ResultSheet& sheet = *c.analysis.sheet;
+    const FitmentFigures& figures = a.figures;
+    const ResultSheet& sheet = *a.sheet;
     const PictureScale scale = CommonScale(figures, pictureSize);
-    const double boxWidth = (kWidth - 40) / 2;
-    const double boxHeight = boxWidth * pictureSize.height() / pictureSize.width();
+    const double columnWidth = (kWidth - 40) / 2;
+    const double boxHeight = 200;
+    const double boxWidth = boxHeight * pictureSize.width() / pictureSize.height();
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < 2; ++col) {
             const Corner corner = static_cast<Corner>(row * 2 + col);
-            const double x = kLeft + col * (boxWidth + 40);
-            page.Text(QRectF(x, y, boxWidth, 44), QString::fromUtf8(CornerCaption(corner)), 9.5,
+            const double x = kLeft + col * (columnWidth + 40);
+            page.Text(QRectF(x, y, columnWidth, 40), QString::fromUtf8(CornerCaption(corner)), 9.5,
                       Qt::AlignLeft, true);
-            const QRectF box(x, y + 48, boxWidth, boxHeight);
+            const QRectF box(x, y + 42, boxWidth, boxHeight);
             page.Frame(box, 1.5);
             const AxleFitment& axle = figures.axles[static_cast<size_t>(AxleOf(corner))];
-            if (figures.corners[corner] && axle.before && axle.after && scale.pixelsPerMm > 0) {
-                const CornerDrawing drawing{*axle.before, *axle.after, *figures.corners[corner]};
+            const std::optional<CornerFitment>& fitment = figures.corners[corner];
+            if (fitment && axle.before && axle.after && scale.pixelsPerMm > 0) {
+                const CornerDrawing drawing{*axle.before, *axle.after, *fitment};
                 const DrawnCorner drawn =
                     LayOutCorner(drawing, scale, pictureSize, OutwardOf(corner));
                 QPainter& p = page.painter();
@@ -310,24 +599,49 @@ double PaintPictures(Page& page, const ReportContent& c, double y) {
                 font.setPixelSize(11);
                 PaintCorner(p, QRectF(QPointF(0, 0), pictureSize), drawing, drawn, font);
                 p.restore();
+                const QString problem = ProtrusionWords(*fitment);
+                if (!problem.isEmpty()) {
+                    // White on black across the picture's foot, on two lines where it needs them.
+                    const double width = box.width() - 12;
+                    const double height =
+                        Page::Set(width - 8, problem, 9, true, kReportJudgementPt).Height() + 8;
+                    const QRectF label(box.left() + 6, box.bottom() - height - 6, width, height);
+                    page.Fill(label, kInk);
+                    page.Text(label.adjusted(4, 0, -4, 0), problem, 9, Qt::AlignHCenter, true,
+                              Qt::white, kReportJudgementPt);
+                }
             } else {
                 page.Text(
-                    box,
+                    box.adjusted(10, 0, -10, 0),
                     QStringLiteral("組み合わせまたはクリアランスが読み取れないため表示できません"),
                     9, Qt::AlignHCenter, false, kGreyInk);
             }
-            const CornerSummary& cs = c.analysis.summary.corners[corner];
-            const QString caption =
-                QStringLiteral("推定クリアランス %1　ホイール端 %2　内側への移動 %3")
-                    .arg(WithUnit(cs.estimatedClearanceAfterMm, QStringLiteral("mm")),
-                         WithUnit(cs.wheelEdgeClearanceAfterMm, QStringLiteral("mm")),
-                         WithUnit(sheet[FieldsOf(corner).movement].text.isEmpty()
-                                      ? cs.inwardMovementMm
-                                      : sheet[FieldsOf(corner).movement].text,
-                                  QStringLiteral("mm")));
-            page.Text(QRectF(x, box.bottom() + 4, boxWidth, 44), caption, 8.5);
+            // Beside the picture: the sheet's clearance and its judgement first.
+            const CornerSummary& cs = a.summary.corners[corner];
+            const CornerFields& f = FieldsOf(corner);
+            const std::optional<Finding> judged = FindingAt(a, "clearance", CornerPlace(corner));
+            QStringList lines{
+                QStringLiteral("クリアランス %1")
+                        .arg(WithUnit(cs.clearanceAfterMm, QStringLiteral("mm"))) +
+                    (judged ? QStringLiteral("（%1）").arg(LevelText(judged->level)) : QString()),
+                QStringLiteral("内側への移動 %1")
+                    .arg(WithUnit(sheet[f.movement].text.isEmpty() ? cs.inwardMovementMm
+                                                                   : sheet[f.movement].text,
+                                  QStringLiteral("mm")))};
+            if (fitment) {
+                lines << QStringLiteral("参考：推定 %1")
+                             .arg(PaperMm(fitment->estimatedClearanceAfterMm))
+                      << QStringLiteral("ホイール端 %1")
+                             .arg(PaperMm(fitment->wheelEdgeClearanceAfterMm));
+            }
+            double textY = box.top();
+            for (const QString& line : lines) {
+                page.Text(QRectF(box.right() + 16, textY, columnWidth - boxWidth - 16, 50), line, 9,
+                          Qt::AlignLeft, false, kInk, kReportJudgementPt);
+                textY += 52;
+            }
         }
-        y += 48 + boxHeight + 60;
+        y += 42 + boxHeight + 16;
     }
     return y + 10;
 }
@@ -341,28 +655,113 @@ double PaintMounting(Page& page, const ReportContent& c, double y) {
     y = page.Entries(y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("ナット・ボルト"), d.nuts},
                          {kRightHalf, kEntryLabel, kHalf, QStringLiteral("スペーサー"), d.spacer}});
     const QString torque = d.torqueNm ? QStringLiteral("%1 N·m").arg(d.torqueNm) : QString();
+    y = page.Entries(y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("締付トルク"), torque, kNumber,
+                          QString(), QStringLiteral("N·m")}});
+    return y + 10;
+}
+
+// The work record: what the shop set and did, typed or left for handwriting.
+double PaintWorkRecord(Page& page, const ReportContent& c, double y) {
+    const WorkRecord& w = c.work;
+    y = page.Heading(y, QStringLiteral("作業記録"));
+    const auto kpa = [](int value) {
+        return value > 0 ? QStringLiteral("%1 kPa").arg(value) : QString();
+    };
+    y = page.Entries(y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("空気圧（前輪）"),
+                          kpa(w.pressureKpa[0]), kNumber, QString(), QStringLiteral("kPa")},
+                         {kRightHalf, kEntryLabel, kHalf, QStringLiteral("空気圧（後輪）"),
+                          kpa(w.pressureKpa[1]), kNumber, QString(), QStringLiteral("kPa")}});
+    // The torque ticked at each wheel, and the wrench.
+    page.Text(QRectF(kLeft, y, kEntryLabel - kCellPad, kHandRowHeight),
+              QStringLiteral("トルク確認"), 8.5, Qt::AlignLeft, false, kGreyInk);
+    static const std::array<QString, 4> kWheels{QStringLiteral("左前"), QStringLiteral("右前"),
+                                                QStringLiteral("左後"), QStringLiteral("右後")};
+    double x = kLeft + kEntryLabel;
+    for (Corner corner : kCorners)
+        x = page.TickBox(x, y, kHandRowHeight, kWheels[corner], w.torqueChecked[corner]) + 30;
     y = page.Entries(y,
-                     {{kLeft, kEntryLabel, kHalf, QStringLiteral("締付トルク"), torque, kNumber}});
-    y += 16;
-    // Two boxes to tick by hand.
-    double x = kLeft;
-    for (const QString& text :
-         {QStringLiteral("締付トルク確認"), QStringLiteral("100km走行後の増し締めのご案内")}) {
-        page.Frame(QRectF(x, y + 12, 42, 42), 2.5, kInk);
-        page.Text(QRectF(x + 60, y, kHalf - 80, kRowHeight), text, 10);
-        x += kHalf;
+                     {{kRightHalf, kEntryLabel - 60, kHalf, QStringLiteral("レンチ"), w.wrench}});
+    // The tyres after the change.
+    const std::vector<Page::Column> columns{{170, QStringLiteral("車軸")},
+                                            {930, QStringLiteral("タイヤ銘柄・パターン（変更後）")},
+                                            {300, QStringLiteral("製造週（WWYY）")},
+                                            {440, QStringLiteral("新品・中古・持込")}};
+    y = page.TableHeader(y + 6, columns, 44);
+    for (size_t axle = 0; axle < 2; ++axle) {
+        const TyreRecord& t = w.tyres[axle];
+        const QString origin = t.origin == TyreOrigin::NotGiven
+                                   ? QStringLiteral("新品 ・ 中古 ・ 持込")
+                                   : TyreOriginText(t.origin);
+        y = page.TableRow(
+            y, columns,
+            {QString::fromUtf8(AxleCaption(static_cast<int>(axle))), t.brand, t.week, origin},
+            kHandRowHeight);
     }
-    return y + kRowHeight + 20;
+    // The work done.
+    page.Text(QRectF(kLeft, y, kEntryLabel - kCellPad, kHandRowHeight), QStringLiteral("作業内容"),
+              8.5, Qt::AlignLeft, false, kGreyInk);
+    x = kLeft + 170;
+    for (int item = 0; item < kWorkItems; ++item) {
+        x = page.TickBox(x, y, kHandRowHeight, WorkItemText(static_cast<WorkItem>(item)),
+                         w.done[static_cast<size_t>(item)], 9.5) +
+            26;
+    }
+    y += kHandRowHeight;
+    for (int line = 0; line < kDamageLines; ++line) {
+        y = page.Entries(
+            y, {{kLeft, kEntryLabel, kWidth, line == 0 ? QStringLiteral("作業前の損傷") : QString(),
+                 w.damage[static_cast<size_t>(line)]}});
+    }
+    return y + 16;
+}
+
+// The re-torque notice, boxed and in bold: the due distance, a date, the customer's initials
+// and a row recording the visit.
+double PaintRetorque(Page& page, const ReportContent& c, double y) {
+    const double height = 222;
+    const QRectF box(kLeft, y, kWidth, height);
+    page.Frame(box, 5, kInk);
+    page.Text(
+        QRectF(kLeft + 30, y + 12, kWidth - 60, 60),
+        QStringLiteral("50〜100 km 走行後に、ホイールナットの増し締め点検を必ず受けてください。"),
+        11.5, Qt::AlignLeft, true, kInk, 10.5);
+    const QString due =
+        c.details.odometerKm > 0
+            ? QStringLiteral("目安：%1 km").arg(ThousandsText(c.details.odometerKm + 100))
+            : QStringLiteral("目安：________ km");
+    double rowY = y + 80;
+    page.Text(QRectF(kLeft + 30, rowY, 600, 70), due, 11, Qt::AlignLeft, true);
+    page.Text(QRectF(kLeft + 660, rowY, 560, 70), QStringLiteral("期日：　　　年　　月　　日"), 11);
+    page.Text(QRectF(kLeft + 1260, rowY, 330, 70), QStringLiteral("お客様確認（イニシャル）"), 9);
+    page.Frame(QRectF(kRight - 30 - 200, rowY + 5, 200, 60), 2.5, kInk);
+    rowY += 80;
+    page.Rule(rowY, kLeft + 20, kRight - 20, 1.2);
+    page.Text(QRectF(kLeft + 30, rowY + 6, 260, 70), QStringLiteral("増し締め実施"), 9.5,
+              Qt::AlignLeft, true);
+    page.Text(QRectF(kLeft + 300, rowY + 6, 560, 70),
+              QStringLiteral("実施日：　　　年　　月　　日"), 9.5);
+    page.Text(QRectF(kLeft + 900, rowY + 6, 440, 70), QStringLiteral("走行距離：________ km"), 9.5);
+    page.Text(QRectF(kLeft + 1360, rowY + 6, 440, 70), QStringLiteral("担当：____________"), 9.5);
+    return y + height + 20;
 }
 
 double PaintNotes(Page& page, const ReportContent& c, double y) {
     y = page.Heading(y, QStringLiteral("備考"));
+    int blanks = 0;
     for (const QString& note : c.details.notes) {
-        page.Text(QRectF(kLeft + 20, y, kWidth - 40, 58), note, 10);
-        page.Rule(y + 58, kLeft, kRight, 1.2);
-        y += 60;
+        if (note.isEmpty()) {
+            // Room to write, two lines at most.
+            if (++blanks > 2) continue;
+            page.Rule(y + kHandRowHeight - 2, kLeft, kRight, 1.2);
+            y += kHandRowHeight;
+            continue;
+        }
+        const double height =
+            std::max(52.0, page.Text(QRectF(kLeft + 20, y, kWidth - 40, 52), note, 10) + 4);
+        page.Rule(y + height, kLeft, kRight, 1.2);
+        y += height + 2;
     }
-    return y + 20;
+    return y + 16;
 }
 
 double PaintClosing(Page& page, double y) {
@@ -373,24 +772,32 @@ double PaintClosing(Page& page, double y) {
     const QString protrusion = QStringLiteral(
         "※ タイヤのラベリング（文字）やリムガードは車体から10mm未満のはみ出しが認められています"
         "（乗用車、2017年6月以降）が、ホイールのはみ出しは認められません。");
-    page.Text(QRectF(kLeft, y, kWidth, 64), estimate, 8, Qt::AlignLeft, false, kGreyInk);
-    y += 68;
-    page.Text(QRectF(kLeft, y, kWidth, 64), protrusion, 8, Qt::AlignLeft, false, kGreyInk);
-    y += 90;
-    // Two signature lines, each with a date.
+    y += page.Text(QRectF(kLeft, y, kWidth, 60), estimate, 8, Qt::AlignLeft, false, kGreyInk) + 6;
+    y +=
+        page.Text(QRectF(kLeft, y, kWidth, 60), protrusion, 8, Qt::AlignLeft, false, kGreyInk) + 18;
+    // The declaration above the customer's signature, the stamp beside the staff's.
     const double half = kWidth / 2;
+    page.Text(
+        QRectF(kLeft, y, kWidth, 56),
+        QStringLiteral("上記の内容（要確認・N G の項目を含む）について説明を受け、了承しました。"),
+        10, Qt::AlignRight, false, kInk, kReportJudgementPt);
+    y += 60;
     double x = kLeft;
-    for (const QString& who : {QStringLiteral("担当者"), QStringLiteral("お客様確認")}) {
-        page.Text(QRectF(x, y, 220, kRowHeight), who, 10, Qt::AlignLeft, true);
-        page.Rule(y + kRowHeight, x + 220, x + half - 60, 2, kInk);
-        page.Text(QRectF(x, y + kRowHeight + 20, 220, kRowHeight), QStringLiteral("日付"), 9,
+    for (const QString& who : {QStringLiteral("担当者"), QStringLiteral("お客様署名")}) {
+        const bool staff = x == kLeft;
+        page.Text(QRectF(x, y, 200, kHandRowHeight), who, 10, Qt::AlignLeft, true);
+        page.Rule(y + kHandRowHeight, x + 200, x + half - (staff ? 160 : 40), 2, kInk);
+        page.Text(QRectF(x, y + kHandRowHeight + 4, 200, kRowHeight), QStringLiteral("日付"), 9,
                   Qt::AlignLeft, false, kGreyInk);
-        page.Text(QRectF(x + 220, y + kRowHeight + 20, half - 280, kRowHeight),
+        page.Text(QRectF(x + 200, y + kHandRowHeight + 4, half - (staff ? 360 : 240), kRowHeight),
                   QStringLiteral("年　　　月　　　日"), 10, Qt::AlignRight);
-        page.Rule(y + 2 * kRowHeight + 20, x + 220, x + half - 60, 1.5);
         x += half;
     }
-    return y + 2 * kRowHeight + 20;
+    // The shop's stamp (印) at the end of the staff's line.
+    const QRectF stamp(kLeft + half - 140, y + 10, 110, 110);
+    page.Frame(stamp, 2, kInk);
+    page.Text(stamp, QStringLiteral("印"), 10, Qt::AlignHCenter, false, kGreyInk);
+    return y + kHandRowHeight + 4 + kRowHeight;
 }
 
 }  // namespace
@@ -413,24 +820,17 @@ ReportPainting PaintReportPage(QPainter& painter, const ReportContent& content, 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     if (index == 0) {
-        PaintHeading(page, content);
-        // Without a shop the heading takes the date alone.
-        const ShopDetails& s = content.shop;
-        const bool shop = !QString(s.name + s.address1 + s.address2 + s.phone + s.logo).isEmpty();
-        double y = PaintTitle(page, kReportMargin + (shop ? 250 : 76));
+        double y = PaintTitle(page, PaintHeading(page, content));
         y = PaintCustomer(page, content, y);
+        y = PaintVerdict(page, content, y);
         y = PaintSizes(page, content, y);
         PaintJudgements(page, content, y);
     } else {
-        page.Text(QRectF(kLeft, kReportMargin, 620, 60),
-                  QStringLiteral("タイヤ・ホイール サイズ変更 確認書"), 10, Qt::AlignLeft, true);
-        const QString who = content.details.customer.isEmpty()
-                                ? QString()
-                                : content.details.customer + QStringLiteral(" 様");
-        page.Text(QRectF(kLeft + 640, kReportMargin, kWidth - 640, 60), who, 10, Qt::AlignRight);
-        page.Rule(kReportMargin + 64, kLeft, kRight, 3, kInk);
-        double y = PaintPictures(page, content, kReportMargin + 84);
+        double y = PaintSecondHeading(page, content);
+        y = PaintPictures(page, content, y);
         y = PaintMounting(page, content, y);
+        y = PaintWorkRecord(page, content, y);
+        y = PaintRetorque(page, content, y);
         y = PaintNotes(page, content, y);
         PaintClosing(page, y);
     }
@@ -456,6 +856,12 @@ ReportPainting PaintReport(QPagedPaintDevice& device, const ReportContent& conte
     }
     painting.pages = kReportPages;
     return painting;
+}
+
+QStringList VerdictLines(const Analysis& analysis) {
+    QStringList lines;
+    for (const ProblemLine& line : ProblemLines(analysis)) lines << line.text;
+    return lines;
 }
 
 QImage ReportPageImage(const ReportContent& content, int index, int widthPx) {

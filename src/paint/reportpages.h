@@ -22,6 +22,8 @@ inline constexpr double kReportPageHeight = 2970;
 inline constexpr double kReportMargin = 130;
 // A text too long for its box shrinks down to this size, then breaks into lines.
 inline constexpr double kReportSmallestPt = 7;
+// A judgement, a warning or a finding never shrinks below this size: it breaks into lines.
+inline constexpr double kReportJudgementPt = 9;
 
 // One text the report drew: the box it was given, the text, and the font and flags it was
 // drawn with, so that a test can measure what it occupies (QFontMetricsF::boundingRect).
@@ -31,6 +33,10 @@ struct ReportText {
     QString text;
     QFont font;
     int flags = 0;
+    // A text broken into lines is drawn and recorded line by line; each line keeps the whole
+    // text it belongs to here, and the number of its line (0 for the first).
+    QString paragraph;
+    int line = 0;
 };
 
 struct ReportPainting {
@@ -50,6 +56,11 @@ ReportPainting PaintReport(QPagedPaintDevice& device, const ReportContent& conte
 ReportPainting PaintReportPage(QPainter& painter, const ReportContent& content, int page);
 // One page as a picture of the given width, white paper, for the window's preview.
 QImage ReportPageImage(const ReportContent& content, int page, int widthPx);
+
+// The lines under the judgement over every check: one for each check that is not OK, with
+// its places and figures, the worst first ("前輪 左・右：ホイールが車体外側（−7.2 mm／−4.7 mm）").
+// The report prints six of them at the most, then "ほか N 件".
+QStringList VerdictLines(const Analysis& analysis);
 
 // The PDF of the report, as "PDF に保存" and the command line write it.
 QByteArray ReportPdf(const ReportContent& content);

@@ -49,11 +49,21 @@ ReportPainting Painted(const ReportContent& content) {
     return PaintReport(writer, content);
 }
 
+// The text drawn, or the first line of a text drawn in lines.
 const ReportText* Find(const ReportPainting& painting, const QString& text) {
     for (const ReportText& t : painting.texts) {
-        if (t.text == text) return &t;
+        if (t.text == text || (t.line == 0 && t.paragraph == text)) return &t;
     }
     return nullptr;
+}
+
+// Every line a text was drawn in.
+QStringList LinesOf(const ReportPainting& painting, const QString& text) {
+    QStringList lines;
+    for (const ReportText& t : painting.texts) {
+        if (t.paragraph == text) lines << t.text;
+    }
+    return lines;
 }
 
 // Each text's painted bounding rectangle lies inside its box, and each box inside the
@@ -99,23 +109,26 @@ TEST(ReportPages, EveryValueGivenWithTheLongestTexts) {
     const ReportText* address = Find(painting, shop.address2);
     ASSERT_NE(address, nullptr);
     EXPECT_EQ(address->font.pixelSize(), kSmallestPixels);
-    EXPECT_TRUE(address->flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere));
-    EXPECT_GT(QFontMetricsF(address->font)
-                  .boundingRect(address->box, address->flags, shop.address2)
-                  .height(),
-              1.5 * QFontMetricsF(address->font).height());
+    EXPECT_EQ(LinesOf(painting, shop.address2).size(), 2);
+    EXPECT_EQ(LinesOf(painting, shop.address2).join(QString()), shop.address2);
+    // The shop's name is never smaller than its address.
+    EXPECT_GE(Find(painting, shop.name)->font.pixelSize(), address->font.pixelSize());
 
     // What the pages say.
     for (const QString& text :
          {QStringLiteral("タイヤ・ホイール サイズ変更 確認書"), QStringLiteral("2026年12月13日"),
           QStringLiteral("様"), QStringLiteral("215/45R17"), QStringLiteral("17×7J +48"),
           QStringLiteral("総合判定"), QStringLiteral("N G"), QStringLiteral("103 N·m"),
-          QStringLiteral("締付トルク確認"), QStringLiteral("100km走行後の増し締めのご案内"),
-          QStringLiteral("担当者"), QStringLiteral("お客様確認"),
-          QStringLiteral("TEL 03-1234-5678"), QStringLiteral("全く問題なし"),
-          QStringLiteral("再検討が必要"), QStringLiteral("42,000 km"), QStringLiteral("2016年3月")})
+          QStringLiteral("トルク確認"), QStringLiteral("担当者"), QStringLiteral("お客様署名"),
+          QStringLiteral("TEL 03-1234-5678"), QStringLiteral("42,000 km"),
+          QStringLiteral("2016年3月"), QStringLiteral("目安：42,100 km"),
+          QStringLiteral("総合判定：N G（4 件）"), QStringLiteral("印"),
+          QStringLiteral(
+              "上記の内容（要確認・N G の項目を含む）について説明を受け、了承しました。"),
+          QStringLiteral(
+              "50〜100 km 走行後に、ホイールナットの増し締め点検を必ず受けてください。")})
         EXPECT_NE(Find(painting, text), nullptr) << text.toStdString();
-    ASSERT_NE(Find(painting, QStringLiteral("OK　指定空気圧 230 kPa　変更前 91 JATMA 600 kg → "
+    ASSERT_NE(Find(painting, QStringLiteral("指定空気圧 230 kPa　変更前 91 JATMA 600 kg → "
                                             "変更後 91 XL 600 kg（推奨空気圧 280 kPa）")),
               nullptr);
 }
@@ -129,7 +142,11 @@ TEST(ReportPages, EveryValueEmpty) {
     EXPECT_NE(Find(painting, QStringLiteral("お客様名")), nullptr);
     EXPECT_NE(Find(painting, QStringLiteral("様")), nullptr);
     EXPECT_NE(Find(painting, QStringLiteral("締付トルク")), nullptr);
-    for (const ReportText& t : painting.texts) EXPECT_FALSE(t.text.contains(u"kPa"));
+    // A detail not given is an empty line with its unit, never a sentence that it is missing.
+    for (const char* blank : {"km", "N·m", "年　　　月", "目安：________ km", "No. __________"})
+        EXPECT_NE(Find(painting, QString::fromUtf8(blank)), nullptr) << blank;
+    for (const ReportText& t : painting.texts)
+        EXPECT_FALSE(t.text.contains(u"値が入力されていません"));
 }
 
 // The viewer's report: sizes from the stored texts, no load values.
@@ -141,7 +158,10 @@ TEST(ReportPages, StoredSheetGivesTheSizes) {
     const ReportPainting painting = Painted(stored);
     ExpectEveryTextInsideItsBox(painting);
     EXPECT_NE(Find(painting, QStringLiteral("215/45R17")), nullptr);
-    EXPECT_NE(Find(painting, QStringLiteral("値が入力されていません")), nullptr);
+    EXPECT_NE(
+        Find(painting, QStringLiteral("指定空気圧 ______ kPa　ロードインデックス 変更前 ______ → "
+                                      "変更後 ______")),
+        nullptr);
 }
 
 // A missing or unreadable logo prints no logo, and the heading keeps its place.
