@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/analysis/loadvalues.h"
+#include "core/analysis/mounting.h"
 #include "core/analysis/reportdetails.h"
 
 namespace tarvelo {
@@ -64,6 +65,9 @@ struct InputSet {
     LoadValues load;
     // The car, the customer and the mounting, for the report.
     ReportDetails details;
+    // How the wheels after the change are mounted, for the mounting checks; a spacer also
+    // moves its axle's wheel in every figure.
+    MountingValues mounting;
     friend bool operator==(const InputSet&, const InputSet&) = default;
 };
 

@@ -132,7 +132,7 @@ Form2::Form2() {
 
     new SameAsFront(entries_.wheels[kBeforeRear], menus.beforeSameFront, this);
     new SameAsFront(entries_.wheels[kAfterRear], menus.afterSameFront, this);
-    new DataClear(entries_, &load_, &details_, command2_, menus.dataClear, this);
+    new DataClear(entries_, &load_, &details_, &mounting_, command2_, menus.dataClear, this);
     fileCommands_ =
         new InputFileCommands(this, menus.fileSave, menus.fileOpen, menus.fileLast, command1_);
 
@@ -294,6 +294,7 @@ InputSet Form2::CurrentInput() const {
     for (Corner c : kCorners) set.clearanceMm[c] = entries_.clearances[c]->text();
     set.load = load_;
     set.details = details_;
+    set.mounting = mounting_;
     return set;
 }
 
@@ -310,6 +311,7 @@ void Form2::SetInput(const InputSet& set) {
     PutFrame(entries_.wheels[kAfterRear], set.afterRear);
     load_ = set.load;
     details_ = set.details;
+    mounting_ = set.mounting;
 }
 
 void Form2::mnuReport_Click() {
@@ -326,6 +328,10 @@ void Form2::SetLoadValues(const LoadValues& load) {
 
 void Form2::SetReportDetails(const ReportDetails& details) {
     details_ = details;
+}
+
+void Form2::SetMountingValues(const MountingValues& mounting) {
+    mounting_ = mounting;
 }
 
 void Form2::OpenInputFile(const QString& path) {

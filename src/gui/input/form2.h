@@ -41,6 +41,7 @@ class Form2 final : public QMainWindow {
     void SetLoadValues(const LoadValues& load);
     // The same for the report's details, as the report window gives them back.
     void SetReportDetails(const ReportDetails& details);
+    void SetMountingValues(const MountingValues& mounting);
 
     // Reads an input data file into the form as "Input Data 読込み(&O)..." does after its
     // dialog: a file that cannot be read is reported and leaves the form as it was.
@@ -102,6 +103,8 @@ class Form2 final : public QMainWindow {
     LoadValues load_;
     // The report's details, kept in the same way.
     ReportDetails details_;
+    // The mounting values, kept in the same way.
+    MountingValues mounting_;
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
     QPushButton* command3_ = nullptr;

@@ -26,15 +26,16 @@ void EmptyWheel(const WheelFrame& w) {
 }  // namespace
 
 DataClear::DataClear(const InputEntries& entries, LoadValues* load, ReportDetails* details,
-                     QPushButton* button, QAction* menuItem, QObject* parent)
-    : QObject(parent), entries_(entries), load_(load), details_(details) {
+                     MountingValues* mounting, QPushButton* button, QAction* menuItem,
+                     QObject* parent)
+    : QObject(parent), entries_(entries), load_(load), details_(details), mounting_(mounting) {
     connect(button, &QPushButton::clicked, this, &DataClear::Command2_Click);
     connect(menuItem, &QAction::triggered, this, &DataClear::mnuDataClear_Click);
 }
 
 // All 28 entries in the order of the form: each wheel of the before block followed by its
-// axle's clearances, then the two wheels of the after block; then the load values and the
-// report details.
+// axle's clearances, then the two wheels of the after block; then the load values, the
+// report details and the mounting values.
 void DataClear::EmptyEntries() {
     EmptyWheel(entries_.wheels[kBeforeFront]);
     entries_.clearances[kFL]->clear();
@@ -46,6 +47,7 @@ void DataClear::EmptyEntries() {
     EmptyWheel(entries_.wheels[kAfterRear]);
     *load_ = LoadValues{};
     *details_ = ReportDetails{};
+    *mounting_ = MountingValues{};
 }
 
 void DataClear::Command2_Click() {
