@@ -7,8 +7,8 @@
 #include "cli/inputargument.h"
 #include "cli/jsonreport.h"
 #include "cli/tablereport.h"
-#include "core/analysis/entrylabels.h"
 #include "core/analysis/analysis.h"
+#include "core/analysis/entrylabels.h"
 #include "core/files/inputfile.h"
 #include "core/files/resultfile.h"
 
@@ -55,7 +55,8 @@ void AnalyseFile(const Options& options, const FileArgument& file, FileReport& r
         const QStringList labels = EntryLabels(analysis.missing);
         if (options.json) {
             JsonWriter json(report.out);
-            WriteIncompleteAnalysis(json, file.shown, analysis.missing, labels, set.details);
+            WriteIncompleteAnalysis(json, file.shown, analysis.missing, labels, set.details,
+                                    set.mounting);
         } else {
             report.out += TableIncomplete(file.shown, labels).toStdString();
         }

@@ -6,12 +6,12 @@
 #include "cli/batch.h"
 #include "cli/fileargument.h"
 #include "cli/inputargument.h"
-#include "core/analysis/entrylabels.h"
 #include "core/analysis/analysis.h"
+#include "core/analysis/entrylabels.h"
 #include "core/files/datafile.h"
+#include "core/files/shopsettings.h"
 #include "paint/reportcontent.h"
 #include "paint/reportpages.h"
-#include "core/files/shopsettings.h"
 
 namespace tarvelo::cli {
 

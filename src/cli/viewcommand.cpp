@@ -4,9 +4,9 @@
 #include "cli/fileargument.h"
 #include "cli/jsonreport.h"
 #include "cli/tablereport.h"
+#include "core/analysis/analysis.h"
 #include "core/files/resultfile.h"
 #include "core/files/viewerjudgement.h"
-#include "core/analysis/analysis.h"
 
 namespace tarvelo::cli {
 
