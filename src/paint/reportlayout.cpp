@@ -48,7 +48,9 @@ void Page::Frame(const QRectF& r, double width, const QColor& colour) {
     p_.drawRect(r);
 }
 
-void Page::Fill(const QRectF& r, const QColor& colour) { p_.fillRect(r, colour); }
+void Page::Fill(const QRectF& r, const QColor& colour) {
+    p_.fillRect(r, colour);
+}
 
 double Page::Heading(double y, const QString& title) {
     Fill(QRectF(kLeft, y, kWidth, 48), kHeadingFill);
@@ -65,10 +67,9 @@ double Page::Entries(double y, const std::vector<Entry>& entries) {
                 std::max(height, Set(e.ValueWidth(), e.value, 10.5, e.align, false).height + 8);
     }
     for (const Entry& e : entries) {
-        Text(QRectF(e.x, y, e.labelWidth - kCellPad, height), e.label, 8.5, Qt::AlignLeft,
-             false, kGreyInk);
-        Text(QRectF(e.x + e.labelWidth, y + 2, e.ValueWidth(), height - 6), e.value, 10.5,
-             e.align);
+        Text(QRectF(e.x, y, e.labelWidth - kCellPad, height), e.label, 8.5, Qt::AlignLeft, false,
+             kGreyInk);
+        Text(QRectF(e.x + e.labelWidth, y + 2, e.ValueWidth(), height - 6), e.value, 10.5, e.align);
         if (!e.after.isEmpty())
             Text(QRectF(e.x + e.width - e.AfterWidth() - kCellPad, y, e.AfterWidth(), height),
                  e.after, 10.5, Qt::AlignRight);
@@ -87,8 +88,8 @@ void Page::Judgement(const QRectF& cell, const FieldValue& value) {
     Text(swatch, value.text, 9, Qt::AlignHCenter, true);
     // The legend's words, so that a black-and-white copy says it too.
     const QString meaning = JudgementMeaning(value.background);
-    Text(QRectF(swatch.right() + kCellPad, cell.top(),
-                cell.right() - swatch.right() - 2 * kCellPad, cell.height()),
+    Text(QRectF(swatch.right() + kCellPad, cell.top(), cell.right() - swatch.right() - 2 * kCellPad,
+                cell.height()),
          meaning, 9);
 }
 

@@ -27,8 +27,6 @@ QString WithUnit(const QString& number, const QString& unit) {
     return number.isEmpty() ? QString() : number + u' ' + unit;
 }
 
-
-
 QString ThousandsText(int value) {
     QString digits = QString::number(value);
     for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, u',');
@@ -105,8 +103,8 @@ double PaintSizes(Page& page, const ReportContent& c, double y) {
     y = page.TableHeader(y, columns);
     // By column: front before, front after, rear before, rear after.
     const FitmentInput& input = c.analysis.fitmentInput;
-    std::array<std::optional<SpecValues>, 4> specs{input.before[0], input.after[0],
-                                                   input.before[1], input.after[1]};
+    std::array<std::optional<SpecValues>, 4> specs{input.before[0], input.after[0], input.before[1],
+                                                   input.after[1]};
     const auto row = [&](const QString& title, auto cellOf, double height = kRowHeight,
                          int align = Qt::AlignLeft) {
         QStringList cells{title};
@@ -134,12 +132,10 @@ double PaintSizes(Page& page, const ReportContent& c, double y) {
                             QStringLiteral("mm"));
         },
         kRowHeight, kNumber);
-    row(QStringLiteral("標準リム幅（目安）"), [&](size_t i) {
-        return wheel(i) ? RimWidthText(wheel(i)->standardRimInch) : QString();
-    });
-    row(QStringLiteral("適用リム幅（目安）"), [&](size_t i) {
-        return wheel(i) ? RimRangeText(wheel(i)->approvedRim) : QString();
-    });
+    row(QStringLiteral("標準リム幅（目安）"),
+        [&](size_t i) { return wheel(i) ? RimWidthText(wheel(i)->standardRimInch) : QString(); });
+    row(QStringLiteral("適用リム幅（目安）"),
+        [&](size_t i) { return wheel(i) ? RimRangeText(wheel(i)->approvedRim) : QString(); });
     row(
         QStringLiteral("リム幅の適合（目安）"),
         [&](size_t i) { return wheel(i) ? RimFitText(wheel(i)->rimFit) : QString(); }, 80);
@@ -157,8 +153,8 @@ double PaintSizes(Page& page, const ReportContent& c, double y) {
 QString LoadCheckWords(const ReportContent& c, size_t axle) {
     const std::optional<AxleLoadResult>& result = c.analysis.load[axle];
     if (!result) return QStringLiteral("値が入力されていません");
-    const AxleLoadValues& values = axle == 0 ? c.analysis.loadValues.front
-                                             : c.analysis.loadValues.rear;
+    const AxleLoadValues& values =
+        axle == 0 ? c.analysis.loadValues.front : c.analysis.loadValues.rear;
     return result->judgement.text + u"　" + LoadCheckText(values, *result);
 }
 

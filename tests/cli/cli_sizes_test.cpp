@@ -4,8 +4,8 @@
 #include <QJsonObject>
 
 #include "cli_runner.h"
-#include "core/analysis/numbers.h"
 #include "core/analysis/analysis.h"
+#include "core/analysis/numbers.h"
 #include "core/analysis/sizefinder.h"
 #include "core/files/inputfile.h"
 #include "printers.h"

@@ -1,3 +1,5 @@
+#include "core/analysis/analysis.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include "core/analysis/clearance.h"
 #include "core/analysis/metererror.h"
 #include "core/analysis/numbers.h"
-#include "core/analysis/analysis.h"
 #include "core/analysis/speedometer.h"
 #include "examplesets.h"
 #include "printers.h"

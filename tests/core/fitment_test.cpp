@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/analysis/numbers.h"
 #include "core/analysis/analysis.h"
+#include "core/analysis/numbers.h"
 #include "examplesets.h"
 #include "printers.h"
 

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <optional>
 
+#include "core/analysis/analysis.h"
 #include "core/analysis/clearance.h"
 #include "core/analysis/metererror.h"
 #include "core/analysis/numbers.h"
-#include "core/analysis/analysis.h"
 #include "examplesets.h"
 #include "printers.h"
 

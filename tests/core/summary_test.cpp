@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/analysis/entrylabels.h"
 #include "core/analysis/analysis.h"
+#include "core/analysis/entrylabels.h"
 #include "core/files/viewerjudgement.h"
 #include "core/files/viewersummary.h"
 #include "examplesets.h"

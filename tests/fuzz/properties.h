@@ -5,8 +5,8 @@
 #include <functional>
 #include <unordered_set>
 
-#include "core/analysis/resultsheet.h"
 #include "core/analysis/analysis.h"
+#include "core/analysis/resultsheet.h"
 
 namespace tarvelo::fuzz {
 

@@ -181,8 +181,7 @@ class FitmentTest : public WindowTest {
         QVERIFY(ShowActive(sheet));
         Control<QAction>(sheet, "mnuFitment")->trigger();
         frmFitment* view = Opened(sheet);
-        const tarvelo::FitmentFigures figures =
-            tarvelo::AnalyseSet(CompleteSet()).figures;
+        const tarvelo::FitmentFigures figures = tarvelo::AnalyseSet(CompleteSet()).figures;
         struct Corner {
             const char* picture;
             tarvelo::Corner corner;

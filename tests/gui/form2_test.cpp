@@ -11,7 +11,6 @@
 #include <QtTest>
 
 #include "core/analysis/analysis.h"
-
 #include "examplesets.h"
 #include "form2_entries.h"
 #include "gui/results/form4.h"

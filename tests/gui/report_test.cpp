@@ -14,13 +14,13 @@
 
 #include "core/analysis/analysis.h"
 #include "core/files/inputfile.h"
+#include "core/files/shopsettings.h"
 #include "form2_entries.h"
 #include "gui/input/form2.h"
 #include "gui/report/frmreport.h"
 #include "gui/report/frmshop.h"
 #include "gui/results/form4.h"
 #include "gui/results/form7.h"
-#include "core/files/shopsettings.h"
 #include "testdata.h"
 #include "windows.h"
 

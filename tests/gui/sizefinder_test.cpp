@@ -11,8 +11,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "core/analysis/numbers.h"
 #include "core/analysis/analysis.h"
+#include "core/analysis/numbers.h"
 #include "examplesets.h"
 #include "form2_entries.h"
 #include "gui/input/form2.h"
@@ -162,8 +162,10 @@ class SizeFinderTest : public InputFormTest {
         QCOMPARE(finder->frameGeometry().top(), finder->screen()->availableGeometry().top());
         QCOMPARE(finder->font().family(), tarvelo::kUiFontFamily);
         // It searched the form's entries.
-        QCOMPARE(Rows(Control<QTableWidget>(finder, "grdFront")),
-                 EngineRows(tarvelo::FindSizes(tarvelo::AnalyseSet(form_->CurrentInput()), SizeLimits{}).front));
+        QCOMPARE(
+            Rows(Control<QTableWidget>(finder, "grdFront")),
+            EngineRows(tarvelo::FindSizes(tarvelo::AnalyseSet(form_->CurrentInput()), SizeLimits{})
+                           .front));
     }
 
     void windowShowsBothAxlesWithTheDefaultLimits() {
@@ -184,7 +186,8 @@ class SizeFinderTest : public InputFormTest {
         QCOMPARE(Text(finder, "txtMaxInward"), QString());
         QVERIFY(!Control<QPushButton>(finder, "cmdApply")->isEnabled());
 
-        const tarvelo::SizeSearch engine = tarvelo::FindSizes(tarvelo::AnalyseSet(MeasuredCar()), SizeLimits{});
+        const tarvelo::SizeSearch engine =
+            tarvelo::FindSizes(tarvelo::AnalyseSet(MeasuredCar()), SizeLimits{});
         for (const char* name : {"grdFront", "grdRear"}) {
             auto* table = Control<QTableWidget>(finder, name);
             QStringList captions;
@@ -269,7 +272,8 @@ class SizeFinderTest : public InputFormTest {
         limits.maxMeterErrorPct = maxError;
         limits.minClearanceMm = minClearance;
         if (maxInward >= 0) limits.maxInwardMm = maxInward;
-        const tarvelo::SizeSearch engine = tarvelo::FindSizes(tarvelo::AnalyseSet(MeasuredCar()), limits);
+        const tarvelo::SizeSearch engine =
+            tarvelo::FindSizes(tarvelo::AnalyseSet(MeasuredCar()), limits);
         QCOMPARE(Rows(front), EngineRows(engine.front));
         QCOMPARE(Rows(rear), EngineRows(engine.rear));
         QVERIFY(front->rowCount() > 0);
@@ -290,7 +294,8 @@ class SizeFinderTest : public InputFormTest {
         SizeLimits limits;
         limits.maxMeterErrorPct = 5;
         limits.require2007Rule = false;
-        QCOMPARE(Rows(front), EngineRows(tarvelo::FindSizes(tarvelo::AnalyseSet(MeasuredCar()), limits).front));
+        QCOMPARE(Rows(front),
+                 EngineRows(tarvelo::FindSizes(tarvelo::AnalyseSet(MeasuredCar()), limits).front));
         QCOMPARE(front->rowCount(), ruled);
     }
 
@@ -446,7 +451,8 @@ class SizeFinderTest : public InputFormTest {
         Pick(finder, "cboRimWidthFront", "全て");
         QVERIFY(front->rowCount() > limited);
         limits.rimWidthFrontInch.reset();
-        QCOMPARE(Rows(front), EngineRows(tarvelo::FindSizes(tarvelo::AnalyseSet(set), limits).front));
+        QCOMPARE(Rows(front),
+                 EngineRows(tarvelo::FindSizes(tarvelo::AnalyseSet(set), limits).front));
     }
 
     void rearLimitIsTheFrontRimWhileTheRearWheelIsTheFront() {

@@ -14,10 +14,10 @@
 
 #include "core/analysis/runanalysis.h"
 #include "core/files/inputfile.h"
+#include "core/files/shopsettings.h"
 #include "examplesets.h"
 #include "fixturebytes.h"
 #include "paint/reportpages.h"
-#include "core/files/shopsettings.h"
 #include "printers.h"
 
 using namespace tarvelo;

@@ -202,8 +202,8 @@ SizeSearch FindSizes(const Analysis& analysis, const SizeLimits& limits) {
     search.missing = MissingForSizes(analysis);
     if (!search.missing.isEmpty()) return search;
     const std::array<double, 4>& clearance = analysis.clearanceMm;
-    search.front = FindAxleSizes(analysis.specs.beforeFront, clearance[kFL], clearance[kFR],
-                                 limits, limits.rimWidthFrontInch);
+    search.front = FindAxleSizes(analysis.specs.beforeFront, clearance[kFL], clearance[kFR], limits,
+                                 limits.rimWidthFrontInch);
     search.rear = FindAxleSizes(analysis.specs.beforeRear, clearance[kRL], clearance[kRR], limits,
                                 limits.rimWidthRearInch);
     return search;

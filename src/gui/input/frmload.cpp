@@ -11,8 +11,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "core/analysis/loadcapacity.h"
 #include "core/analysis/analysis.h"
+#include "core/analysis/loadcapacity.h"
 #include "core/analysis/sizefinder.h"
 #include "gui/kit/controls.h"
 #include "gui/kit/fonts.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/analysis/sizechoice.h"
 #include "core/analysis/analysis.h"
+#include "core/analysis/sizechoice.h"
 #include "core/analysis/sizefinder.h"
 #include "gui/kit/tooldialog.h"
 

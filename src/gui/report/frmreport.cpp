@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/files/datafile.h"
+#include "core/files/shopsettings.h"
 #include "gui/kit/controls.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/menuitems.h"
@@ -19,7 +20,6 @@
 #include "gui/kit/warning.h"
 #include "gui/report/frmshop.h"
 #include "paint/reportpages.h"
-#include "core/files/shopsettings.h"
 
 namespace tarvelo {
 

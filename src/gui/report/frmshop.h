@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "gui/kit/tooldialog.h"
 #include "core/files/shopsettings.h"
+#include "gui/kit/tooldialog.h"
 
 class QLabel;
 class QLineEdit;

@@ -128,9 +128,8 @@ void SheetWindow::BuildMenus(const SheetWindowLook& look) {
     connect(fitment, &QAction::triggered, this, [this] { OpenFitment(this, panel_->Contents()); });
     // Edits of the details in the report window serve that report only: the form is gone.
     connect(report, &QAction::triggered, this, [this] {
-        OpenReport(this, inputSet_
-                             ? ReportContentOf(inputSet_->details, AnalyseSet(*inputSet_))
-                             : StoredReportContent(StoredAnalysis(panel_->Contents())));
+        OpenReport(this, inputSet_ ? ReportContentOf(inputSet_->details, AnalyseSet(*inputSet_))
+                                   : StoredReportContent(StoredAnalysis(panel_->Contents())));
     });
     connect(close, &QAction::triggered, this,
             [this] { ConfirmAndGoToTopMenu(this, closeQuestion_, closeTitle_); });
