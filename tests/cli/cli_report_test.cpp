@@ -1,6 +1,7 @@
 // The report on the command line: "details" in analyse's JSON, a refused value of the
 // report block named on standard error, and the report command's PDF.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -145,6 +146,41 @@ TEST_F(CliReportTest, PagesOfAFileWithLoadValuesAndDetails) {
 }
 
 // A shop's cron job has no desktop session: Qt's words about it stay off standard error.
+// A logo that cannot be read is said once and left out; a FIFO named as the logo is refused
+// at once rather than waited on, as are a folder and a picture over 2 MB.
+TEST_F(CliReportTest, ALogoThatCannotBeReadIsLeftOutWithAMessage) {
+    const QString fifo = Path("logo.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString large = Path("large.png");
+    ASSERT_TRUE(WriteFile(large, QByteArray(2 * 1024 * 1024 + 1, 'x')));
+    const struct {
+        QString logo;
+        const char* reason;
+    } cases[] = {{fifo, "通常のファイルではありません"},
+                 {dir_.path(), "通常のファイルではありません"},
+                 {large, "ファイルが大きすぎます（2 MB まで）。"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(
+            WriteFile(Path("config/tarvelo/tarvelo.conf"),
+                      "[shop]\nname=タイヤショップ　テスト\nlogo=" + c.logo.toUtf8() + "\n"));
+        tarvelo::testing::CliCall call;
+        call.arguments = {"report", "--output", QFile::encodeName(Path("report.pdf")),
+                          QFile::encodeName(kTestData + "report.ipw")};
+        // A hang would be stopped here and fail the test.
+        call.limitMs = 10000;
+        const CliRun run = tarvelo::testing::RunCli(call);
+        EXPECT_EQ(run.exitCode, 0) << c.logo.toStdString();
+        const QString err = QString::fromUtf8(run.err);
+        EXPECT_TRUE(err.startsWith(QStringLiteral("tarvelo-cli: the shop's logo ") + c.logo +
+                                   QStringLiteral(" is left out of the reports: ")))
+            << err.toStdString();
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.reason))) << err.toStdString();
+        EXPECT_EQ(err.count(u'\n'), 1);
+        EXPECT_TRUE(Poppler("pdftotext", {Path("report.pdf"), QStringLiteral("-")})
+                        .contains(u"タイヤショップ"));
+    }
+}
+
 TEST_F(CliReportTest, WithoutADesktopSessionStandardErrorStaysEmpty) {
     qunsetenv("XDG_RUNTIME_DIR");
     const CliRun run = Cli({"report", "--output", Path("car.pdf"), kTestData + "complete.ipw"});

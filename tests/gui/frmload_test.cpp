@@ -193,7 +193,7 @@ class FrmLoadTest : public InputFormTest {
         QCOMPARE(accepted.size(), 1);
         LoadValues expected = set.load;
         expected.rear.specifiedPressureKpa = 250;
-        QVERIFY(window->Values() == expected);
+        QVERIFY(window->Result() == expected);
 
         window = OpenAlone(set);
         QSignalSpy rejected(window, &QDialog::rejected);

@@ -279,6 +279,17 @@ class ReportTest : public InputFormTest {
         Control<QPushButton>(shop, "cmdLogo")->click();
         QCOMPARE(platform().fileDialogs().back().filter,
                  QStringLiteral("画像(*.png *.jpg *.jpeg *.svg)"));
+        // The window says why the chosen logo will be left out, as it will be read.
+        QCOMPARE(Control<QLabel>(shop, "lblLogoProblem")->text(),
+                 QStringLiteral("ロゴ画像 %1 を読めないため、報告書にロゴは入りません。"
+                                "ファイルまたはフォルダが見つかりません。")
+                     .arg(logo));
+        QImage picture(20, 10, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(logo));
+        platform().ReturnNextFile(logo);
+        Control<QPushButton>(shop, "cmdLogo")->click();
+        QVERIFY(Control<QLabel>(shop, "lblLogoProblem")->isHidden());
         Control<QPushButton>(shop, "cmdOK")->click();
         QVERIFY(Windows("frmShop").isEmpty());
 
@@ -296,6 +307,7 @@ class ReportTest : public InputFormTest {
         QVERIFY2(written.contains(QStringLiteral("[shop]")), qPrintable(written));
         QVERIFY2(written.contains(QStringLiteral("name=タイヤショップ 品川")), qPrintable(written));
         QCOMPARE(window->Content().shop, read);
+        QCOMPARE(window->Content().logo.size(), QSize(20, 10));
 
         // A broken settings file gives empty values.
         file.close();

@@ -492,7 +492,7 @@ class SizeFinderTest : public InputFormTest {
         QTest::mouseClick(Control<QPushButton>(finder, "cmdApply"), Qt::LeftButton);
         QCOMPARE(accepted.size(), 1);
 
-        const tarvelo::ChosenSizes chosen = finder->Chosen();
+        const tarvelo::ChosenSizes chosen = finder->Result();
         QVERIFY(chosen.front && chosen.rear);
         QCOMPARE(
             tarvelo::SizeText(chosen.front->size.tyreWidthMm, chosen.front->size.aspectRatioPct,
@@ -510,7 +510,7 @@ class SizeFinderTest : public InputFormTest {
         QSignalSpy rejected(finder, &QDialog::rejected);
         QTest::keyClick(Control<QTableWidget>(finder, "grdFront"), Qt::Key_Escape);
         QCOMPARE(rejected.size(), 1);
-        QVERIFY(!finder->Chosen().front && !finder->Chosen().rear);
+        QVERIFY(!finder->Result().front && !finder->Result().rear);
     }
 
     void f1OpensTheWindowsHelpPage() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/analysis/enumtable.h"
+#include "core/analysis/inputset.h"
 #include "core/analysis/numbers.h"
 
 namespace tarvelo {
@@ -199,6 +200,10 @@ QString LoadCheckText(const AxleLoadValues& axle, const AxleLoadResult& result) 
     return QStringLiteral("指定空気圧 %1 kPa　変更前 %2 %3 kg → 変更後 %4 %5")
         .arg(QString::number(axle.specifiedPressureKpa), RatingText(axle.before),
              QString::number(result.capacityBeforeKg), RatingText(axle.after), after);
+}
+
+void LoadValues::ApplyTo(InputSet& set) const {
+    set.load = *this;
 }
 
 }  // namespace tarvelo

@@ -4,6 +4,8 @@
 
 namespace tarvelo {
 
+struct InputSet;
+
 // The standard a tyre's load index is rated under. The names are the keys the input file
 // and the command line's JSON write.
 enum class TyreStandard { JATMA, ETRTO, XL };
@@ -30,6 +32,8 @@ struct LoadValues {
     AxleLoadValues front;
     AxleLoadValues rear;
     bool IsEmpty() const { return *this == LoadValues{}; }
+    // Makes these the set's load values: the load window's result.
+    void ApplyTo(InputSet& set) const;
     friend bool operator==(const LoadValues&, const LoadValues&) = default;
 };
 

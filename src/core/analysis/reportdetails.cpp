@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "core/analysis/inputset.h"
 #include "core/analysis/numbers.h"
 #include "core/files/datafile.h"
 #include "core/files/inputfile.h"
@@ -127,6 +128,10 @@ QString DetailsProblem(const ReportDetails& details) {
     if (details.torqueNm < 0 || details.torqueNm > kHighestTorqueNm)
         return QStringLiteral("締付トルク：0～%1 N·m の整数です。").arg(kHighestTorqueNm);
     return {};
+}
+
+void ReportDetails::ApplyTo(InputSet& set) const {
+    set.details = *this;
 }
 
 }  // namespace tarvelo

@@ -6,6 +6,8 @@
 
 namespace tarvelo {
 
+struct InputSet;
+
 // A report's notes (備考) have this many lines.
 inline constexpr int kReportNoteLines = 5;
 // Each text of the details holds at most this many characters.
@@ -32,6 +34,8 @@ struct ReportDetails {
     int torqueNm = 0;                             // 締付トルク, 0 when not given
     QString spacer;
     bool IsEmpty() const { return *this == ReportDetails{}; }
+    // Makes these the set's details: the report window's result.
+    void ApplyTo(InputSet& set) const;
     friend bool operator==(const ReportDetails&, const ReportDetails&) = default;
 };
 

@@ -26,4 +26,8 @@ void PutSizesIntoSet(InputSet& set, const ChosenSizes& chosen) {
     if (chosen.rear) PutSizeIntoSet(set, AfterAxle::Rear, *chosen.rear);
 }
 
+void ChosenSizes::ApplyTo(InputSet& set) const {
+    PutSizesIntoSet(set, *this);
+}
+
 }  // namespace tarvelo

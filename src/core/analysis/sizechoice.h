@@ -20,6 +20,8 @@ struct SizeChoice {
 struct ChosenSizes {
     std::optional<SizeChoice> front;
     std::optional<SizeChoice> rear;
+    // Puts them into the set (PutSizesIntoSet): the size finder's result.
+    void ApplyTo(InputSet& set) const;
 };
 
 // Puts a size into the set's entries for the state after the change: rim diameter, tyre

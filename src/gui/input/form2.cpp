@@ -318,20 +318,22 @@ void Form2::mnuReport_Click() {
     const InputSet set = CurrentInput();
     const std::optional<Analysis> analysis = CompleteAnalysisOrWarning(this, set);
     if (!analysis) return;
-    OpenReport(this, ReportContentOf(set.details, *analysis),
-               [this](const ReportDetails& details) { SetReportDetails(details); });
+    frmReport* window = OpenReport(this, ReportContentOf(set.details, *analysis));
+    connect(window, &QDialog::accepted, this, [this, window] { Apply(window->Result()); });
 }
 
-void Form2::SetLoadValues(const LoadValues& load) {
-    load_ = load;
-}
-
-void Form2::SetReportDetails(const ReportDetails& details) {
-    details_ = details;
-}
-
-void Form2::SetMountingValues(const MountingValues& mounting) {
-    mounting_ = mounting;
+void Form2::TakeSet(const InputSet& set) {
+    InputSet shown = set;
+    shown.load = load_;
+    shown.details = details_;
+    shown.mounting = mounting_;
+    if (shown != CurrentInput()) {
+        SetInput(set);
+        return;
+    }
+    load_ = set.load;
+    details_ = set.details;
+    mounting_ = set.mounting;
 }
 
 void Form2::OpenInputFile(const QString& path) {

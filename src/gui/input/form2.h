@@ -36,12 +36,17 @@ class Form2 final : public QMainWindow {
     // CurrentInput. The set's load values and report details, which no control shows, are
     // kept beside them.
     void SetInput(const InputSet& set);
-    // Replaces the set's load values, as the load window gives them back, and leaves every
-    // entry as it stands.
-    void SetLoadValues(const LoadValues& load);
-    // The same for the report's details, as the report window gives them back.
-    void SetReportDetails(const ReportDetails& details);
-    void SetMountingValues(const MountingValues& mounting);
+    // The same, putting the controls again only when the entries they show change.
+    void TakeSet(const InputSet& set);
+    // Applies a tool window's result (the sizes chosen, the load values, the report's
+    // details) as its core function ApplyTo puts it into a set. Entries the result leaves as
+    // they are stay untouched in their controls.
+    template <typename Result>
+    void Apply(const Result& result) {
+        InputSet set = CurrentInput();
+        result.ApplyTo(set);
+        TakeSet(set);
+    }
 
     // Reads an input data file into the form as "Input Data 読込み(&O)..." does after its
     // dialog: a file that cannot be read is reported and leaves the form as it was.

@@ -1,16 +1,12 @@
 #include "gui/input/form2_frames.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyleOptionComboBox>
-#include <QStylePainter>
 
 #include "core/analysis/valuelists.h"
 #include "gui/kit/controls.h"
@@ -29,63 +25,9 @@ QString Choose(const WheelFrameLayout& layout, const char* item) {
              QString::fromUtf8(item));
 }
 
-// A drop-down list of the form. Disabled, it shows a flat face in its button colour, as a
-// disabled box does in its base colour, rather than the style's shaded button.
-class EntryList final : public QComboBox {
-  public:
-    using QComboBox::QComboBox;
-
-  protected:
-    // QComboBox makes its drop-down part (a window with a list view and scroll bars) on
-    // every change of its font, opened or not: the form's twenty lists would each keep one
-    // from the start. Qt makes the part with the list's font when it first opens; until
-    // then a font change is only the widget's own. (The lists get their font before they are
-    // first laid out, so no size was worked out with another.)
-    void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::FontChange && findChild<QAbstractItemView*>() == nullptr) {
-            QWidget::changeEvent(event);
-            return;
-        }
-        QComboBox::changeEvent(event);
-    }
-
-    void paintEvent(QPaintEvent* event) override {
-        if (isEnabled()) {
-            QComboBox::paintEvent(event);
-            return;
-        }
-        QStylePainter painter(this);
-        QStyleOptionComboBox option;
-        initStyleOption(&option);
-        const QColor face = option.palette.color(QPalette::Disabled, QPalette::Button);
-        const QColor text = option.palette.color(QPalette::Disabled, QPalette::ButtonText);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(face.darker(140));
-        painter.setBrush(face);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        for (QPalette::ColorRole role :
-             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-            option.palette.setColor(QPalette::Disabled, role, text);
-        }
-        QStyleOption arrow = option;
-        arrow.rect =
-            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
-        painter.drawPrimitive(QStyle::PE_IndicatorArrowDown, arrow);
-        painter.setPen(text);
-        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
-    }
-};
-
-QComboBox* MakeList(const char* name, const QString& toolTip, const QStringList& items,
-                    QWidget* parent) {
-    auto* list = new EntryList(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setToolTip(toolTip);
-    list->setFont(UiFont(9, true));
-    list->setEditable(false);
-    list->addItems(items);
-    list->setCurrentIndex(-1);
+QComboBox* MakeFormList(const char* name, const QString& toolTip, const QStringList& items,
+                        QWidget* parent) {
+    QComboBox* list = MakeList(QString::fromLatin1(name), toolTip, items, parent);
     list->setFixedWidth(kListWidth);
     return list;
 }
@@ -128,19 +70,20 @@ WheelFrame BuildWheelFrame(const WheelFrameLayout& layout, QWidget* parent) {
 
     const SpecControls& c = layout.controls;
     w.rimDiameter =
-        MakeList(c.rimDiameter, Choose(layout, "ホイールリム径"), RimDiameterItems(), w.frame);
-    w.rimWidth = MakeList(c.rimWidth, Choose(layout, "ホイールリム幅"), RimWidthItems(), w.frame);
-    w.offsetDirection = MakeList(c.offsetDirection, Choose(layout, "ホイールオフセット方向"),
-                                 OffsetDirectionItems(), w.frame);
+        MakeFormList(c.rimDiameter, Choose(layout, "ホイールリム径"), RimDiameterItems(), w.frame);
+    w.rimWidth =
+        MakeFormList(c.rimWidth, Choose(layout, "ホイールリム幅"), RimWidthItems(), w.frame);
+    w.offsetDirection = MakeFormList(c.offsetDirection, Choose(layout, "ホイールオフセット方向"),
+                                     OffsetDirectionItems(), w.frame);
     w.offsetAmount =
         MakeNumberBox(QString::fromLatin1(c.offsetAmount),
                       QStringLiteral("%1の%2ホイールオフセット量を直接入力して下さい")
                           .arg(QString::fromUtf8(layout.state), QString::fromUtf8(layout.axle)),
                       w.frame);
     w.tyreWidth =
-        MakeList(c.tyreWidth, Choose(layout, "タイヤ断面幅サイズ"), TyreWidthItems(), w.frame);
+        MakeFormList(c.tyreWidth, Choose(layout, "タイヤ断面幅サイズ"), TyreWidthItems(), w.frame);
     w.aspectRatio =
-        MakeList(c.aspectRatio, Choose(layout, "タイヤ扁平率"), AspectRatioItems(), w.frame);
+        MakeFormList(c.aspectRatio, Choose(layout, "タイヤ扁平率"), AspectRatioItems(), w.frame);
 
     grid->addWidget(MakeRowLabel("ホイールリム径（inch）", w.frame), 1, 0);
     grid->addWidget(w.rimDiameter, 1, 1);

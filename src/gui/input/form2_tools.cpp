@@ -20,9 +20,7 @@ void OpenSizeFinder(Form2* form) {
     }
     auto* finder = new frmSizeFinder(set, form);
     QObject::connect(finder, &QDialog::accepted, form, [form, finder] {
-        InputSet changed = form->CurrentInput();
-        PutSizesIntoSet(changed, finder->Chosen());
-        form->SetInput(changed);
+        form->Apply(finder->Result());
         form->FocusFirstMissingEntry();
     });
     finder->ShowOver(form);
@@ -33,7 +31,7 @@ void OpenLoadWindow(Form2* form) {
     if (RefuseOffsetsBeyondWheels(form, AnalyseSet(set))) return;
     auto* window = new frmLoad(set, form);
     QObject::connect(window, &QDialog::accepted, form,
-                     [form, window] { form->SetLoadValues(window->Values()); });
+                     [form, window] { form->Apply(window->Result()); });
     window->ShowOver(form);
 }
 

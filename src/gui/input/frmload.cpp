@@ -40,12 +40,10 @@ QLineEdit* WholeNumberBox(const QString& name, const QString& toolTip, QWidget* 
 
 // The three standards after an empty first item: not given.
 QComboBox* StandardList(const QString& name, const QString& toolTip, QWidget* parent) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
-    list->setToolTip(toolTip);
-    list->setFont(UiFont(9, true));
-    list->addItem(QString());
-    for (TyreStandard standard : kTyreStandards) list->addItem(StandardLabel(standard));
+    QStringList items{QString()};
+    for (TyreStandard standard : kTyreStandards) items << StandardLabel(standard);
+    QComboBox* list = MakeList(name, toolTip, items, parent);
+    list->setCurrentIndex(0);
     return list;
 }
 
@@ -221,14 +219,14 @@ AxleLoadValues frmLoad::AxleValues(const AxleControls& c) const {
     return values;
 }
 
-LoadValues frmLoad::Values() const {
+LoadValues frmLoad::Result() const {
     return LoadValues{AxleValues(axles_[0]), AxleValues(axles_[1])};
 }
 
 void frmLoad::ShowResults() {
     // The set with the values as they stand in the window, analysed as any set is.
     InputSet set = set_;
-    set.load = Values();
+    set.load = Result();
     const Analysis analysis = AnalyseSet(set);
     for (size_t a = 0; a < axles_.size(); ++a) {
         const AxleControls& c = axles_[a];

@@ -22,7 +22,7 @@ class frmLoad final : public ToolDialog {
     explicit frmLoad(const InputSet& set, QWidget* owner = nullptr);
 
     // The values as the window holds them: a value not given, or refused, is 0 or none.
-    LoadValues Values() const;
+    LoadValues Result() const;
 
   private:
     // The controls of one axle.

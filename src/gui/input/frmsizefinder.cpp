@@ -109,25 +109,22 @@ QWidget* frmSizeFinder::BuildLimits() {
     auto* frame = new QGroupBox(QStringLiteral("検索条件"), this);
     frame->setObjectName(QStringLiteral("fraLimits"));
 
-    rimDiameter_ = new QComboBox(frame);
-    rimDiameter_->setObjectName(QStringLiteral("cboRimDiameter"));
-    rimDiameter_->addItem(QStringLiteral("全て"));
-    rimDiameter_->addItems(RimDiameterItems());
+    rimDiameter_ = MakeList(QStringLiteral("cboRimDiameter"),
+                            QStringLiteral("検索するホイールリム径を選択して下さい"),
+                            QStringList{QStringLiteral("全て")} + RimDiameterItems(), frame);
     rimDiameter_->setCurrentIndex(0);
-    rimDiameter_->setToolTip(QStringLiteral("検索するホイールリム径を選択して下さい"));
     // The rear wheel after the change is the front wheel while its box is ticked.
     rimWidthFront_ = BuildRimWidthList("cboRimWidthFront", input_.afterFront.rimWidthInch, frame);
     rimWidthRear_ = BuildRimWidthList("cboRimWidthRear",
                                       input_.rearSameAsFrontAfter ? input_.afterFront.rimWidthInch
                                                                   : input_.afterRear.rimWidthInch,
                                       frame);
-    meterError_ = new QComboBox(frame);
-    meterError_->setObjectName(QStringLiteral("cboMeterError"));
-    for (double choice : kMeterErrorChoices) {
-        meterError_->addItem(QStringLiteral("±%1%以内").arg(ShortNumberText(choice)));
-    }
+    QStringList errors;
+    for (double choice : kMeterErrorChoices)
+        errors << QStringLiteral("±%1%以内").arg(ShortNumberText(choice));
+    meterError_ = MakeList(QStringLiteral("cboMeterError"),
+                           QStringLiteral("メーター誤差の上限を選択して下さい"), errors, frame);
     meterError_->setCurrentIndex(kDefaultMeterErrorChoice);
-    meterError_->setToolTip(QStringLiteral("メーター誤差の上限を選択して下さい"));
     rule2007_ = new QCheckBox(
         QStringLiteral("2007年1月以降に製作された車の速度計の基準に適合するサイズのみ"), frame);
     rule2007_->setObjectName(QStringLiteral("chk2007Rule"));
@@ -194,13 +191,12 @@ QWidget* frmSizeFinder::BuildLimits() {
 // the change when one is chosen there.
 QComboBox* frmSizeFinder::BuildRimWidthList(const char* name, const QString& preset,
                                             QWidget* frame) {
-    auto* list = new QComboBox(frame);
-    list->setObjectName(QString::fromLatin1(name));
-    list->addItem(QStringLiteral("全て"));
-    list->addItems(RimWidthItems());
+    QComboBox* list = MakeList(
+        QString::fromLatin1(name),
+        QStringLiteral(
+            "装着するホイールのリム幅を選択して下さい（そのリムに適さないサイズを除きます）"),
+        QStringList{QStringLiteral("全て")} + RimWidthItems(), frame);
     list->setCurrentIndex(std::max(0, list->findText(preset)));
-    list->setToolTip(QStringLiteral(
-        "装着するホイールのリム幅を選択して下さい（そのリムに適さないサイズを除きます）"));
     return list;
 }
 
@@ -291,7 +287,7 @@ void frmSizeFinder::UpdateApplyButton() {
     apply_->setEnabled(SelectedRow(front_) >= 0 || SelectedRow(rear_) >= 0);
 }
 
-ChosenSizes frmSizeFinder::Chosen() const {
+ChosenSizes frmSizeFinder::Result() const {
     ChosenSizes chosen;
     const auto choice = [](const AxleSizes& sizes, int row, const QComboBox* limit) {
         return SizeChoice{sizes.candidates[static_cast<size_t>(row)], RimWidthOf(limit)};

@@ -26,8 +26,9 @@ class frmSizeFinder final : public ToolDialog {
     // (MissingForSizes is empty). The window opens over `owner`.
     explicit frmSizeFinder(const InputSet& input, QWidget* owner = nullptr);
 
-    // The sizes selected in the tables, each with the rim width of its axle's limit.
-    ChosenSizes Chosen() const;
+    // What "入力欄へ反映" gives back: the sizes selected in the tables, each with the rim
+    // width of its axle's limit.
+    ChosenSizes Result() const;
 
   private:
     QWidget* BuildLimits();

@@ -1,9 +1,14 @@
 #include "gui/kit/controls.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <algorithm>
 
 #include "core/analysis/valuelists.h"
@@ -43,6 +48,54 @@ void FollowText(QLineEdit* box) {
     box->setMaxLength(limit);
     box->setCursorPosition(caret);
 }
+
+// A drop-down list of the program. Disabled, it shows a flat face in its button colour, as a
+// disabled box does in its base colour, rather than the style's shaded button.
+class EntryList final : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+
+  protected:
+    // QComboBox makes its drop-down part (a window with a list view and scroll bars) on
+    // every change of its font, opened or not: the form's twenty lists would each keep one
+    // from the start. Qt makes the part with the list's font when it first opens; until
+    // then a font change is only the widget's own. (The lists get their font before they are
+    // first laid out, so no size was worked out with another.)
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange && findChild<QAbstractItemView*>() == nullptr) {
+            QWidget::changeEvent(event);
+            return;
+        }
+        QComboBox::changeEvent(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        if (isEnabled()) {
+            QComboBox::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QColor face = option.palette.color(QPalette::Disabled, QPalette::Button);
+        const QColor text = option.palette.color(QPalette::Disabled, QPalette::ButtonText);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(face.darker(140));
+        painter.setBrush(face);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+            option.palette.setColor(QPalette::Disabled, role, text);
+        }
+        QStyleOption arrow = option;
+        arrow.rect =
+            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+        painter.drawPrimitive(QStyle::PE_IndicatorArrowDown, arrow);
+        painter.setPen(text);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
 
 }  // namespace
 
@@ -103,6 +156,37 @@ void TurnInputMethodOff(QLineEdit* box) {
 void SelectText(QLineEdit* box) {
     const int length = static_cast<int>(box->text().size());
     box->setSelection(length, -length);
+}
+
+QLineEdit* MakeTextBox(const QString& name, const QString& text, int maxLength, QWidget* parent) {
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(name);
+    box->setFont(UiFont(9));
+    box->setMaxLength(maxLength);
+    return box;
+}
+
+QLineEdit* MakeDigitsBox(const QString& name, int digits, int value, QWidget* parent) {
+    auto* box = new QLineEdit(value > 0 ? QString::number(value) : QString(), parent);
+    box->setObjectName(name);
+    box->setFont(UiFont(9));
+    box->setAlignment(Qt::AlignRight);
+    box->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), box));
+    TurnInputMethodOff(box);
+    return box;
+}
+
+QComboBox* MakeList(const QString& name, const QString& toolTip, const QStringList& items,
+                    QWidget* parent) {
+    auto* list = new EntryList(parent);
+    list->setObjectName(name);
+    list->setToolTip(toolTip);
+    list->setFont(UiFont(9, true));
+    list->setEditable(false);
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+    return list;
 }
 
 }  // namespace tarvelo

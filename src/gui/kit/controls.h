@@ -2,8 +2,10 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,5 +46,19 @@ void TurnInputMethodOff(QLineEdit* box);
 
 // Puts the caret at the start of the box and selects its whole text.
 void SelectText(QLineEdit* box);
+
+// A text box for a detail typed in full (a name, an address): the design's UI font, at most
+// `maxLength` characters, the input method on.
+QLineEdit* MakeTextBox(const QString& name, const QString& text, int maxLength, QWidget* parent);
+
+// A box for a whole number of at most `digits` digits, right-aligned, typed as half-width
+// digits with the input method off; empty for 0.
+QLineEdit* MakeDigitsBox(const QString& name, int digits, int value, QWidget* parent);
+
+// A drop-down list of fixed items in the design's bold UI font, with nothing selected. Its
+// drop-down part is made only when it first opens, and disabled it shows a flat face in its
+// button colour, as a disabled box does in its base colour.
+QComboBox* MakeList(const QString& name, const QString& toolTip, const QStringList& items,
+                    QWidget* parent);
 
 }  // namespace tarvelo

@@ -31,16 +31,11 @@ constexpr int kBoxWidth = 300;
 
 const QString kWindowTitle = QStringLiteral("報告書");
 
-QString NumberText(int value) {
-    return value > 0 ? QString::number(value) : QString();
-}
-
 }  // namespace
 
-frmReport::frmReport(QWidget* owner, const ReportContent& content, KeepDetails keep)
+frmReport::frmReport(const ReportContent& content, QWidget* owner)
     : ToolDialog(owner, QStringLiteral("frmReport"), kWindowTitle, QStringLiteral("report.html")),
-      content_(content),
-      keep_(std::move(keep)) {
+      content_(content) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(6);
@@ -55,10 +50,7 @@ frmReport::frmReport(QWidget* owner, const ReportContent& content, KeepDetails k
 }
 
 QLineEdit* frmReport::AddTextBox(const char* name, const QString& label, const QString& text) {
-    auto* box = new QLineEdit(text, this);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setFont(UiFont(9));
-    box->setMaxLength(kReportTextMaxChars);
+    QLineEdit* box = MakeTextBox(QString::fromLatin1(name), text, kReportTextMaxChars, this);
     box->setMinimumWidth(kBoxWidth);
     box->setToolTip(QStringLiteral("%1（%2文字まで）").arg(label).arg(kReportTextMaxChars));
     texts_.push_back({box, label});
@@ -69,14 +61,8 @@ QLineEdit* frmReport::AddTextBox(const char* name, const QString& label, const Q
 }
 
 QLineEdit* frmReport::AddNumberBox(const char* name, int digits, int value) {
-    auto* box = new QLineEdit(NumberText(value), this);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setFont(UiFont(9));
-    box->setAlignment(Qt::AlignRight);
+    QLineEdit* box = MakeDigitsBox(QString::fromLatin1(name), digits, value, this);
     box->setFixedWidth(90);
-    box->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), box));
-    TurnInputMethodOff(box);
     connect(box, &QLineEdit::textChanged, this, &frmReport::UpdatePreview);
     return box;
 }
@@ -204,7 +190,7 @@ void frmReport::CheckTyped(QLineEdit* box) {
     box->setText(accepted_[box]);
 }
 
-ReportDetails frmReport::Details() const {
+ReportDetails frmReport::Result() const {
     ReportDetails d;
     d.customer = customer_->text();
     d.carName = carName_->text();
@@ -225,7 +211,7 @@ ReportDetails frmReport::Details() const {
 
 ReportContent frmReport::Content() const {
     ReportContent content = content_;
-    content.details = Details();
+    content.details = Result();
     return content;
 }
 
@@ -279,7 +265,6 @@ void frmReport::cmdOK_Click() {
         firstRegistration_->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (keep_) keep_(Details());
     accept();
 }
 
@@ -288,10 +273,12 @@ QAction* AddReportMenuItem(QMenu* tools) {
                        QKeySequence(Qt::CTRL | Qt::Key_R));
 }
 
-void OpenReport(QWidget* owner, const ReportContent& content, frmReport::KeepDetails keep) {
+frmReport* OpenReport(QWidget* owner, const ReportContent& content) {
     ReportContent withShop = content;
     SetShop(withShop, ReadShopDetails());
-    (new frmReport(owner, withShop, std::move(keep)))->ShowOver(owner);
+    auto* window = new frmReport(withShop, owner);
+    window->ShowOver(owner);
+    return window;
 }
 
 }  // namespace tarvelo

@@ -17,18 +17,15 @@ namespace tarvelo {
 
 // The report window "報告書": the details of the car, the customer and the mounting, and
 // beside them a preview of the report's pages that follows each keystroke. "PDF に保存" and
-// "印刷" write the pages as they stand; "O K" hands the details to whoever opened the window
-// (the input form keeps them in its set), "キャンセル" and Escape leave them as they were.
+// "印刷" write the pages as they stand; "O K" accepts the window with the details as its
+// result (the input form keeps them in its set), "キャンセル" and Escape leave them as they
+// were.
 class frmReport final : public ToolDialog {
   public:
-    // What "O K" does with the details; nothing for a window whose edits serve the report
-    // only (the result sheet, the viewer).
-    using KeepDetails = std::function<void(const ReportDetails&)>;
+    frmReport(const ReportContent& content, QWidget* owner);
 
-    frmReport(QWidget* owner, const ReportContent& content, KeepDetails keep);
-
-    // The details as the window holds them.
-    ReportDetails Details() const;
+    // The details as the window holds them: what "O K" gives back.
+    ReportDetails Result() const;
     // The report as it would be saved now: the details and the shop as they stand.
     ReportContent Content() const;
 
@@ -55,7 +52,6 @@ class frmReport final : public ToolDialog {
     void cmdOK_Click();
 
     ReportContent content_;
-    KeepDetails keep_;
     std::vector<TextBox> texts_;
     std::map<QLineEdit*, QString> accepted_;
     QLineEdit* customer_ = nullptr;
@@ -78,7 +74,8 @@ class frmReport final : public ToolDialog {
 // "報告書(&R)..." (Ctrl+R) at the end of a "ツール(&T)" menu.
 QAction* AddReportMenuItem(QMenu* tools);
 
-// The report window over a window, for a report's content; `keep` as frmReport's.
-void OpenReport(QWidget* owner, const ReportContent& content, frmReport::KeepDetails keep = {});
+// The report window over a window, for a report's content with the shop's settings; the
+// caller may take its result when it is accepted.
+frmReport* OpenReport(QWidget* owner, const ReportContent& content);
 
 }  // namespace tarvelo

@@ -22,9 +22,8 @@ const QString kWindowTitle = QStringLiteral("店舗情報");
 
 }  // namespace
 
-frmShop::frmShop(QWidget* owner, const ShopDetails& shop, std::function<void()> written)
-    : ToolDialog(owner, QStringLiteral("frmShop"), kWindowTitle, QStringLiteral("report.html")),
-      written_(std::move(written)) {
+frmShop::frmShop(const ShopDetails& shop, QWidget* owner)
+    : ToolDialog(owner, QStringLiteral("frmShop"), kWindowTitle, QStringLiteral("report.html")) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     auto* form = new QFormLayout();
@@ -65,15 +64,12 @@ frmShop::frmShop(QWidget* owner, const ShopDetails& shop, std::function<void()> 
 }
 
 QLineEdit* frmShop::AddBox(const char* name, const QString& text) {
-    auto* box = new QLineEdit(text, this);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setFont(UiFont(9));
-    box->setMaxLength(kReportTextMaxChars);
+    QLineEdit* box = MakeTextBox(QString::fromLatin1(name), text, kReportTextMaxChars, this);
     box->setMinimumWidth(360);
     return box;
 }
 
-ShopDetails frmShop::Details() const {
+ShopDetails frmShop::Result() const {
     return {name_->text(), address1_->text(), address2_->text(), phone_->text(), logo_->text()};
 }
 
@@ -96,18 +92,19 @@ void frmShop::ShowLogoProblem() {
 }
 
 void frmShop::cmdOK_Click() {
-    const QString error = WriteShopDetails(Details());
+    const QString error = WriteShopDetails(Result());
     if (!error.isEmpty()) {
         WarnFileFailed(this, kWindowTitle, QStringLiteral("店舗情報を保存できませんでした。"),
                        error);
         return;
     }
-    if (written_) written_();
     accept();
 }
 
 void EditShopDetails(QWidget* owner, std::function<void()> written) {
-    (new frmShop(owner, ReadShopDetails(), std::move(written)))->ShowOver(owner);
+    auto* window = new frmShop(ReadShopDetails(), owner);
+    if (written) QObject::connect(window, &QDialog::accepted, window, std::move(written));
+    window->ShowOver(owner);
 }
 
 }  // namespace tarvelo

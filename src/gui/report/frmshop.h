@@ -15,9 +15,10 @@ namespace tarvelo {
 // the file as it was.
 class frmShop final : public ToolDialog {
   public:
-    frmShop(QWidget* owner, const ShopDetails& shop, std::function<void()> written);
+    frmShop(const ShopDetails& shop, QWidget* owner);
 
-    ShopDetails Details() const;
+    // The shop as the window holds it: what "O K" has written and gives back.
+    ShopDetails Result() const;
 
   private:
     QLineEdit* AddBox(const char* name, const QString& text);
@@ -32,11 +33,10 @@ class frmShop final : public ToolDialog {
     QLineEdit* phone_ = nullptr;
     QLineEdit* logo_ = nullptr;
     QLabel* logoProblem_ = nullptr;
-    std::function<void()> written_;
 };
 
 // Shows the shop window over a window, modal; `written` is called once "O K" has written the
-// settings.
+// settings and the window is accepted.
 void EditShopDetails(QWidget* owner, std::function<void()> written);
 
 }  // namespace tarvelo
