@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/analysis/enumtable.h"
+#include "core/analysis/inputset.h"
 #include "core/analysis/numbers.h"
 #include "core/analysis/sizetexts.h"
 
@@ -168,6 +169,10 @@ std::optional<SpacerKind> SpacerKindFromKey(QStringView key) {
     return FromKey(kSpacerKinds, key);
 }
 
+void MountingValues::ApplyTo(InputSet& set) const {
+    set.mounting = *this;
+}
+
 int ThreadDiameterMm(Thread value) {
     return EntryOf(kThreads, value).diameterMm;
 }
@@ -231,6 +236,23 @@ QString SpacedWheelText(const SpecValues& effective, double spacerMm) {
            QStringLiteral("（スペーサー %1 mm：実効 %2）")
                .arg(MmText(spacerMm),
                     SignedNumberText(effective.offsetMm, ShortNumberText(effective.offsetMm)));
+}
+
+QString MountingCheckCaption(QStringView check) {
+    static const std::pair<const char*, const char*> kCaptions[] = {
+        {"pcd", "PCD"},
+        {"bore", "センターボア"},
+        {"thread", "ねじ"},
+        {"seat", "座面"},
+        {"engagement", "ねじ掛かり"},
+        {"closedNut", "袋ナット"},
+        {"boltOnStuds", "ワイドトレッド"},
+        {"stackedSpacers", "スペーサー重ね"},
+    };
+    for (const auto& [key, caption] : kCaptions) {
+        if (check == QLatin1StringView(key)) return QString::fromUtf8(caption);
+    }
+    return {};
 }
 
 std::optional<Outcome> JudgePcd(const MountingValues& m, int axle) {

@@ -11,6 +11,8 @@
 
 namespace tarvelo {
 
+struct InputSet;
+
 // How a wheel is held on the car: studs with nuts, or bolts into the hub.
 enum class Fastening { Nut, Bolt };
 // The threads of Japanese cars' studs, nuts and bolts.
@@ -98,6 +100,8 @@ struct MountingValues {
     double ringInnerMm = 0;
 
     bool IsEmpty() const { return *this == MountingValues{}; }
+    // Makes these the set's mounting values: the mounting window's result.
+    void ApplyTo(InputSet& set) const;
     friend bool operator==(const MountingValues&, const MountingValues&) = default;
 };
 
@@ -121,6 +125,10 @@ bool HasBoltOnSpacer(const MountingValues& m, int axle);
 // The wheel of a wheel and tyre whose offset its spacer reduces: "17×7J +48（スペーサー 10 mm：
 // 実効 +38）"; the wheel alone without one. `effective` is the wheel as the figures take it.
 QString SpacedWheelText(const SpecValues& effective, double spacerMm);
+
+// What a mounting check is called in a window's list and on the report: "PCD", "センターボア",
+// …; empty for a key that is not a mounting check's.
+QString MountingCheckCaption(QStringView check);
 
 // The checks of the mounting at one axle, each nothing where it lacks a value.
 std::optional<Outcome> JudgePcd(const MountingValues& m, int axle);
