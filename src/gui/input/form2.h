@@ -79,6 +79,7 @@ class Form2 final : public QMainWindow {
         QAction* sizeFinder;
         QAction* fitment;
         QAction* load;
+        QAction* mounting;
         QAction* report;
     };
     Menus BuildMenus();
