@@ -360,8 +360,11 @@ QWidget* frmMounting::BuildFindings() {
     findings_->setColumnWidth(1, 100);
     findings_->setColumnWidth(2, 60);
     findings_->horizontalHeader()->setStretchLastSection(true);
-    findings_->verticalHeader()->setDefaultSectionSize(22);
-    findings_->setFixedHeight(22 * 9 + 4);
+    // Eight rows show at once: every check of one axle, or a few of both.
+    constexpr int kRowHeight = 22;
+    findings_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    findings_->setFixedHeight(findings_->horizontalHeader()->sizeHint().height() +
+                              8 * kRowHeight + 2 * findings_->frameWidth());
     return findings_;
 }
 
