@@ -12,6 +12,7 @@
 #include "core/analysis/colours.h"
 #include "core/analysis/inputset.h"
 #include "core/analysis/loadcapacity.h"
+#include "core/analysis/mounting.h"
 #include "core/analysis/numbers.h"
 #include "core/analysis/sizetexts.h"
 #include "paint/cornerpainter.h"
@@ -332,24 +333,128 @@ double PaintPictures(Page& page, const ReportContent& c, double y) {
     return y + 10;
 }
 
+// The mounting values as the section prints them, each part left out when not given.
+struct MountingWords {
+    QString pcd;
+    QString hub;
+    QString nuts;
+    QString spacers;
+};
+
+MountingWords WordsOf(const MountingValues& m) {
+    const auto length = [](double mm) -> QString {
+        return ShortNumberText(mm) + QStringLiteral(" mm");
+    };
+    const QString gap = QStringLiteral("　");
+    QStringList pcd;
+    if (m.carPcd.IsGiven()) pcd << QStringLiteral("車両 %1").arg(PcdText(m.carPcd));
+    if (m.wheelPcd.IsGiven()) pcd << QStringLiteral("ホイール %1").arg(PcdText(m.wheelPcd));
+    if (m.spacerPcd.IsGiven()) pcd << QStringLiteral("ワイトレ %1").arg(PcdText(m.spacerPcd));
+    QStringList hub;
+    if (m.hubMm > 0) hub << QStringLiteral("ハブ %1").arg(length(m.hubMm));
+    if (m.boreMm > 0) hub << QStringLiteral("ボア %1").arg(length(m.boreMm));
+    if (m.spigotMm > 0) hub << QStringLiteral("スピゴット %1").arg(length(m.spigotMm));
+    if (m.ringOuterMm > 0 && m.ringInnerMm > 0) {
+        hub << QStringLiteral("リング %1×%2")
+                   .arg(FormatOneDecimal(m.ringOuterMm), FormatOneDecimal(m.ringInnerMm));
+    }
+    QStringList nuts;
+    if (m.fastening) nuts << FasteningLabel(*m.fastening);
+    if (m.nutThread) nuts << ThreadLabel(*m.nutThread);
+    if (m.nutSeat) nuts << SeatLabel(*m.nutSeat);
+    if (m.nutKind) nuts << NutKindLabel(*m.nutKind);
+    QStringList spacers;
+    for (int axle = 0; axle < 2; ++axle) {
+        const AxleSpacer& s = m.spacers[static_cast<size_t>(axle)];
+        if (!s.kind) continue;
+        QString text = QStringLiteral("%1 %2").arg(QString::fromUtf8(AxleCaption(axle)),
+                                                   SpacerKindLabel(*s.kind));
+        if (s.thicknessMm > 0) text += u' ' + length(s.thicknessMm);
+        if (*s.kind == SpacerKind::SlipOn && s.count == 2) text += QStringLiteral(" ×2枚");
+        spacers << text;
+    }
+    return {pcd.join(gap), hub.join(gap), nuts.join(gap),
+            spacers.isEmpty() ? QStringLiteral("なし") : spacers.join(gap)};
+}
+
+// The section prints the mounting values and a judgement cell for each of their findings;
+// a set without them prints the report's free texts of old files, as it always did.
 double PaintMounting(Page& page, const ReportContent& c, double y) {
     const ReportDetails& d = c.details;
+    const MountingValues& m = c.analysis.mounting;
     y = page.Heading(y, QStringLiteral("取付確認"));
-    y = page.Entries(y,
-                     {{kLeft, kEntryLabel, kHalf, QStringLiteral("PCD・穴数"), d.pcd},
-                      {kRightHalf, kEntryLabel, kHalf, QStringLiteral("ハブ径・リング"), d.hub}});
-    y = page.Entries(y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("ナット・ボルト"), d.nuts},
-                         {kRightHalf, kEntryLabel, kHalf, QStringLiteral("スペーサー"), d.spacer}});
     const QString torque = d.torqueNm ? QStringLiteral("%1 N·m").arg(d.torqueNm) : QString();
-    y = page.Entries(y,
-                     {{kLeft, kEntryLabel, kHalf, QStringLiteral("締付トルク"), torque, kNumber}});
+    if (m.IsEmpty()) {
+        y = page.Entries(
+            y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("PCD・穴数"), d.pcd},
+                {kRightHalf, kEntryLabel, kHalf, QStringLiteral("ハブ径・リング"), d.hub}});
+        y = page.Entries(
+            y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("ナット・ボルト"), d.nuts},
+                {kRightHalf, kEntryLabel, kHalf, QStringLiteral("スペーサー"), d.spacer}});
+        y = page.Entries(
+            y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("締付トルク"), torque, kNumber}});
+    } else {
+        const MountingWords w = WordsOf(m);
+        y = page.Entries(
+            y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("PCD・穴数"), w.pcd},
+                {kRightHalf, kEntryLabel, kHalf, QStringLiteral("ハブ径・リング"), w.hub}});
+        y = page.Entries(
+            y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("ナット・ボルト"), w.nuts},
+                {kRightHalf, kEntryLabel, kHalf, QStringLiteral("スペーサー"), w.spacers}});
+        // Each wheel on a spacer with its own and its effective offset.
+        const bool spaced = c.analysis.spacerMm[0] > 0 || c.analysis.spacerMm[1] > 0;
+        std::vector<Page::Entry> wheels;
+        for (size_t axle = 0; axle < 2; ++axle) {
+            const std::optional<SpecValues>& wheel = c.analysis.fitmentInput.after[axle];
+            const QString text =
+                wheel ? SpacedWheelText(*wheel, c.analysis.spacerMm[axle]) : QString();
+            wheels.push_back({axle == 0 ? kLeft : kRightHalf, kEntryLabel, kHalf,
+                              QString::fromUtf8(AxleCaption(static_cast<int>(axle))) +
+                                  QStringLiteral("ホイール"),
+                              text});
+        }
+        if (spaced) y = page.Entries(y, wheels);
+        // A judgement cell for each finding: a column for each check, a row for each axle.
+        // The words of the findings are in the list of every check.
+        const QList<Finding> findings = MountingFindings(m);
+        QStringList checks;
+        for (const Finding& f : findings) {
+            if (!checks.contains(f.check)) checks << f.check;
+        }
+        const double labelWidth = 170;
+        const double columnWidth = (kWidth - labelWidth) / 8;
+        const double rowHeight = 44;
+        for (qsizetype i = 0; i < checks.size(); ++i) {
+            page.Text(QRectF(kLeft + labelWidth + static_cast<double>(i) * columnWidth, y,
+                             columnWidth, 40),
+                      MountingCheckCaption(checks[i]), 8, Qt::AlignHCenter, true);
+        }
+        y += 40;
+        for (int axle = 0; axle < 2; ++axle) {
+            page.Text(QRectF(kLeft, y, labelWidth, rowHeight), QString::fromUtf8(AxleCaption(axle)),
+                      8.5, Qt::AlignLeft, true);
+            for (const Finding& f : findings) {
+                if (f.where != AxlePlace(axle)) continue;
+                const double x =
+                    kLeft + labelWidth + static_cast<double>(checks.indexOf(f.check)) * columnWidth;
+                const QRectF swatch(x + 24, y + 4, columnWidth - 48, rowHeight - 8);
+                page.Fill(swatch, ToColour(LevelColour(f.level)));
+                page.Frame(swatch, 1.5, kInk);
+                page.Text(swatch, LevelText(f.level), 8.5, Qt::AlignHCenter, true);
+            }
+            y += rowHeight;
+        }
+        page.Rule(y + 4, kLeft, kRight, 1.2);
+    }
     y += 16;
-    // Two boxes to tick by hand.
+    // Two boxes to tick by hand; with the mounting values the torque stands beside the first.
     double x = kLeft;
     for (const QString& text :
          {QStringLiteral("締付トルク確認"), QStringLiteral("100km走行後の増し締めのご案内")}) {
         page.Frame(QRectF(x, y + 12, 42, 42), 2.5, kInk);
-        page.Text(QRectF(x + 60, y, kHalf - 80, kRowHeight), text, 10);
+        const bool withTorque = !m.IsEmpty() && x == kLeft && !torque.isEmpty();
+        page.Text(QRectF(x + 60, y, kHalf - (withTorque ? 380 : 80), kRowHeight), text, 10);
+        if (withTorque) page.Text(QRectF(x + kHalf - 300, y, 260, kRowHeight), torque, 10, kNumber);
         x += kHalf;
     }
     return y + kRowHeight + 20;
