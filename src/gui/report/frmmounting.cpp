@@ -363,8 +363,8 @@ QWidget* frmMounting::BuildFindings() {
     // Eight rows show at once: every check of one axle, or a few of both.
     constexpr int kRowHeight = 22;
     findings_->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    findings_->setFixedHeight(findings_->horizontalHeader()->sizeHint().height() +
-                              8 * kRowHeight + 2 * findings_->frameWidth());
+    findings_->setFixedHeight(findings_->horizontalHeader()->sizeHint().height() + 8 * kRowHeight +
+                              2 * findings_->frameWidth());
     return findings_;
 }
 
