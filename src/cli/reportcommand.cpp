@@ -72,7 +72,7 @@ void ReportFile(const Options& options, const ReportContent& shop, const FileArg
         report.status = std::max<int>(report.status, kIncomplete);
         return;
     }
-    ReportContent content = ReportContentOf(set->details, analysis);
+    ReportContent content = ReportContentOf(*set, analysis);
     content.shop = shop.shop;
     content.logo = shop.logo;
     if (options.date.isValid()) content.date = options.date;

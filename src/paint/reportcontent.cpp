@@ -4,16 +4,17 @@
 
 namespace tarvelo {
 
-ReportContent ReportContentOf(const ReportDetails& details, const Analysis& analysis) {
+ReportContent ReportContentOf(const InputSet& set, const Analysis& analysis) {
     ReportContent content;
-    content.details = details;
+    content.details = set.details;
+    content.work = set.work;
     content.date = QDate::currentDate();
     content.analysis = analysis;
     return content;
 }
 
 ReportContent StoredReportContent(const Analysis& analysis) {
-    ReportContent content = ReportContentOf({}, analysis);
+    ReportContent content = ReportContentOf(InputSet{}, analysis);
     content.fromResultFile = true;
     return content;
 }

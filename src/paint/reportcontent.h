@@ -19,6 +19,10 @@ struct ReportContent {
     // Why the shop's logo could not be read, or empty.
     QString logoProblem;
     ReportDetails details;
+    WorkRecord work;
+    // The report's number ("20261213-001"), printed on both pages; empty leaves its place for
+    // handwriting.
+    QString number;
     QDate date;
     Analysis analysis;
     // The analysis came from a result file, which keeps no load values and no details.
@@ -26,8 +30,8 @@ struct ReportContent {
 };
 
 // The report of a set's analysis (the input form, the result sheet and the command line);
-// the details are the set's.
-ReportContent ReportContentOf(const ReportDetails& details, const Analysis& analysis);
+// the details and the work record are the set's.
+ReportContent ReportContentOf(const InputSet& set, const Analysis& analysis);
 // The report of a result file's analysis (the viewer): no load values, no details.
 ReportContent StoredReportContent(const Analysis& analysis);
 // Puts the shop into the content and reads its logo, once.

@@ -37,7 +37,7 @@ ReportContent ContentOf(const char* fixture, const ShopDetails& shop = {}) {
     const InputSet set = SetOf(fixture);
     const Analysis analysis = AnalyseSet(set);
     EXPECT_TRUE(analysis.IsComplete()) << fixture;
-    ReportContent content = ReportContentOf(set.details, analysis);
+    ReportContent content = ReportContentOf(set, analysis);
     SetShop(content, shop);
     content.date = QDate(2026, 12, 13);
     return content;

@@ -6,6 +6,7 @@
 #include "core/analysis/loadvalues.h"
 #include "core/analysis/mounting.h"
 #include "core/analysis/reportdetails.h"
+#include "core/analysis/workrecord.h"
 
 namespace tarvelo {
 
@@ -68,7 +69,26 @@ struct InputSet {
     // How the wheels after the change are mounted, for the mounting checks; a spacer also
     // moves its axle's wheel in every figure.
     MountingValues mounting;
+    // What the shop did, for the report's work record.
+    WorkRecord work;
     friend bool operator==(const InputSet&, const InputSet&) = default;
+};
+
+// The values of a set that the input form shows in no control, kept beside its entries.
+struct UnshownValues {
+    LoadValues load;
+    ReportDetails details;
+    WorkRecord work;
+    MountingValues mounting;
+    static UnshownValues Of(const InputSet& set) {
+        return {set.load, set.details, set.work, set.mounting};
+    }
+    void PutInto(InputSet& set) const {
+        set.load = load;
+        set.details = details;
+        set.work = work;
+        set.mounting = mounting;
+    }
 };
 
 }  // namespace tarvelo

@@ -132,7 +132,7 @@ Form2::Form2() {
 
     new SameAsFront(entries_.wheels[kBeforeRear], menus.beforeSameFront, this);
     new SameAsFront(entries_.wheels[kAfterRear], menus.afterSameFront, this);
-    new DataClear(entries_, &load_, &details_, &mounting_, command2_, menus.dataClear, this);
+    new DataClear(entries_, &unshown_, command2_, menus.dataClear, this);
     fileCommands_ =
         new InputFileCommands(this, menus.fileSave, menus.fileOpen, menus.fileLast, command1_);
 
@@ -295,9 +295,7 @@ InputSet Form2::CurrentInput() const {
     set.rearSameAsFrontBefore = entries_.wheels[kBeforeRear].sameAsFront->isChecked();
     set.rearSameAsFrontAfter = entries_.wheels[kAfterRear].sameAsFront->isChecked();
     for (Corner c : kCorners) set.clearanceMm[c] = entries_.clearances[c]->text();
-    set.load = load_;
-    set.details = details_;
-    set.mounting = mounting_;
+    unshown_.PutInto(set);
     return set;
 }
 
@@ -312,16 +310,14 @@ void Form2::SetInput(const InputSet& set) {
     SetNumberBoxText(entries_.clearances[kRR], set.clearanceMm[kRR]);
     PutFrame(entries_.wheels[kAfterFront], set.afterFront);
     PutFrame(entries_.wheels[kAfterRear], set.afterRear);
-    load_ = set.load;
-    details_ = set.details;
-    mounting_ = set.mounting;
+    unshown_ = UnshownValues::Of(set);
 }
 
 void Form2::mnuReport_Click() {
     const InputSet set = CurrentInput();
     const std::optional<Analysis> analysis = CompleteAnalysisOrWarning(this, set);
     if (!analysis) return;
-    frmReport* window = OpenReport(this, ReportContentOf(set.details, *analysis));
+    frmReport* window = OpenReport(this, ReportContentOf(set, *analysis));
     window->AllowMounting(set);
     connect(window, &QDialog::accepted, this, [this, window] {
         Apply(window->Result());
@@ -331,16 +327,12 @@ void Form2::mnuReport_Click() {
 
 void Form2::TakeSet(const InputSet& set) {
     InputSet shown = set;
-    shown.load = load_;
-    shown.details = details_;
-    shown.mounting = mounting_;
+    unshown_.PutInto(shown);
     if (shown != CurrentInput()) {
         SetInput(set);
         return;
     }
-    load_ = set.load;
-    details_ = set.details;
-    mounting_ = set.mounting;
+    unshown_ = UnshownValues::Of(set);
 }
 
 void Form2::OpenInputFile(const QString& path) {

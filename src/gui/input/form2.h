@@ -104,13 +104,10 @@ class Form2 final : public QMainWindow {
     void mnuFileClose_Click();
 
     InputEntries entries_;
-    // Kept so that a file's load values survive opening and saving it again; data clear
-    // empties them, and leaving input mode discards them with every entry.
-    LoadValues load_;
-    // The report's details, kept in the same way.
-    ReportDetails details_;
-    // The mounting values, kept in the same way.
-    MountingValues mounting_;
+    // The values of the set that no control of the form shows (the load values, the report's
+    // details, the work record and the mounting values), kept so that a file's values survive
+    // opening and saving it again; data clear empties them, and leaving input mode discards them.
+    UnshownValues unshown_;
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
     QPushButton* command3_ = nullptr;

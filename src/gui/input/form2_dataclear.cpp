@@ -25,17 +25,16 @@ void EmptyWheel(const WheelFrame& w) {
 
 }  // namespace
 
-DataClear::DataClear(const InputEntries& entries, LoadValues* load, ReportDetails* details,
-                     MountingValues* mounting, QPushButton* button, QAction* menuItem,
-                     QObject* parent)
-    : QObject(parent), entries_(entries), load_(load), details_(details), mounting_(mounting) {
+DataClear::DataClear(const InputEntries& entries, UnshownValues* unshown, QPushButton* button,
+                     QAction* menuItem, QObject* parent)
+    : QObject(parent), entries_(entries), unshown_(unshown) {
     connect(button, &QPushButton::clicked, this, &DataClear::Command2_Click);
     connect(menuItem, &QAction::triggered, this, &DataClear::mnuDataClear_Click);
 }
 
 // All 28 entries in the order of the form: each wheel of the before block followed by its
-// axle's clearances, then the two wheels of the after block; then the load values, the
-// report details and the mounting values.
+// axle's clearances, then the two wheels of the after block; then the values no control
+// shows (the load values, the report details and the work record).
 void DataClear::EmptyEntries() {
     EmptyWheel(entries_.wheels[kBeforeFront]);
     entries_.clearances[kFL]->clear();
@@ -45,9 +44,7 @@ void DataClear::EmptyEntries() {
     entries_.clearances[kRR]->clear();
     EmptyWheel(entries_.wheels[kAfterFront]);
     EmptyWheel(entries_.wheels[kAfterRear]);
-    *load_ = LoadValues{};
-    *details_ = ReportDetails{};
-    *mounting_ = MountingValues{};
+    *unshown_ = UnshownValues{};
 }
 
 void DataClear::Command2_Click() {

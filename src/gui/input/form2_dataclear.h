@@ -2,8 +2,7 @@
 
 #include <QObject>
 
-#include "core/analysis/loadvalues.h"
-#include "core/analysis/reportdetails.h"
+#include "core/analysis/inputset.h"
 #include "gui/input/form2_frames.h"
 
 class QAction;
@@ -14,12 +13,12 @@ namespace tarvelo {
 // Data clear of the input form. The button "データクリア" starts afresh: every entry
 // emptied, both rear wheels back in use and both same-as-front boxes cleared. The menu
 // item "データクリア(&D)" empties the entries only; a ticked box keeps its wheel greyed.
-// Both leave the focus on the first entry, and both empty the set's load values, report
-// details and mounting values.
+// Both leave the focus on the first entry, and both empty the set's load values and report
+// details.
 class DataClear final : public QObject {
   public:
-    DataClear(const InputEntries& entries, LoadValues* load, ReportDetails* details,
-              MountingValues* mounting, QPushButton* button, QAction* menuItem, QObject* parent);
+    DataClear(const InputEntries& entries, UnshownValues* unshown, QPushButton* button,
+              QAction* menuItem, QObject* parent);
 
   private:
     void Command2_Click();
@@ -27,9 +26,7 @@ class DataClear final : public QObject {
     void EmptyEntries();
 
     InputEntries entries_;
-    LoadValues* load_;
-    ReportDetails* details_;
-    MountingValues* mounting_;
+    UnshownValues* unshown_;
 };
 
 }  // namespace tarvelo

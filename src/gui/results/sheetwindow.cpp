@@ -129,7 +129,7 @@ void SheetWindow::BuildMenus(const SheetWindowLook& look) {
     // Edits of the details in the report window serve that report only: the form is gone.
     connect(report, &QAction::triggered, this, [this] {
         frmReport* window =
-            OpenReport(this, inputSet_ ? ReportContentOf(inputSet_->details, AnalyseSet(*inputSet_))
+            OpenReport(this, inputSet_ ? ReportContentOf(*inputSet_, AnalyseSet(*inputSet_))
                                        : StoredReportContent(StoredAnalysis(panel_->Contents())));
         if (inputSet_) window->AllowMounting(*inputSet_);
     });
