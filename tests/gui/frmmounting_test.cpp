@@ -17,6 +17,7 @@
 #include "gui/input/form2.h"
 #include "gui/kit/judgementcolours.h"
 #include "gui/report/frmreport.h"
+#include "gui/results/form7.h"
 #include "testdata.h"
 #include "testfiles.h"
 #include "windows.h"
@@ -28,6 +29,7 @@ using tarvelo::testing::FileBytes;
 using tarvelo::testing::InputFormTest;
 using tarvelo::testing::ShowActive;
 using tarvelo::testing::Windows;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -232,13 +234,35 @@ class FrmMountingTest : public InputFormTest {
         QCOMPARE(found.size(), qsizetype{1});
         QVERIFY(ShowActive(found.front()));
         QCOMPARE(Control<QLineEdit>(found.front(), "txtSpigot")->text(), QStringLiteral("56.1"));
+        const auto checks = [report] {
+            QStringList found;
+            for (const tarvelo::Finding& f :
+                 dynamic_cast<tarvelo::frmReport*>(report)->Content().analysis.findings)
+                found << f.check + u' ' + tarvelo::PlaceKey(f.where);
+            return found;
+        };
+        QVERIFY(checks().contains(u"boltOnStuds rear"_s));
         Pick(found.front(), "cboSpacerRear", "");
         Control<QPushButton>(found.front(), "cmdOK")->click();
         QVERIFY(ShowActive(report));
+        // The report follows the values at once: no bolt-on spacer, no check of its studs.
+        QVERIFY(!checks().contains(u"boltOnStuds rear"_s));
+        QVERIFY(checks().contains(u"stackedSpacers front"_s));
         Control<QPushButton>(report, "cmdOK")->click();
         QVERIFY(!form_->CurrentInput().mounting.spacers[1].kind.has_value());
         QCOMPARE(form_->CurrentInput().mounting.spacers[1].thicknessMm, 15.0);
         QCOMPARE(form_->CurrentInput().details.customer, QStringLiteral("山田 太郎"));
+    }
+
+    // A result file keeps no mounting values: the viewer's report has its button disabled.
+    void viewersReportHasTheButtonDisabled() {
+        auto* viewer = new tarvelo::Form7();
+        QVERIFY(ShowActive(viewer));
+        viewer->OpenResultFile(tarvelo::testing::kTestData + QStringLiteral("analysed.rdw"));
+        QTest::keyClick(viewer, Qt::Key_R, Qt::ControlModifier);
+        const QList<QWidget*> reports = Windows("frmReport");
+        QCOMPARE(reports.size(), qsizetype{1});
+        QVERIFY(!Control<QPushButton>(reports.front(), "cmdMounting")->isEnabled());
     }
 
   private:
