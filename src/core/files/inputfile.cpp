@@ -122,6 +122,9 @@ template <typename... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates (clang before 17).
+template <typename... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 QString KeyText(const std::optional<Fastening>& v) {
     return v ? FasteningKey(*v) : QString();
