@@ -55,7 +55,8 @@ void AnalyseFile(const Options& options, const FileArgument& file, FileReport& r
         const QStringList labels = EntryLabels(analysis.missing);
         if (options.json) {
             JsonWriter json(report.out);
-            WriteIncompleteAnalysis(json, file.shown, analysis.missing, labels, set.details);
+            WriteIncompleteAnalysis(json, file.shown, analysis.missing, labels, set.details,
+                                    set.mounting);
         } else {
             report.out += TableIncomplete(file.shown, labels).toStdString();
         }

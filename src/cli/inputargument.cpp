@@ -3,6 +3,7 @@
 #include "cli/jsonreport.h"
 #include "core/analysis/entrylabels.h"
 #include "core/analysis/loadcapacity.h"
+#include "core/analysis/numbers.h"
 #include "core/files/inputfile.h"
 
 namespace tarvelo::cli {
@@ -56,6 +57,14 @@ std::optional<InputSet> ReadInputArgument(const FileArgument& file, const InputS
                                  .arg(kReportTextMaxChars)
                                  .arg(kHighestOdometerKm)
                                  .arg(kHighestTorqueNm);
+    }
+    for (int line : content.refusedMountLines) {
+        report.complaints << QStringLiteral(
+                                 "%1: line %2 holds a mounting value that is not taken (lengths "
+                                 "above 0 up to %3 mm with at most two decimals, PCD holes 3 to "
+                                 "6, spacer count 1 or 2, texts from their lists); read as empty")
+                                 .arg(file.shown, QString::number(line),
+                                      ShortNumberText(kLongestMountingMm));
     }
     for (int line : content.refusedTickLines) {
         report.complaints << QStringLiteral(

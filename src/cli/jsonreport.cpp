@@ -252,6 +252,99 @@ void WriteDetails(JsonWriter& json, const ReportDetails& d) {
     json.EndObject();
 }
 
+namespace {
+
+// A length, or null when not given.
+void WriteLength(JsonWriter& json, QByteArrayView key, double mm) {
+    json.Key(key);
+    if (mm > 0) {
+        json.Number(ShortNumberText(mm));
+    } else {
+        json.Null();
+    }
+}
+
+// One of a list's keys, or null when not given.
+template <typename Enum>
+void WriteKey(JsonWriter& json, QByteArrayView key, const std::optional<Enum>& value,
+              QString (*keyOf)(Enum)) {
+    json.Key(key);
+    if (value) {
+        json.String(keyOf(*value));
+    } else {
+        json.Null();
+    }
+}
+
+void WritePcd(JsonWriter& json, const Pcd& pcd) {
+    if (pcd.holes <= 0 && pcd.circleMm <= 0) {
+        json.Key("pcd");
+        json.Null();
+        return;
+    }
+    json.BeginObject("pcd");
+    json.Integer("holes", pcd.holes > 0 ? std::optional<int>(pcd.holes) : std::nullopt);
+    WriteLength(json, "circleMm", pcd.circleMm);
+    json.EndObject();
+}
+
+void WriteSpacer(JsonWriter& json, QByteArrayView key, const AxleSpacer& spacer) {
+    if (spacer == AxleSpacer{}) {
+        json.Key(key);
+        json.Null();
+        return;
+    }
+    json.BeginObject(key);
+    WriteKey(json, "kind", spacer.kind, SpacerKindKey);
+    WriteLength(json, "thicknessMm", spacer.thicknessMm);
+    json.Integer("count", spacer.count > 0 ? std::optional<int>(spacer.count) : std::nullopt);
+    json.EndObject();
+}
+
+}  // namespace
+
+void WriteMounting(JsonWriter& json, const MountingValues& m) {
+    json.Key("mounting");
+    if (m.IsEmpty()) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    json.BeginObject("car");
+    WritePcd(json, m.carPcd);
+    WriteLength(json, "hubMm", m.hubMm);
+    WriteKey(json, "fastening", m.fastening, FasteningKey);
+    WriteKey(json, "thread", m.carThread, ThreadKey);
+    WriteLength(json, "studProtrusionMm", m.studProtrusionMm);
+    json.EndObject();
+    json.BeginObject("wheel");
+    WritePcd(json, m.wheelPcd);
+    WriteLength(json, "boreMm", m.boreMm);
+    WriteKey(json, "seat", m.wheelSeat, SeatKey);
+    WriteLength(json, "padMm", m.padMm);
+    json.EndObject();
+    json.BeginObject("nuts");
+    WriteKey(json, "thread", m.nutThread, ThreadKey);
+    WriteKey(json, "seat", m.nutSeat, SeatKey);
+    WriteKey(json, "kind", m.nutKind, NutKindKey);
+    WriteLength(json, "depthMm", m.nutDepthMm);
+    json.EndObject();
+    json.BeginObject("spacers");
+    WriteSpacer(json, "front", m.spacers[0]);
+    WriteSpacer(json, "rear", m.spacers[1]);
+    json.EndObject();
+    json.BeginObject("boltOnSpacer");
+    WritePcd(json, m.spacerPcd);
+    WriteKey(json, "thread", m.spacerThread, ThreadKey);
+    WriteLength(json, "spigotMm", m.spigotMm);
+    json.EndObject();
+    json.BeginObject("hubRing");
+    WriteLength(json, "outerMm", m.ringOuterMm);
+    WriteLength(json, "innerMm", m.ringInnerMm);
+    json.EndObject();
+    json.EndObject();
+}
+
 void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const Analysis& analysis,
                            const ReportDetails& details) {
     BeginFileObject(json, file);
@@ -260,17 +353,20 @@ void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const Analysis& a
     WriteFields(json, *analysis.sheet, SheetNames::ResultSheet);
     WriteSummary(json, analysis, true);
     WriteDetails(json, details);
+    WriteMounting(json, analysis.mounting);
     EndFileObject(json);
 }
 
 void WriteIncompleteAnalysis(JsonWriter& json, QStringView file, const QStringList& missing,
-                             const QStringList& missingLabels, const ReportDetails& details) {
+                             const QStringList& missingLabels, const ReportDetails& details,
+                             const MountingValues& mounting) {
     BeginFileObject(json, file);
     json.Bool("complete", false);
     WriteMissing(json, missing, missingLabels);
     json.BeginObject("fields");
     json.EndObject();
     WriteDetails(json, details);
+    WriteMounting(json, mounting);
     EndFileObject(json);
 }
 

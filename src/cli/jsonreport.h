@@ -39,15 +39,20 @@ void WriteSummary(JsonWriter& json, const Analysis& analysis, bool withLoad);
 // "details": the report details of the set analysed, or null when it has none.
 void WriteDetails(JsonWriter& json, const ReportDetails& details);
 
+// "mounting": the mounting values of the set analysed, each null when not given, or null
+// when it has none.
+void WriteMounting(JsonWriter& json, const MountingValues& mounting);
+
 // The whole line of one file:
 // analyse, complete: {"schema":1,"file":…,"complete":true,"missing":[],"missingLabels":[],
-//   "fields":{…},"summary":{…},"details":…}
+//   "fields":{…},"summary":{…},"details":…,"mounting":…}
 void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const Analysis& analysis,
                            const ReportDetails& details);
 // analyse, incomplete: {"schema":1,"file":…,"complete":false,"missing":[…],
-//   "missingLabels":[…],"fields":{},"details":…}
+//   "missingLabels":[…],"fields":{},"details":…,"mounting":…}
 void WriteIncompleteAnalysis(JsonWriter& json, QStringView file, const QStringList& missing,
-                             const QStringList& missingLabels, const ReportDetails& details);
+                             const QStringList& missingLabels, const ReportDetails& details,
+                             const MountingValues& mounting);
 // view: {"schema":1,"file":…,"fields":{…},"summary":{…}}
 void WriteViewedResult(JsonWriter& json, QStringView file, const Analysis& analysis);
 

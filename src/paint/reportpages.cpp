@@ -13,6 +13,7 @@
 #include "core/analysis/inputset.h"
 #include "core/analysis/kana.h"
 #include "core/analysis/loadcapacity.h"
+#include "core/analysis/mounting.h"
 #include "core/analysis/numbers.h"
 #include "core/analysis/sizetexts.h"
 #include "paint/cornerpainter.h"
@@ -218,9 +219,9 @@ double PaintHeading(Page& page, const ReportContent& c) {
 }
 
 double PaintTitle(Page& page, double y) {
-    page.Fill(QRectF(kLeft, y, kWidth, 86), kBandColour);
-    page.Text(QRectF(kLeft, y, kWidth, 86), kTitle, 18, Qt::AlignHCenter, true, Qt::white);
-    return y + 86 + 20;
+    page.Fill(QRectF(kLeft, y, kWidth, 80), kBandColour);
+    page.Text(QRectF(kLeft, y, kWidth, 80), kTitle, 18, Qt::AlignHCenter, true, Qt::white);
+    return y + 80 + 14;
 }
 
 double PaintCustomer(Page& page, const ReportContent& c, double y) {
@@ -248,7 +249,7 @@ double PaintCustomer(Page& page, const ReportContent& c, double y) {
 double PaintVerdict(Page& page, const ReportContent& c, double y) {
     const Analysis& a = c.analysis;
     constexpr int kMostLines = 6;
-    constexpr double kLine = 50;
+    constexpr double kLine = 46;
     const QList<ProblemLine> lines = ProblemLines(a);
     const qsizetype shown = std::min<qsizetype>(lines.size(), kMostLines);
     const qsizetype listed = shown + (lines.size() > kMostLines ? 1 : 0);
@@ -268,7 +269,7 @@ double PaintVerdict(Page& page, const ReportContent& c, double y) {
     double lineY = y + 12;
     for (qsizetype i = 0; i < shown; ++i) {
         const ProblemLine& line = lines[i];
-        const QRectF mark(x, lineY + 5, 150, kLine - 10);
+        const QRectF mark(x, lineY + 4, 150, kLine - 8);
         page.JudgementCell(mark, line.level, LevelText(line.level), std::nullopt, 9);
         page.Text(QRectF(mark.right() + 14, lineY, width - 164, kLine), line.text, 10,
                   Qt::AlignLeft, false, kInk, kReportJudgementPt);
@@ -349,7 +350,7 @@ double PaintSizes(Page& page, const ReportContent& c, double y) {
                         : QString();
     });
     // The rim fit, each in a judgement cell.
-    const double fitHeight = 66;
+    const double fitHeight = 60;
     page.TableRow(y, columns, {QStringLiteral("リム幅の適合（目安）")}, fitHeight);
     for (size_t i = 0; i < 4; ++i) {
         if (!wheel(i)) continue;
@@ -397,7 +398,7 @@ double PaintJudgements(Page& page, const ReportContent& c, double y) {
     y = page.TableHeader(y, axleColumns);
     static constexpr std::array<Field, 2> kMeterJudgements{Field::TD_FA_JG_TXT,
                                                            Field::TD_RA_JG_TXT};
-    const double axleHeight = 66;
+    const double axleHeight = 60;
     for (size_t a2 = 0; a2 < 2; ++a2) {
         const AxleSummary& axle = summary.axles[a2];
         const Place place = AxlePlace(static_cast<int>(a2));
@@ -430,19 +431,17 @@ double PaintJudgements(Page& page, const ReportContent& c, double y) {
     // Each corner in one row: the sheet's clearance before and after with its judgement, the
     // inward movement, the estimate with the tyres on their rims and the wheel's edge; the
     // sheet's comment under them.
-    const std::vector<Page::Column> cornerColumns{{150, QStringLiteral("位置")},
+    const std::vector<Page::Column> cornerColumns{{150, QStringLiteral("フェンダー")},
                                                   {180, QStringLiteral("変更前"), kNumber},
                                                   {180, QStringLiteral("変更後"), kNumber},
                                                   {210, QStringLiteral("判定")},
                                                   {190, QStringLiteral("内側への移動"), kNumber},
                                                   {470, QStringLiteral("参考：推定（リム装着時）")},
                                                   {460, QStringLiteral("ホイール端（変更後）")}};
-    page.Text(QRectF(kLeft, y, kWidth, 44), QStringLiteral("フェンダークリアランス"), 9,
-              Qt::AlignLeft, true);
-    y = page.TableHeader(y + 44, cornerColumns);
+    y = page.TableHeader(y, cornerColumns);
     static constexpr std::array<const char*, 4> kCornerNames{"前輪 左", "前輪 右", "後輪 左",
                                                              "後輪 右"};
-    const double valueHeight = 62;
+    const double valueHeight = 56;
     for (Corner corner : kCorners) {
         const CornerSummary& cs = summary.corners[corner];
         const CornerFields& f = FieldsOf(corner);
@@ -480,7 +479,7 @@ double PaintJudgements(Page& page, const ReportContent& c, double y) {
         const QString comment = FullWidthKatakana(s[f.comment].text);
         page.Text(QRectF(kLeft + 150 + kCellPad, y + valueHeight, kWidth - 150 - 2 * kCellPad, 40),
                   comment, 9, Qt::AlignLeft, false, kInk, kReportJudgementPt);
-        y += valueHeight + 42;
+        y += valueHeight + 38;
         page.Rule(y, kLeft, kRight, 1);
     }
     page.Text(
@@ -488,14 +487,14 @@ double PaintJudgements(Page& page, const ReportContent& c, double y) {
         QStringLiteral("※ 変更後のクリアランスは測った値とタイヤの呼び幅から、参考の推定はリムに"
                        "装着したときのタイヤ幅から求めています。判定は悪い方に従います。"),
         9, Qt::AlignLeft, false, kGreyInk, kReportJudgementPt);
-    y += 80;
+    y += 66;
 
     // The load check of each axle, its figures whatever its judgement.
     const std::vector<Page::Column> loadColumns{{170, QStringLiteral("車軸")},
                                                 {230, QStringLiteral("判定")},
                                                 {1440, QStringLiteral("負荷能力・空気圧（目安）")}};
     y = page.TableHeader(y, loadColumns);
-    const double loadHeight = 62;
+    const double loadHeight = 56;
     for (size_t axle = 0; axle < 2; ++axle) {
         const std::optional<AxleLoadResult>& result = a.load[axle];
         const AxleLoadValues& values = axle == 0 ? a.loadValues.front : a.loadValues.rear;
@@ -517,6 +516,21 @@ double PaintJudgements(Page& page, const ReportContent& c, double y) {
             y, loadColumns,
             {QString::fromUtf8(AxleCaption(static_cast<int>(axle))), QString(), words}, loadHeight);
     }
+    return y;
+}
+
+// What the estimates are and what the law allows, under the tables.
+double PaintEstimateNotes(Page& page, double y) {
+    const QString estimate = QStringLiteral(
+        "※ 標準リム幅、リム幅の適合、推定クリアランス、ホイール端、車高の変化、負荷能力・空気圧は"
+        "目安（推定）です。装着できるリム幅と空気圧はタイヤメーカーの適用リム幅表・空気圧表で"
+        "決まります。");
+    const QString protrusion = QStringLiteral(
+        "※ タイヤのラベリング（文字）やリムガードは車体から10mm未満のはみ出しが認められています"
+        "（乗用車、2017年6月以降）が、ホイールのはみ出しは認められません。");
+    y += 6;
+    y += page.Text(QRectF(kLeft, y, kWidth, 60), estimate, 8, Qt::AlignLeft, false, kGreyInk) + 6;
+    y += page.Text(QRectF(kLeft, y, kWidth, 60), protrusion, 8, Qt::AlignLeft, false, kGreyInk);
     return y;
 }
 
@@ -646,15 +660,115 @@ double PaintPictures(Page& page, const ReportContent& c, double y) {
     return y + 10;
 }
 
+// The mounting values as the section prints them, each part left out when not given.
+struct MountingWords {
+    QString pcd;
+    QString hub;
+    QString nuts;
+    QString spacers;
+};
+
+MountingWords WordsOf(const MountingValues& m) {
+    const auto length = [](double mm) -> QString {
+        return ShortNumberText(mm) + QStringLiteral(" mm");
+    };
+    const QString gap = QStringLiteral("　");
+    QStringList pcd;
+    if (m.carPcd.IsGiven()) pcd << QStringLiteral("車両 %1").arg(PcdText(m.carPcd));
+    if (m.wheelPcd.IsGiven()) pcd << QStringLiteral("ホイール %1").arg(PcdText(m.wheelPcd));
+    if (m.spacerPcd.IsGiven()) pcd << QStringLiteral("ワイトレ %1").arg(PcdText(m.spacerPcd));
+    QStringList hub;
+    if (m.hubMm > 0) hub << QStringLiteral("ハブ %1").arg(length(m.hubMm));
+    if (m.boreMm > 0) hub << QStringLiteral("ボア %1").arg(length(m.boreMm));
+    if (m.spigotMm > 0) hub << QStringLiteral("スピゴット %1").arg(length(m.spigotMm));
+    if (m.ringOuterMm > 0 && m.ringInnerMm > 0) {
+        hub << QStringLiteral("リング %1×%2")
+                   .arg(FormatOneDecimal(m.ringOuterMm), FormatOneDecimal(m.ringInnerMm));
+    }
+    QStringList nuts;
+    if (m.fastening) nuts << FasteningLabel(*m.fastening);
+    if (m.nutThread) nuts << ThreadLabel(*m.nutThread);
+    if (m.nutSeat) nuts << SeatLabel(*m.nutSeat);
+    if (m.nutKind) nuts << NutKindLabel(*m.nutKind);
+    QStringList spacers;
+    for (int axle = 0; axle < 2; ++axle) {
+        const AxleSpacer& s = m.spacers[static_cast<size_t>(axle)];
+        if (!s.kind) continue;
+        QString text = QStringLiteral("%1 %2").arg(QString::fromUtf8(AxleCaption(axle)),
+                                                   SpacerKindLabel(*s.kind));
+        if (s.thicknessMm > 0) text += u' ' + length(s.thicknessMm);
+        if (*s.kind == SpacerKind::SlipOn && s.count == 2) text += QStringLiteral(" ×2枚");
+        spacers << text;
+    }
+    return {pcd.join(gap), hub.join(gap), nuts.join(gap),
+            spacers.isEmpty() ? QStringLiteral("なし") : spacers.join(gap)};
+}
+
+// The section prints the mounting values and a judgement cell for each of their findings;
+// a set without them prints the report's free texts of old files, as it always did.
 double PaintMounting(Page& page, const ReportContent& c, double y) {
     const ReportDetails& d = c.details;
+    const MountingValues& m = c.analysis.mounting;
     y = page.Heading(y, QStringLiteral("取付確認"));
-    y = page.Entries(y,
-                     {{kLeft, kEntryLabel, kHalf, QStringLiteral("PCD・穴数"), d.pcd},
-                      {kRightHalf, kEntryLabel, kHalf, QStringLiteral("ハブ径・リング"), d.hub}});
-    y = page.Entries(y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("ナット・ボルト"), d.nuts},
-                         {kRightHalf, kEntryLabel, kHalf, QStringLiteral("スペーサー"), d.spacer}});
     const QString torque = d.torqueNm ? QStringLiteral("%1 N·m").arg(d.torqueNm) : QString();
+    if (m.IsEmpty()) {
+        y = page.Entries(
+            y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("PCD・穴数"), d.pcd},
+                {kRightHalf, kEntryLabel, kHalf, QStringLiteral("ハブ径・リング"), d.hub}});
+        y = page.Entries(
+            y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("ナット・ボルト"), d.nuts},
+                {kRightHalf, kEntryLabel, kHalf, QStringLiteral("スペーサー"), d.spacer}});
+    } else {
+        const MountingWords w = WordsOf(m);
+        y = page.Entries(
+            y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("PCD・穴数"), w.pcd},
+                {kRightHalf, kEntryLabel, kHalf, QStringLiteral("ハブ径・リング"), w.hub}});
+        y = page.Entries(
+            y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("ナット・ボルト"), w.nuts},
+                {kRightHalf, kEntryLabel, kHalf, QStringLiteral("スペーサー"), w.spacers}});
+        // Each wheel on a spacer with its own and its effective offset.
+        const bool spaced = c.analysis.spacerMm[0] > 0 || c.analysis.spacerMm[1] > 0;
+        std::vector<Page::Entry> wheels;
+        for (size_t axle = 0; axle < 2; ++axle) {
+            const std::optional<SpecValues>& wheel = c.analysis.fitmentInput.after[axle];
+            const QString text =
+                wheel ? SpacedWheelText(*wheel, c.analysis.spacerMm[axle]) : QString();
+            wheels.push_back({axle == 0 ? kLeft : kRightHalf, kEntryLabel, kHalf,
+                              QString::fromUtf8(AxleCaption(static_cast<int>(axle))) +
+                                  QStringLiteral("ホイール"),
+                              text});
+        }
+        if (spaced) y = page.Entries(y, wheels);
+        // A judgement cell for each finding: a column for each check, a row for each axle.
+        // The words of the findings are in the list of every check.
+        const QList<Finding> findings = MountingFindings(m);
+        QStringList checks;
+        for (const Finding& f : findings) {
+            if (!checks.contains(f.check)) checks << f.check;
+        }
+        const double labelWidth = 170;
+        const double columnWidth = (kWidth - labelWidth) / 8;
+        const double rowHeight = 50;
+        for (qsizetype i = 0; i < checks.size(); ++i) {
+            page.Text(QRectF(kLeft + labelWidth + static_cast<double>(i) * columnWidth, y,
+                             columnWidth, 40),
+                      MountingCheckCaption(checks[i]), 8, Qt::AlignHCenter, true);
+        }
+        y += 40;
+        for (int axle = 0; axle < 2; ++axle) {
+            page.Text(QRectF(kLeft, y, labelWidth, rowHeight), QString::fromUtf8(AxleCaption(axle)),
+                      8.5, Qt::AlignLeft, true);
+            for (const Finding& f : findings) {
+                if (f.where != AxlePlace(axle)) continue;
+                const double x =
+                    kLeft + labelWidth + static_cast<double>(checks.indexOf(f.check)) * columnWidth;
+                page.JudgementCell(QRectF(x + 16, y + 5, columnWidth - 32, rowHeight - 10), f.level,
+                                   LevelText(f.level));
+            }
+            y += rowHeight;
+        }
+        page.Rule(y + 4, kLeft, kRight, 1.2);
+    }
     y = page.Entries(y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("締付トルク"), torque, kNumber,
                           QString(), QStringLiteral("N·m")}});
     return y + 10;
@@ -765,16 +879,6 @@ double PaintNotes(Page& page, const ReportContent& c, double y) {
 }
 
 double PaintClosing(Page& page, double y) {
-    const QString estimate = QStringLiteral(
-        "※ 標準リム幅、リム幅の適合、推定クリアランス、ホイール端、車高の変化、負荷能力・空気圧は"
-        "目安（推定）です。装着できるリム幅と空気圧はタイヤメーカーの適用リム幅表・空気圧表で"
-        "決まります。");
-    const QString protrusion = QStringLiteral(
-        "※ タイヤのラベリング（文字）やリムガードは車体から10mm未満のはみ出しが認められています"
-        "（乗用車、2017年6月以降）が、ホイールのはみ出しは認められません。");
-    y += page.Text(QRectF(kLeft, y, kWidth, 60), estimate, 8, Qt::AlignLeft, false, kGreyInk) + 6;
-    y +=
-        page.Text(QRectF(kLeft, y, kWidth, 60), protrusion, 8, Qt::AlignLeft, false, kGreyInk) + 18;
     // The declaration above the customer's signature, the stamp beside the staff's.
     const double half = kWidth / 2;
     page.Text(
@@ -824,7 +928,8 @@ ReportPainting PaintReportPage(QPainter& painter, const ReportContent& content, 
         y = PaintCustomer(page, content, y);
         y = PaintVerdict(page, content, y);
         y = PaintSizes(page, content, y);
-        PaintJudgements(page, content, y);
+        y = PaintJudgements(page, content, y);
+        PaintEstimateNotes(page, y);
     } else {
         double y = PaintSecondHeading(page, content);
         y = PaintPictures(page, content, y);

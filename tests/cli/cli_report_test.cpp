@@ -33,7 +33,7 @@ TEST(CliDetails, JsonOfAFileWithTheBlockGivesEveryDetail) {
         R"("firstRegistration":"2016-03","odometerKm":42000,"staff":"佐藤",)"
         R"("notes":["ナットは新品に交換しました。","～ 冬用タイヤ保管中 －","","",""],)"
         R"("pcd":"5-114.3","hub":"73.1→60.1 リング","nuts":"M12×1.5 60°テーパー 21HEX",)"
-        R"("torqueNm":103,"spacer":"なし"}})"))
+        R"("torqueNm":103,"spacer":"なし"},"mounting":null})"))
         << run.out.toStdString();
     // The sheet and the load checks are those of the file without the block.
     const CliRun without = Cli({"analyse", "--json", kTestData + "load.ipw"});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/analysis/loadcapacity.h"
+#include "core/analysis/numbers.h"
 #include "core/files/inputfile.h"
 #include "core/files/resultfile.h"
 #include "core/files/viewerjudgement.h"
@@ -163,6 +164,20 @@ void CheckAxleLoadResult(const AxleLoadValues& axle, const QString& where, QStri
 
 }  // namespace
 
+namespace {
+
+// Every length is one the mounting window would take as typed.
+bool MountingValuesTaken(const MountingValues& m) {
+    for (double mm : {m.carPcd.circleMm, m.hubMm, m.studProtrusionMm, m.wheelPcd.circleMm, m.boreMm,
+                      m.padMm, m.nutDepthMm, m.spacers[0].thicknessMm, m.spacers[1].thicknessMm,
+                      m.spacerPcd.circleMm, m.spigotMm, m.ringOuterMm, m.ringInnerMm}) {
+        if (mm != 0 && MountingLengthFromText(ShortNumberText(mm)) != mm) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool SeenSets::Insert(const InputSet& set) {
     size_t seed = qHash(set.rearSameAsFrontBefore) * 2 + qHash(set.rearSameAsFrontAfter);
     for (const WheelTyreSpec* spec :
@@ -178,6 +193,16 @@ bool SeenSets::Insert(const InputSet& set) {
         }
         seed = qHashMulti(seed, axle->specifiedPressureKpa);
     }
+    const MountingValues& m = set.mounting;
+    const auto key = [](const auto& value) { return value ? static_cast<int>(*value) : -1; };
+    seed = qHashMulti(seed, m.carPcd.holes, m.carPcd.circleMm, m.hubMm, key(m.fastening),
+                      key(m.carThread), m.studProtrusionMm, m.wheelPcd.holes, m.wheelPcd.circleMm,
+                      m.boreMm, key(m.wheelSeat), m.padMm, key(m.nutThread), key(m.nutSeat),
+                      key(m.nutKind), m.nutDepthMm);
+    for (const AxleSpacer& spacer : m.spacers)
+        seed = qHashMulti(seed, key(spacer.kind), spacer.thicknessMm, spacer.count);
+    seed = qHashMulti(seed, m.spacerPcd.holes, m.spacerPcd.circleMm, key(m.spacerThread),
+                      m.spigotMm, m.ringOuterMm, m.ringInnerMm);
     if (hashes_.size() >= kMaxSets) hashes_.clear();
     return hashes_.insert(seed).second;
 }
@@ -200,6 +225,9 @@ void CheckTicksSavedAndReadBack(const InputSet& read, QStringList& problems) {
         if (back.load != set->load)
             problems << Describe(*set) +
                             u": saved with ticks and read back, the load values differ"_s;
+        if (back.mounting != set->mounting)
+            problems << Describe(*set) +
+                            u": saved with ticks and read back, the mounting values differ"_s;
     }
 }
 
@@ -244,12 +272,27 @@ QStringList CheckInputFile(QByteArrayView bytes, const OutputCheck& output, Seen
                                 u": the file gives report details the window "
                                 u"refuses: "_s +
                                 DetailsProblem(set.details);
+            // And the mounting values, each of which the window takes as it is.
+            if (reread[form]->mounting != set.mounting)
+                problems << Describe(start) +
+                                u": saved and read back, the mounting values differ"_s;
+            if (!MountingValuesTaken(set.mounting))
+                problems << Describe(start) +
+                                u": the file gives a mounting length the window "
+                                u"refuses"_s;
         }
         reread[form]->rearSameAsFrontBefore = start.rearSameAsFrontBefore;
         reread[form]->rearSameAsFrontAfter = start.rearSameAsFrontAfter;
 
         const Analysis run = AnalyseSet(set);
         const QString where = Describe(start);
+        // The mounting findings close the list of a complete set, as the window lists them.
+        if (run.IsComplete()) {
+            const QList<Finding> mounting = MountingFindings(set.mounting);
+            if (run.findings.size() < mounting.size() ||
+                run.findings.mid(run.findings.size() - mounting.size()) != mounting)
+                problems << where + u": the mounting findings differ from the window's"_s;
+        }
         // The analysis keeps no state between runs: checked once for each file.
         if (!checkedTwice) {
             checkedTwice = true;

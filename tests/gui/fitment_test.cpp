@@ -85,7 +85,8 @@ class FitmentTest : public WindowTest {
         QStringList tools;
         for (QAction* item : Control<QMenu>(form, "mnuTool")->actions())
             tools << item->objectName();
-        QCOMPARE(tools, QStringList({"mnuSizeFinder", "mnuFitment", "mnuLoad", "mnuReport"}));
+        QCOMPARE(tools, QStringList({"mnuSizeFinder", "mnuFitment", "mnuLoad", "mnuMounting",
+                                     "mnuReport"}));
         CheckItem(form);
     }
 

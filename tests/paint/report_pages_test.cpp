@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <map>
 
 #include "core/analysis/runanalysis.h"
 #include "core/files/inputfile.h"
@@ -116,13 +117,25 @@ TEST(ReportPages, EveryValueGivenWithTheLongestTexts) {
 
     // What the pages say.
     for (const QString& text :
-         {QStringLiteral("タイヤ・ホイール サイズ変更 確認書"), QStringLiteral("2026年12月13日"),
-          QStringLiteral("様"), QStringLiteral("215/45R17"), QStringLiteral("17×7J +48"),
-          QStringLiteral("総合判定"), QStringLiteral("N G"), QStringLiteral("103 N·m"),
-          QStringLiteral("トルク確認"), QStringLiteral("担当者"), QStringLiteral("お客様署名"),
-          QStringLiteral("TEL 03-1234-5678"), QStringLiteral("42,000 km"),
-          QStringLiteral("2016年3月"), QStringLiteral("目安：42,100 km"),
-          QStringLiteral("総合判定：N G（4 件）"), QStringLiteral("印"),
+         {QStringLiteral("タイヤ・ホイール サイズ変更 確認書"),
+          QStringLiteral("2026年12月13日"),
+          QStringLiteral("様"),
+          QStringLiteral("215/45R17"),
+          QStringLiteral("17×7J +48"),
+          QStringLiteral("総合判定"),
+          QStringLiteral("N G"),
+          QStringLiteral("103 N·m"),
+          QStringLiteral("トルク確認"),
+          QStringLiteral("担当者"),
+          QStringLiteral("お客様署名"),
+          QStringLiteral("TEL 03-1234-5678"),
+          QStringLiteral("42,000 km"),
+          QStringLiteral("2016年3月"),
+          QStringLiteral("目安：42,100 km"),
+          QStringLiteral("5-114.3"),
+          QStringLiteral("なし"),
+          QStringLiteral("総合判定：N G（4 件）"),
+          QStringLiteral("印"),
           QStringLiteral(
               "上記の内容（要確認・N G の項目を含む）について説明を受け、了承しました。"),
           QStringLiteral(
@@ -131,6 +144,34 @@ TEST(ReportPages, EveryValueGivenWithTheLongestTexts) {
     ASSERT_NE(Find(painting, QStringLiteral("指定空気圧 230 kPa　変更前 91 JATMA 600 kg → "
                                             "変更後 91 XL 600 kg（推奨空気圧 280 kPa）")),
               nullptr);
+}
+
+// With mounting values the section prints them, the wheel on its spacer with both offsets and
+// a judgement cell for each finding, in place of the old free texts, which the file keeps.
+TEST(ReportPages, MountingValuesWithTheirFindings) {
+    const ReportContent content = ContentOf("mount.ipw");
+    const ReportPainting painting = Painted(content);
+    EXPECT_EQ(painting.pages, 2);
+    ExpectEveryTextInsideItsBox(painting);
+    for (const QString& text :
+         {QStringLiteral("車両 5×114.3　ホイール 5×114.3　ワイトレ 5×100"),
+          QStringLiteral("ハブ 60.1 mm　ボア 73.1 mm　スピゴット 56.1 mm　リング 73.1×60.1"),
+          QStringLiteral("ハブボルト・ナット　M12×1.5　60° テーパー　袋ナット"),
+          QStringLiteral("前輪 スリップオン 5 mm ×2枚　後輪 ワイドトレッド 15 mm"),
+          QStringLiteral("17×7J +48（スペーサー 10 mm：実効 +38）"),
+          QStringLiteral("ワイドトレッド"), QStringLiteral("スペーサー重ね"),
+          QStringLiteral("103 N·m"), QStringLiteral("トルク確認")})
+        EXPECT_NE(Find(painting, text), nullptr) << text.toStdString();
+    EXPECT_EQ(Find(painting, QStringLiteral("5-114.3")), nullptr);
+    EXPECT_EQ(content.details.pcd, QStringLiteral("5-114.3"));
+    // A cell for each of the twelve findings: five NG, one to check, six OK.
+    std::map<QString, int> cells;
+    for (const ReportText& t : painting.texts) {
+        if (t.page == 1) ++cells[t.text];
+    }
+    EXPECT_EQ(cells[QStringLiteral("NG")], 5);
+    EXPECT_EQ(cells[QStringLiteral("要確認")], 1);
+    EXPECT_EQ(cells[QStringLiteral("OK")], 6);
 }
 
 TEST(ReportPages, EveryValueEmpty) {

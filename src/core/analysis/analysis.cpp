@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "core/analysis/colours.h"
 #include "core/analysis/numbers.h"
@@ -14,10 +15,6 @@ namespace {
 // --- The checks. Each is one row: its key, whether it is made per axle or per corner, and
 // what it finds at one place (nothing where it does not apply).
 
-struct Outcome {
-    Level level;
-    QString text;
-};
 using Judge = std::optional<Outcome> (*)(const Analysis&, int index);
 
 struct Check {
@@ -123,8 +120,15 @@ std::optional<Outcome> JudgeLoad(const Analysis& a, int axle) {
     }
 }
 
-// The checks in the order the findings are listed. A new check is a new row.
-constexpr std::array<Check, 7> kChecks{{
+template <std::optional<Outcome> (*judge)(const MountingValues&, int)>
+std::optional<Outcome> OnMounting(const Analysis& a, int axle) {
+    return judge(a.mounting, axle);
+}
+
+// The checks in the order the findings are listed. A new check is a new row; the mounting
+// checks are the last rows.
+constexpr size_t kFirstMountingCheck = 7;
+constexpr std::array<Check, 15> kChecks{{
     {"meter", false, JudgeMeter},
     {"meter2007", false, JudgeMeter2007},
     {"clearance", true, JudgeClearance},
@@ -132,21 +136,36 @@ constexpr std::array<Check, 7> kChecks{{
     {"wheelEdge", true, JudgeWheelEdge},
     {"rimFit", false, JudgeRimFit},
     {"load", false, JudgeLoad},
+    {"pcd", false, OnMounting<JudgePcd>},
+    {"bore", false, OnMounting<JudgeBore>},
+    {"thread", false, OnMounting<JudgeThread>},
+    {"seat", false, OnMounting<JudgeSeat>},
+    {"engagement", false, OnMounting<JudgeEngagement>},
+    {"closedNut", false, OnMounting<JudgeClosedNut>},
+    {"boltOnStuds", false, OnMounting<JudgeBoltOnStuds>},
+    {"stackedSpacers", false, OnMounting<JudgeStackedSpacers>},
 }};
+static_assert(std::string_view(kChecks[kFirstMountingCheck].key) == "pcd");
 
-void FindEverything(Analysis& a) {
-    a.findings.clear();
-    for (const Check& check : kChecks) {
+QList<Finding> FindingsOf(const Analysis& a, size_t firstCheck) {
+    QList<Finding> findings;
+    for (size_t row = firstCheck; row < kChecks.size(); ++row) {
+        const Check& check = kChecks[row];
         const int places = check.perCorner ? 4 : 2;
         for (int i = 0; i < places; ++i) {
             const std::optional<Outcome> outcome = check.judge(a, i);
             if (!outcome) continue;
             const Place where =
                 check.perCorner ? CornerPlace(static_cast<Corner>(i)) : AxlePlace(i);
-            a.findings.push_back(
+            findings.push_back(
                 {QString::fromLatin1(check.key), where, outcome->level, outcome->text});
         }
     }
+    return findings;
+}
+
+void FindEverything(Analysis& a) {
+    a.findings = FindingsOf(a, 0);
     a.overall = Level::Ok;
     for (const Finding& f : a.findings) a.overall = std::max(a.overall, f.level);
 }
@@ -287,7 +306,18 @@ Analysis AnalyseSet(const InputSet& set) {
     a.loadValues = set.load;
     a.load = {CheckAxleLoad(set.load.front), CheckAxleLoad(set.load.rear)};
     a.firstRegistration = set.details.firstRegistration;
+    a.mounting = set.mounting;
     if (!a.missing.isEmpty()) return a;
+
+    // A spacer moves its wheel outward, exactly as a wheel of that much less offset stands.
+    SpecValues* const after[] = {&a.specs.afterFront, &a.specs.afterRear};
+    for (int axle = 0; axle < 2; ++axle) {
+        const double shift = SpacerShiftMm(set.mounting.spacers[static_cast<size_t>(axle)]);
+        if (shift <= 0) continue;
+        a.spacerMm[static_cast<size_t>(axle)] = shift;
+        after[axle]->offsetMm =
+            static_cast<float>(static_cast<double>(after[axle]->offsetMm) - shift);
+    }
 
     a.sheet = MakeResultSheet(a.specs, a.clearanceMm);
     a.fitmentInput = FitmentInputOf(a.specs, a.clearanceMm);
@@ -295,6 +325,12 @@ Analysis AnalyseSet(const InputSet& set) {
     a.summary = SummariseAnalysis(a.specs, a.clearanceMm, *a.sheet, a.figures);
     FindEverything(a);
     return a;
+}
+
+QList<Finding> MountingFindings(const MountingValues& mounting) {
+    Analysis a;
+    a.mounting = mounting;
+    return FindingsOf(a, kFirstMountingCheck);
 }
 
 Analysis StoredAnalysis(const ResultSheet& sheet) {

@@ -9,16 +9,15 @@
 #include "core/analysis/colours.h"
 #include "core/analysis/fitment.h"
 #include "core/analysis/inputset.h"
+#include "core/analysis/level.h"
 #include "core/analysis/loadcapacity.h"
+#include "core/analysis/mounting.h"
 #include "core/analysis/offsetlimit.h"
 #include "core/analysis/resultsheet.h"
 #include "core/analysis/runanalysis.h"
 #include "core/analysis/summary.h"
 
 namespace tarvelo {
-
-// How one check came out. The order is the order of severity.
-enum class Level { Ok, Check, Ng };
 
 // "OK", "CHECK", "NG": the key the command line's JSON writes.
 QString LevelKey(Level level);
@@ -57,8 +56,10 @@ struct Analysis {
     // Those offsets, with the limit each passes.
     QList<OffsetBeyondWheel> offsetsBeyondWheels;
     // The four wheels and tyres as numbers, as far as they are given, and the clearances
-    // measured before the change.
+    // measured before the change. A wheel after the change on a spacer has its offset less
+    // the spacer's thickness, as every figure takes it; its own offset is that plus spacerMm.
     SetSpecs specs;
+    std::array<double, 2> spacerMm{};
     std::array<double, 4> clearanceMm{};
     // The result sheet, exactly as the program has always made it; a complete set only.
     std::optional<ResultSheet> sheet;
@@ -74,6 +75,8 @@ struct Analysis {
     // The first registration ("YYYY-MM") that decides the speedometer rule for cars made
     // from 2007; empty when not given.
     QString firstRegistration;
+    // How the wheels after the change are mounted.
+    MountingValues mounting;
     // Every check the program makes, in the order of the checks, axles front then rear and
     // corners FL, FR, RL, RR; and the judgement over them all.
     QList<Finding> findings;
@@ -87,6 +90,10 @@ struct Analysis {
 // The analysis of a set as typed or read. A set that is incomplete, or has an offset beyond
 // its wheel, gets no sheet, no figures and no findings; its load checks are made all the same.
 Analysis AnalyseSet(const InputSet& set);
+
+// The findings of the mounting checks alone, in their order: what the mounting window lists
+// while its values are typed, also for a set that is not complete.
+QList<Finding> MountingFindings(const MountingValues& mounting);
 
 // The analysis of a result file's sheet, after the viewer has worked out its judgements: the
 // wheels and tyres from its texts. A result file keeps no load values and no details, so it

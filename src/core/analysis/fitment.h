@@ -74,6 +74,7 @@ struct WheelPositions {
     double wheelInnerMm = 0;  // its inner edge
     double rimRadiusMm = 0;   // the bead seat, half the rim diameter
     double tyreRadiusMm = 0;  // half the outer diameter, as the analysis computes it
+    friend bool operator==(const WheelPositions&, const WheelPositions&) = default;
 };
 
 // The figures of one wheel and tyre on their own.
@@ -84,6 +85,7 @@ struct WheelFitment {
     RimFit rimFit = RimFit::Ok;
     double widthOnRimMm = 0;
     WheelPositions positions;
+    friend bool operator==(const WheelFitment&, const WheelFitment&) = default;
 };
 WheelFitment WheelFitmentOf(const SpecValues& values);
 
@@ -97,6 +99,7 @@ struct CornerFitment {
     double wheelEdgeClearanceAfterMm = 0;
     // The wheel itself stands outside the body after the change: "ホイールが車体外側".
     bool WheelOutsideAfter() const { return wheelEdgeClearanceAfterMm < 0; }
+    friend bool operator==(const CornerFitment&, const CornerFitment&) = default;
 };
 
 // The figures of one axle; a wheel and tyre that are not known have none.
@@ -105,6 +108,7 @@ struct AxleFitment {
     std::optional<WheelFitment> after;
     // Half the change of the outer diameter: negative when the car sits lower.
     std::optional<double> rideHeightChangeMm;
+    friend bool operator==(const AxleFitment&, const AxleFitment&) = default;
 };
 
 // What the figures start from: the four wheels and tyres and the four clearances measured
@@ -114,11 +118,13 @@ struct FitmentInput {
     std::array<std::optional<SpecValues>, 2> before;  // front, rear
     std::array<std::optional<SpecValues>, 2> after;
     std::array<std::optional<double>, 4> clearanceMm;  // by Corner
+    friend bool operator==(const FitmentInput&, const FitmentInput&) = default;
 };
 
 struct FitmentFigures {
     std::array<AxleFitment, 2> axles;                     // front, rear
     std::array<std::optional<CornerFitment>, 4> corners;  // by Corner
+    friend bool operator==(const FitmentFigures&, const FitmentFigures&) = default;
 };
 
 // Every figure from the wheels, tyres and clearances.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/analysis/loadvalues.h"
+#include "core/analysis/mounting.h"
 #include "core/analysis/reportdetails.h"
 #include "core/analysis/workrecord.h"
 
@@ -65,6 +66,9 @@ struct InputSet {
     LoadValues load;
     // The car, the customer and the mounting, for the report.
     ReportDetails details;
+    // How the wheels after the change are mounted, for the mounting checks; a spacer also
+    // moves its axle's wheel in every figure.
+    MountingValues mounting;
     // What the shop did, for the report's work record.
     WorkRecord work;
     friend bool operator==(const InputSet&, const InputSet&) = default;
@@ -75,11 +79,15 @@ struct UnshownValues {
     LoadValues load;
     ReportDetails details;
     WorkRecord work;
-    static UnshownValues Of(const InputSet& set) { return {set.load, set.details, set.work}; }
+    MountingValues mounting;
+    static UnshownValues Of(const InputSet& set) {
+        return {set.load, set.details, set.work, set.mounting};
+    }
     void PutInto(InputSet& set) const {
         set.load = load;
         set.details = details;
         set.work = work;
+        set.mounting = mounting;
     }
 };
 

@@ -9,6 +9,7 @@ struct SpecValues {
     float tyreWidthMm = 0;
     float aspectRatioPct = 0;
     float offsetMm = 0;  // negative for the direction "－"
+    friend bool operator==(const SpecValues&, const SpecValues&) = default;
 };
 
 }  // namespace tarvelo

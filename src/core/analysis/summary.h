@@ -38,6 +38,7 @@ struct AxleSummary {
     QString widthOnRimAfterMm;
     QString rimFitBefore;
     QString rimFitAfter;
+    friend bool operator==(const AxleSummary&, const AxleSummary&) = default;
 };
 
 // The figures of one corner's fender clearance.
@@ -52,12 +53,14 @@ struct CornerSummary {
     QString estimatedClearanceAfterMm;
     QString wheelEdgeClearanceBeforeMm;
     QString wheelEdgeClearanceAfterMm;
+    friend bool operator==(const CornerSummary&, const CornerSummary&) = default;
 };
 
 struct ResultSummary {
     bool ok = false;                       // the overall verdict is "O K"
     std::array<AxleSummary, 2> axles;      // front, rear
     std::array<CornerSummary, 4> corners;  // by Corner
+    friend bool operator==(const ResultSummary&, const ResultSummary&) = default;
 };
 
 // Sets the speed at 40 km/h of an axle and the 2007 rule from its two diameters; a diameter

@@ -1,5 +1,7 @@
 #include "core/files/inputfile.h"
 
+#include <variant>
+
 #include "core/analysis/loadcapacity.h"
 #include "core/analysis/numbers.h"
 #include "core/analysis/runanalysis.h"
@@ -68,6 +70,133 @@ QByteArray ReportBlockLines(const ReportDetails& d) {
     for (const QString& note : d.notes) lines += TextLine(note);
     return lines + TextLine(d.pcd) + TextLine(d.hub) + TextLine(d.nuts) +
            WholeNumberLine(d.torqueNm) + TextLine(d.spacer);
+}
+
+// Where each value of the mounting block goes, in the block's order: a length, the holes of
+// a PCD, a count of spacers, or one of the texts of a list.
+struct Holes {
+    int* value;
+};
+struct Count {
+    int* value;
+};
+using MountPlace =
+    std::variant<double*, Holes, Count, std::optional<Fastening>*, std::optional<Thread>*,
+                 std::optional<Seat>*, std::optional<NutKind>*, std::optional<SpacerKind>*>;
+
+std::array<MountPlace, kMountBlockLines - 1> MountBlockLayout(MountingValues& m) {
+    AxleSpacer& front = m.spacers[0];
+    AxleSpacer& rear = m.spacers[1];
+    return {{
+        Holes{&m.carPcd.holes},
+        &m.carPcd.circleMm,
+        &m.hubMm,
+        &m.fastening,
+        &m.carThread,
+        &m.studProtrusionMm,
+        Holes{&m.wheelPcd.holes},
+        &m.wheelPcd.circleMm,
+        &m.boreMm,
+        &m.wheelSeat,
+        &m.padMm,
+        &m.nutThread,
+        &m.nutSeat,
+        &m.nutKind,
+        &m.nutDepthMm,
+        &front.kind,
+        &front.thicknessMm,
+        Count{&front.count},
+        &rear.kind,
+        &rear.thicknessMm,
+        Count{&rear.count},
+        Holes{&m.spacerPcd.holes},
+        &m.spacerPcd.circleMm,
+        &m.spacerThread,
+        &m.spigotMm,
+        &m.ringOuterMm,
+        &m.ringInnerMm,
+    }};
+}
+
+template <typename... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+// Spelled out for compilers without deduction for aggregates (clang before 17).
+template <typename... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+QString KeyText(const std::optional<Fastening>& v) {
+    return v ? FasteningKey(*v) : QString();
+}
+QString KeyText(const std::optional<Thread>& v) {
+    return v ? ThreadKey(*v) : QString();
+}
+QString KeyText(const std::optional<Seat>& v) {
+    return v ? SeatKey(*v) : QString();
+}
+QString KeyText(const std::optional<NutKind>& v) {
+    return v ? NutKindKey(*v) : QString();
+}
+QString KeyText(const std::optional<SpacerKind>& v) {
+    return v ? SpacerKindKey(*v) : QString();
+}
+
+void TakeKey(std::optional<Fastening>* place, const QString& text) {
+    *place = FasteningFromKey(text);
+}
+void TakeKey(std::optional<Thread>* place, const QString& text) {
+    *place = ThreadFromKey(text);
+}
+void TakeKey(std::optional<Seat>* place, const QString& text) {
+    *place = SeatFromKey(text);
+}
+void TakeKey(std::optional<NutKind>* place, const QString& text) {
+    *place = NutKindFromKey(text);
+}
+void TakeKey(std::optional<SpacerKind>* place, const QString& text) {
+    *place = SpacerKindFromKey(text);
+}
+
+QByteArray MountBlockLines(const MountingValues& values) {
+    MountingValues m = values;
+    QByteArray lines = TextLine(kMountBlockMark);
+    for (const MountPlace& place : MountBlockLayout(m)) {
+        lines += std::visit(Overloaded{
+                                [](double* mm) { return NumberLine(ShortNumberText(*mm)); },
+                                [](Holes h) { return WholeNumberLine(*h.value); },
+                                [](Count c) { return WholeNumberLine(*c.value); },
+                                [](auto* key) { return TextLine(KeyText(*key)); },
+                            },
+                            place);
+    }
+    return lines;
+}
+
+// As TakeLoadValue, for a value of the mounting block.
+bool TakeMountValue(const MountPlace& place, const QString& text) {
+    if (text.isEmpty()) return true;
+    const auto whole = [&text](int* value, std::optional<int> (*fromText)(QStringView)) {
+        if (MountingLengthIsEmpty(text)) return true;
+        const std::optional<int> read = fromText(text);
+        *value = read.value_or(0);
+        return read.has_value();
+    };
+    return std::visit(Overloaded{
+                          [&text](double* mm) {
+                              if (MountingLengthIsEmpty(text)) return true;
+                              const std::optional<double> read = MountingLengthFromText(text);
+                              *mm = read.value_or(0);
+                              return read.has_value();
+                          },
+                          [&whole](Holes h) { return whole(h.value, PcdHolesFromText); },
+                          [&whole](Count c) { return whole(c.value, SpacerCountFromText); },
+                          [&text](auto* key) {
+                              TakeKey(key, text);
+                              return key->has_value();
+                          },
+                      },
+                      place);
 }
 
 QByteArray TickLine(bool ticked) {
@@ -223,10 +352,25 @@ int ReadReportBlock(const QList<FileValue>& values, qsizetype markIndex,
     return static_cast<int>(index - markIndex);
 }
 
+// Reads the mounting block whose mark is the value at markIndex (0-based) by the load
+// block's rules, and gives the number of lines it took; cut short, it ends at another
+// block's mark as the report block does.
+int ReadMountBlock(const QList<FileValue>& values, qsizetype markIndex, InputFileContent& content) {
+    qsizetype index = markIndex + 1;
+    for (const MountPlace& place : MountBlockLayout(content.mounting)) {
+        if (index >= values.size() || IsBlockMark(values[index].text)) break;
+        ReadBlockValue(values, static_cast<int>(index + 1), content, content.refusedMountLines,
+                       [&place](const QString& text) { return TakeMountValue(place, text); });
+        ++index;
+    }
+    return static_cast<int>(index - markIndex);
+}
+
 // Finds the blocks after the 36 values by their marks; each is read once, at its first mark.
 void ReadBlocks(const QList<FileValue>& values, InputFileContent& content) {
     bool loadRead = false;
     bool reportRead = false;
+    bool mountRead = false;
     int line = kInputFileLines + 1;
     while (line <= values.size()) {
         const QString& text = values[line - 1].text;
@@ -237,6 +381,9 @@ void ReadBlocks(const QList<FileValue>& values, InputFileContent& content) {
         } else if (!reportRead && text == kReportBlockMark) {
             line += ReadReportBlock(values, line - 1, content);
             reportRead = true;
+        } else if (!mountRead && text == kMountBlockMark) {
+            line += ReadMountBlock(values, line - 1, content);
+            mountRead = true;
         } else if (!content.hasTicks && text == kSameBlockMark) {
             ReadSameBlock(values, line, content);
             line += kSameBlockLines;
@@ -245,6 +392,23 @@ void ReadBlocks(const QList<FileValue>& values, InputFileContent& content) {
         }
     }
 }
+
+// The blocks after the 36 values, each written only when the set has its values, in the
+// order they follow one another. A new block is one more row, in its place.
+struct OptionalBlock {
+    bool (*present)(const InputSet&);
+    QByteArray (*lines)(const InputSet&);
+};
+constexpr OptionalBlock kOptionalBlocks[] = {
+    {[](const InputSet& set) { return !set.load.IsEmpty(); },
+     [](const InputSet& set) { return LoadBlockLines(set.load); }},
+    {[](const InputSet& set) { return !set.details.IsEmpty(); },
+     [](const InputSet& set) { return ReportBlockLines(set.details); }},
+    {[](const InputSet& set) { return !set.mounting.IsEmpty(); },
+     [](const InputSet& set) { return MountBlockLines(set.mounting); }},
+    {[](const InputSet& set) { return set.rearSameAsFrontBefore || set.rearSameAsFrontAfter; },
+     SameBlockLines},
+};
 
 constexpr std::array<FileLineTarget, 28> kLinesIntoForm{{
     {1, "Combo11", ControlKind::NumberList},
@@ -312,14 +476,14 @@ Slot SlotOf(InputSet& set, QLatin1StringView control) {
 }  // namespace
 
 QByteArray InputFileBytes(const InputSet& set) {
-    return SpecLines(set.beforeFront) + ClearanceLines(set.clearanceMm[kFL]) +
-           ClearanceLines(set.clearanceMm[kFR]) + SpecLines(set.beforeRear) +
-           ClearanceLines(set.clearanceMm[kRL]) + ClearanceLines(set.clearanceMm[kRR]) +
-           SpecLines(set.afterFront) + SpecLines(set.afterRear) +
-           (set.load.IsEmpty() ? QByteArray() : LoadBlockLines(set.load)) +
-           (set.details.IsEmpty() ? QByteArray() : ReportBlockLines(set.details)) +
-           (set.rearSameAsFrontBefore || set.rearSameAsFrontAfter ? SameBlockLines(set)
-                                                                  : QByteArray());
+    QByteArray bytes = SpecLines(set.beforeFront) + ClearanceLines(set.clearanceMm[kFL]) +
+                       ClearanceLines(set.clearanceMm[kFR]) + SpecLines(set.beforeRear) +
+                       ClearanceLines(set.clearanceMm[kRL]) + ClearanceLines(set.clearanceMm[kRR]) +
+                       SpecLines(set.afterFront) + SpecLines(set.afterRear);
+    for (const OptionalBlock& block : kOptionalBlocks) {
+        if (block.present(set)) bytes += block.lines(set);
+    }
+    return bytes;
 }
 
 QString SaveInputFile(const QString& path, const InputSet& set) {
@@ -350,7 +514,7 @@ bool HasReadableValue(const InputFileContent& content) {
         const QString& text = content.Text(line);
         if (IsDecimalNumberText(text) || DirectionIndexForText(text) >= 0) return true;
     }
-    return !content.load.IsEmpty() || !content.details.IsEmpty();
+    return !content.load.IsEmpty() || !content.details.IsEmpty() || !content.mounting.IsEmpty();
 }
 
 InputFileRead ReadInputFile(const QString& path) {
@@ -434,6 +598,7 @@ InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current
     }
     set.load = content.load;
     set.details = content.details;
+    set.mounting = content.mounting;
     return set;
 }
 
@@ -459,6 +624,14 @@ QString RefusedDetailLinesText(const QList<int>& lines) {
         .arg(kReportTextMaxChars)
         .arg(kHighestOdometerKm)
         .arg(kHighestTorqueNm);
+}
+
+QString RefusedMountLinesText(const QList<int>& lines) {
+    return QStringLiteral(
+               "%1 行目の取付確認の値は受け付けられないため、値なしとして扱いました。"
+               "長さは 0.01～%2 mm（小数点以下2桁まで）、PCD の穴数は3～6、スペーサーの枚数は"
+               "1 または 2、ねじ・座面・種類は決められた記号のいずれかです。")
+        .arg(LineListText(lines), ShortNumberText(kLongestMountingMm));
 }
 
 QString RefusedTickLinesText(const QList<int>& lines) {

@@ -28,6 +28,17 @@ inline const QString kLoadBlockMark = QStringLiteral("LOAD1");
 // the 36th line.
 inline constexpr int kReportBlockLines = 19;
 inline const QString kReportBlockMark = QStringLiteral("REPORT1");
+// Then, only when the set has mounting values, the mounting block: its mark "MOUNT1" and 27
+// values, the car's PCD holes and circle, hub diameter, fastening ("NUT", "BOLT"), thread
+// ("M12x1.25", "M12x1.5", "M14x1.25", "M14x1.5") and the studs' protrusion; the wheel's PCD
+// holes and circle, centre bore, seat ("TAPER60", "BALL12", "BALL13", "BALL14", "FLAT") and
+// pad thickness; the nuts' (or bolts') thread, seat, kind ("CLOSED", "OPEN") and a closed
+// nut's depth or the bolts' thread length; the front spacer's kind ("SLIPON", "BOLTON"),
+// thickness and count, the rear spacer's; a bolt-on spacer's outer PCD holes and circle, its
+// studs' thread and spigot diameter; the hub ring's outer and inner diameter. Lengths are in
+// millimetres; texts are quoted, numbers unquoted, "" and 0 when not given.
+inline constexpr int kMountBlockLines = 28;
+inline const QString kMountBlockMark = QStringLiteral("MOUNT1");
 // Last, only when a "same as the front wheel" box is ticked, the ticks' block: its mark
 // "SAME1", then 1 or 0 for the box before the change and for the one after it.
 inline constexpr int kSameBlockLines = 3;
@@ -35,7 +46,8 @@ inline const QString kSameBlockMark = QStringLiteral("SAME1");
 // Whether a value is a block's mark. The report's texts may not be one: a block cut short
 // ends at the next block's mark.
 inline bool IsBlockMark(const QString& text) {
-    return text == kLoadBlockMark || text == kReportBlockMark || text == kSameBlockMark;
+    return text == kLoadBlockMark || text == kReportBlockMark || text == kMountBlockMark ||
+           text == kSameBlockMark;
 }
 // Blocks are found by their marks, so a block that this reader does not know (a later
 // version's) is stepped over line by line. The reader looks at no more lines than this.
@@ -66,6 +78,13 @@ struct InputFileContent {
     // a control character, a month or a number out of range): left empty, and named
     // (RefusedDetailLinesText).
     QList<int> refusedDetailLines;
+    // The values of the mounting block, read only after its mark; a value that is missing,
+    // 0 or "" is not given.
+    MountingValues mounting;
+    // 1-based lines of the mounting block whose value is not taken (a length out of range or
+    // of more than two decimals, holes or a count out of range, a text not of its list): left
+    // empty, and named (RefusedMountLinesText).
+    QList<int> refusedMountLines;
     // Whether the file holds the ticks' block, and its two ticks: a value that is missing
     // is no tick, as is one other than 1 or 0, whose line is then named to the user
     // (RefusedTickLinesText).
@@ -131,8 +150,8 @@ const std::array<FileLineTarget, 28>& FileLinesIntoForm();
 // control name is added to refusedBoxes), and so does an offset amount beyond its wheel's
 // own rim width (added to offsetsBeyond). The two flags become the file's ticks when it
 // holds their block, else they are left as they are; the offset box of a rear wheel the
-// file ticks is left empty, as ticking its box empties it. The load values and the report
-// details become the file's: empty for a file without their block.
+// file ticks is left empty, as ticking its box empties it. The load values, the report
+// details and the mounting values become the file's: empty for a file without their block.
 InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current,
                         QStringList* refusedBoxes = nullptr,
                         QList<OffsetBeyondWheel>* offsetsBeyond = nullptr);
@@ -142,6 +161,8 @@ InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current
 QString RefusedLoadLinesText(const QList<int>& lines);
 // The same for the report block's values.
 QString RefusedDetailLinesText(const QList<int>& lines);
+// The same for the mounting block's values.
+QString RefusedMountLinesText(const QList<int>& lines);
 // What the input form tells of a file's ticks that were not taken, naming the lines.
 QString RefusedTickLinesText(const QList<int>& lines);
 // Lines of a file as a user reads them: "40、45".

@@ -182,6 +182,8 @@ Form2::Menus Form2::BuildMenus() {
     m.fitment = AddFitmentMenuItem(tools);
     m.load = AddMenuItem(tools, "mnuLoad", QStringLiteral("負荷能力・空気圧(&L)..."),
                          QKeySequence(Qt::CTRL | Qt::Key_L));
+    m.mounting = AddMenuItem(tools, "mnuMounting", QStringLiteral("取付確認(&M)..."),
+                             QKeySequence(Qt::CTRL | Qt::Key_M));
     m.report = AddReportMenuItem(tools);
     AddHelpMenu(bar, this, frmAbout::Edition::Standard);
 
@@ -191,6 +193,7 @@ Form2::Menus Form2::BuildMenus() {
     connect(m.sizeFinder, &QAction::triggered, this, [this] { OpenSizeFinder(this); });
     connect(m.fitment, &QAction::triggered, this, [this] { OpenFitment(this, CurrentInput()); });
     connect(m.load, &QAction::triggered, this, [this] { OpenLoadWindow(this); });
+    connect(m.mounting, &QAction::triggered, this, [this] { OpenMountingWindow(this); });
     connect(m.report, &QAction::triggered, this, &Form2::mnuReport_Click);
     return m;
 }
@@ -315,7 +318,11 @@ void Form2::mnuReport_Click() {
     const std::optional<Analysis> analysis = CompleteAnalysisOrWarning(this, set);
     if (!analysis) return;
     frmReport* window = OpenReport(this, ReportContentOf(set, *analysis));
-    connect(window, &QDialog::accepted, this, [this, window] { Apply(window->Result()); });
+    window->AllowMounting(set);
+    connect(window, &QDialog::accepted, this, [this, window] {
+        Apply(window->Result());
+        Apply(window->Mounting());
+    });
 }
 
 void Form2::TakeSet(const InputSet& set) {

@@ -79,6 +79,7 @@ class Form2 final : public QMainWindow {
         QAction* sizeFinder;
         QAction* fitment;
         QAction* load;
+        QAction* mounting;
         QAction* report;
     };
     Menus BuildMenus();
@@ -104,8 +105,8 @@ class Form2 final : public QMainWindow {
 
     InputEntries entries_;
     // The values of the set that no control of the form shows (the load values, the report's
-    // details and the work record), kept so that a file's values survive opening and saving
-    // it again; data clear empties them, and leaving input mode discards them.
+    // details, the work record and the mounting values), kept so that a file's values survive
+    // opening and saving it again; data clear empties them, and leaving input mode discards them.
     UnshownValues unshown_;
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;

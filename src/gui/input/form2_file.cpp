@@ -112,6 +112,10 @@ bool InputFileCommands::Put(const InputFileRead& read) {
         WarnFileFailed(form_, kProgramTitle, partlyRead,
                        RefusedDetailLinesText(read.content.refusedDetailLines));
     }
+    if (!read.content.refusedMountLines.isEmpty()) {
+        WarnFileFailed(form_, kProgramTitle, partlyRead,
+                       RefusedMountLinesText(read.content.refusedMountLines));
+    }
     if (!read.content.refusedTickLines.isEmpty()) {
         WarnFileFailed(form_, kProgramTitle, partlyRead,
                        RefusedTickLinesText(read.content.refusedTickLines));

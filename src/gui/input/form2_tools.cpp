@@ -7,6 +7,7 @@
 #include "gui/input/frmload.h"
 #include "gui/input/frmsizefinder.h"
 #include "gui/kit/warning.h"
+#include "gui/report/frmmounting.h"
 
 namespace tarvelo {
 
@@ -30,6 +31,13 @@ void OpenLoadWindow(Form2* form) {
     const InputSet set = form->CurrentInput();
     if (RefuseOffsetsBeyondWheels(form, AnalyseSet(set))) return;
     auto* window = new frmLoad(set, form);
+    QObject::connect(window, &QDialog::accepted, form,
+                     [form, window] { form->Apply(window->Result()); });
+    window->ShowOver(form);
+}
+
+void OpenMountingWindow(Form2* form) {
+    auto* window = new frmMounting(form->CurrentInput(), form);
     QObject::connect(window, &QDialog::accepted, form,
                      [form, window] { form->Apply(window->Result()); });
     window->ShowOver(form);

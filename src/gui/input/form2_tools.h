@@ -16,4 +16,8 @@ void OpenSizeFinder(Form2* form);
 // form's load values. The values it gives back on "O K" replace the form's.
 void OpenLoadWindow(Form2* form);
 
+// "取付確認(&M)...": the mounting window, modal and centred on the form, holding the form's
+// mounting values. The values it gives back on "O K" replace the form's.
+void OpenMountingWindow(Form2* form);
+
 }  // namespace tarvelo

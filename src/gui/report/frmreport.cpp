@@ -18,6 +18,7 @@
 #include "gui/kit/menuitems.h"
 #include "gui/kit/platform.h"
 #include "gui/kit/warning.h"
+#include "gui/report/frmmounting.h"
 #include "gui/report/frmshop.h"
 #include "paint/reportpages.h"
 
@@ -121,13 +122,17 @@ QWidget* frmReport::BuildDetails() {
     add(car, carGrid, QStringLiteral("走行距離"), odometer_, QStringLiteral("km"));
     staff_ = text(car, carGrid, "txtStaff", QStringLiteral("担当者"), d.staff);
 
+    // PCD, hub, nuts and spacer are typed once, in the mounting window.
     auto [mount, mountGrid] = frame("fraMounting", QStringLiteral("取付確認"));
-    pcd_ = text(mount, mountGrid, "txtPcd", QStringLiteral("PCD・穴数"), d.pcd);
-    hub_ = text(mount, mountGrid, "txtHub", QStringLiteral("ハブ径・リング"), d.hub);
-    nuts_ = text(mount, mountGrid, "txtNuts", QStringLiteral("ナット・ボルト"), d.nuts);
     torque_ = AddNumberBox("txtTorque", 3, d.torqueNm);
     add(mount, mountGrid, QStringLiteral("締付トルク"), torque_, QStringLiteral("N·m"));
-    spacer_ = text(mount, mountGrid, "txtSpacer", QStringLiteral("スペーサー"), d.spacer);
+    mounting_ = MakeButton(QStringLiteral("cmdMounting"), QStringLiteral("取付確認(&M)..."),
+                           UiFont(9), 0, mount);
+    mounting_->setEnabled(false);
+    mounting_->setToolTip(
+        QStringLiteral("PCD、ハブ径、ねじ、座面、スペーサーなどを入力して判定します"));
+    connect(mounting_, &QPushButton::clicked, this, &frmReport::cmdMounting_Click);
+    add(mount, mountGrid, QStringLiteral("PCD・ハブ・ナット"), mounting_);
 
     QGridLayout* notesGrid = frame("fraNotes", QStringLiteral("備考")).second;
     static constexpr const char* kNoteNames[] = {"txtNote1", "txtNote2", "txtNote3", "txtNote4",
@@ -191,7 +196,8 @@ void frmReport::CheckTyped(QLineEdit* box) {
 }
 
 ReportDetails frmReport::Result() const {
-    ReportDetails d;
+    // The old free texts of the mounting have no box any more, and go back as they came.
+    ReportDetails d = content_.details;
     d.customer = customer_->text();
     d.carName = carName_->text();
     d.modelCode = modelCode_->text();
@@ -201,11 +207,7 @@ ReportDetails frmReport::Result() const {
     d.odometerKm = odometer_->text().toInt();
     d.staff = staff_->text();
     for (size_t i = 0; i < notes_.size(); ++i) d.notes[i] = notes_[i]->text();
-    d.pcd = pcd_->text();
-    d.hub = hub_->text();
-    d.nuts = nuts_->text();
     d.torqueNm = torque_->text().toInt();
-    d.spacer = spacer_->text();
     return d;
 }
 
@@ -216,7 +218,7 @@ ReportContent frmReport::Content() const {
 }
 
 void frmReport::UpdatePreview() {
-    if (pages_.empty() || !spacer_ || notes_.size() < kReportNoteLines) return;
+    if (pages_.empty() || !torque_ || notes_.size() < kReportNoteLines) return;
     const ReportContent content = Content();
     // Painted at twice the size and scaled down, so that the small text stays legible.
     const int width = kPreviewWidth * devicePixelRatio();
@@ -266,6 +268,31 @@ void frmReport::cmdOK_Click() {
         return;
     }
     accept();
+}
+
+void frmReport::AllowMounting(const InputSet& set) {
+    set_ = set;
+    mounting_->setEnabled(true);
+}
+
+MountingValues frmReport::Mounting() const {
+    return set_ ? set_->mounting : content_.analysis.mounting;
+}
+
+void frmReport::cmdMounting_Click() {
+    if (!set_) return;
+    InputSet set = *set_;
+    set.details = Result();
+    auto* window = new frmMounting(set, this);
+    connect(window, &QDialog::accepted, this, [this, window] {
+        window->Result().ApplyTo(*set_);
+        // The report follows the new values: their findings, and a spacer in every figure.
+        InputSet analysed = *set_;
+        analysed.details = Result();
+        content_.analysis = AnalyseSet(analysed);
+        UpdatePreview();
+    });
+    window->ShowOver(this);
 }
 
 QAction* AddReportMenuItem(QMenu* tools) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "gui/kit/tooldialog.h"
@@ -12,6 +13,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 
 namespace tarvelo {
 
@@ -19,13 +21,20 @@ namespace tarvelo {
 // beside them a preview of the report's pages that follows each keystroke. "PDF に保存" and
 // "印刷" write the pages as they stand; "O K" accepts the window with the details as its
 // result (the input form keeps them in its set), "キャンセル" and Escape leave them as they
-// were.
+// were. "取付確認" opens the mounting window over it for the set the report is of.
 class frmReport final : public ToolDialog {
   public:
     frmReport(const ReportContent& content, QWidget* owner);
 
-    // The details as the window holds them: what "O K" gives back.
+    // The details as the window holds them: what "O K" gives back. The report's old free
+    // texts of the mounting are kept as they came.
     ReportDetails Result() const;
+    // Lets the mounting window be opened for the set the report is of; without a set (a
+    // result file's report) its button stays disabled.
+    void AllowMounting(const InputSet& set);
+    // The mounting values as the mounting window last gave them back, or as the set had them:
+    // what "O K" gives back beside the details.
+    MountingValues Mounting() const;
     // The report as it would be saved now: the details and the shop as they stand.
     ReportContent Content() const;
 
@@ -50,8 +59,11 @@ class frmReport final : public ToolDialog {
     void cmdSavePdf_Click();
     void cmdPrint_Click();
     void cmdOK_Click();
+    void cmdMounting_Click();
 
     ReportContent content_;
+    std::optional<InputSet> set_;
+    QPushButton* mounting_ = nullptr;
     std::vector<TextBox> texts_;
     std::map<QLineEdit*, QString> accepted_;
     QLineEdit* customer_ = nullptr;
@@ -63,11 +75,7 @@ class frmReport final : public ToolDialog {
     QLineEdit* odometer_ = nullptr;
     QLineEdit* staff_ = nullptr;
     std::vector<QLineEdit*> notes_;
-    QLineEdit* pcd_ = nullptr;
-    QLineEdit* hub_ = nullptr;
-    QLineEdit* nuts_ = nullptr;
     QLineEdit* torque_ = nullptr;
-    QLineEdit* spacer_ = nullptr;
     std::vector<QLabel*> pages_;
 };
 

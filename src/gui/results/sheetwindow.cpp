@@ -128,8 +128,10 @@ void SheetWindow::BuildMenus(const SheetWindowLook& look) {
     connect(fitment, &QAction::triggered, this, [this] { OpenFitment(this, panel_->Contents()); });
     // Edits of the details in the report window serve that report only: the form is gone.
     connect(report, &QAction::triggered, this, [this] {
-        OpenReport(this, inputSet_ ? ReportContentOf(*inputSet_, AnalyseSet(*inputSet_))
-                                   : StoredReportContent(StoredAnalysis(panel_->Contents())));
+        frmReport* window =
+            OpenReport(this, inputSet_ ? ReportContentOf(*inputSet_, AnalyseSet(*inputSet_))
+                                       : StoredReportContent(StoredAnalysis(panel_->Contents())));
+        if (inputSet_) window->AllowMounting(*inputSet_);
     });
     connect(close, &QAction::triggered, this,
             [this] { ConfirmAndGoToTopMenu(this, closeQuestion_, closeTitle_); });
