@@ -65,10 +65,17 @@ std::optional<InputSet> ReadInputArgument(const FileArgument& file, const InputS
     }
     QStringList refused;
     QList<OffsetBeyondWheel> beyond;
-    InputSet set = ApplyInputFile(content, fresh, &refused, &beyond);
+    QStringList notNumbers;
+    InputSet set = ApplyInputFile(content, fresh, &refused, &beyond, &notNumbers);
     // The options tick a box that the file leaves unticked.
     set.rearSameAsFrontBefore = set.rearSameAsFrontBefore || fresh.rearSameAsFrontBefore;
     set.rearSameAsFrontAfter = set.rearSameAsFrontAfter || fresh.rearSameAsFrontAfter;
+    if (!notNumbers.isEmpty()) {
+        report.complaints << QStringLiteral(
+                                 "%1: %2: the line is not a number (it must start with a "
+                                 "half-width digit, \".\" or \"-\"); the box is left empty")
+                                 .arg(file.shown, EntryLabels(notNumbers).join(u", "));
+    }
     for (const QString& box : refused) {
         report.complaints << QStringLiteral(
                                  "%1: %2 (%3) holds characters other than half-width "
