@@ -242,13 +242,6 @@ class ReportTest : public InputFormTest {
         QVERIFY(window);
         QVERIFY(window->Content().details == set.details);
         QVERIFY(window->Content().analysis.loadValues == set.load);
-        TypeInto(window, "txtCustomer", QStringLiteral("鈴木"));
-        Control<QPushButton>(window, "cmdOK")->click();
-        QVERIFY(Windows("frmReport").isEmpty());
-        // Opened again, the sheet's set is as it was.
-        window = OpenOver(sheet);
-        QVERIFY(window);
-        QCOMPARE(Control<QLineEdit>(window, "txtCustomer")->text(), QStringLiteral("山田 太郎"));
         window->close();
         sheet->close();
 
@@ -258,8 +251,73 @@ class ReportTest : public InputFormTest {
         window = OpenOver(viewer);
         QVERIFY(window);
         QVERIFY(window->Content().details.IsEmpty());
+        QVERIFY(window->Content().fromResultFile);
         QVERIFY(window->Content().analysis.loadValues.IsEmpty());
         QVERIFY(window->Content().analysis.fitmentInput.after[0].has_value());
+    }
+
+    // Details typed from the sheet survive "O K", the window opened again, "入力モードに戻る"
+    // and "前回の入力を開く"; "キャンセル" discards what was typed.
+    void detailsTypedFromTheSheetAreKept() {
+        const InputSet set = SetOf("report.ipw");
+        auto* sheet = new tarvelo::Form4();
+        sheet->ShowResults(*tarvelo::AnalyseSet(set).sheet, set);
+        QVERIFY(ShowActive(sheet));
+        frmReport* window = OpenOver(sheet);
+        QVERIFY(window);
+        TypeInto(window, "txtCustomer", QStringLiteral("鈴木 一郎"));
+        Control<QPushButton>(window, "cmdOK")->click();
+        QVERIFY(Windows("frmReport").isEmpty());
+
+        window = OpenOver(sheet);
+        QVERIFY(window);
+        QCOMPARE(Control<QLineEdit>(window, "txtCustomer")->text(), QStringLiteral("鈴木 一郎"));
+        TypeInto(window, "txtCustomer", QStringLiteral("佐藤"));
+        Control<QPushButton>(window, "cmdCancel")->click();
+        QVERIFY(Windows("frmReport").isEmpty());
+        window = OpenOver(sheet);
+        QVERIFY(window);
+        QCOMPARE(Control<QLineEdit>(window, "txtCustomer")->text(), QStringLiteral("鈴木 一郎"));
+        window->close();
+
+        Control<QPushButton>(sheet, "F4_Command2")->click();
+        // The test's own form is still there; input mode is the other one.
+        QList<QWidget*> forms = Windows("Form2");
+        forms.removeAll(form_);
+        QCOMPARE(forms.size(), qsizetype{1});
+        auto* form = dynamic_cast<tarvelo::Form2*>(forms.front());
+        QVERIFY(form && ShowActive(form));
+        Control<QAction>(form, "mnuFileLast")->trigger();
+        QVERIFY(platform().messages().empty());
+        InputSet expected = set;
+        expected.details.customer = QStringLiteral("鈴木 一郎");
+        QVERIFY(form->CurrentInput() == expected);
+    }
+
+    // The viewer keeps the details typed for its file until another file is opened.
+    void detailsTypedFromTheViewerLastUntilAnotherFile() {
+        auto* viewer = new tarvelo::Form7();
+        QVERIFY(ShowActive(viewer));
+        viewer->OpenResultFile(tarvelo::testing::kTestData + QStringLiteral("analysed.rdw"));
+        frmReport* window = OpenOver(viewer);
+        QVERIFY(window);
+        TypeInto(window, "txtCustomer", QStringLiteral("鈴木"));
+        Control<QPushButton>(window, "cmdCancel")->click();
+        window = OpenOver(viewer);
+        QVERIFY(window);
+        QCOMPARE(Control<QLineEdit>(window, "txtCustomer")->text(), QString());
+        TypeInto(window, "txtCustomer", QStringLiteral("鈴木"));
+        Control<QPushButton>(window, "cmdOK")->click();
+        window = OpenOver(viewer);
+        QVERIFY(window);
+        QCOMPARE(Control<QLineEdit>(window, "txtCustomer")->text(), QStringLiteral("鈴木"));
+        QCOMPARE(window->Content().details.customer, QStringLiteral("鈴木"));
+        window->close();
+
+        viewer->OpenResultFile(tarvelo::testing::kTestData + QStringLiteral("analysed.rdw"));
+        window = OpenOver(viewer);
+        QVERIFY(window);
+        QVERIFY(window->Content().details.IsEmpty());
     }
 
     void shopDetailsRoundTripThroughTheSettingsFile() {
