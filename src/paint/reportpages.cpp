@@ -75,6 +75,11 @@ double PaintTitle(Page& page, double y) {
 double PaintCustomer(Page& page, const ReportContent& c, double y) {
     const ReportDetails& d = c.details;
     y = page.Heading(y, QStringLiteral("お客様・車両"));
+    // A result file keeps no details: the report says so, unless they were typed for it.
+    if (c.fromResultFile && d.IsEmpty()) {
+        page.Text(QRectF(kLeft, y, kWidth, kRowHeight), kNotInResultFile, 9.5);
+        return y + kRowHeight + 20;
+    }
     y = page.Entries(y, {{kLeft, kEntryLabel, kWidth, QStringLiteral("お客様名"), d.customer,
                           Qt::AlignLeft, QStringLiteral("様")}});
     y = page.Entries(y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("車名"), d.carName},
@@ -152,6 +157,7 @@ double PaintSizes(Page& page, const ReportContent& c, double y) {
 // An axle's load check in words, or why there is none.
 QString LoadCheckWords(const ReportContent& c, size_t axle) {
     const std::optional<AxleLoadResult>& result = c.analysis.load[axle];
+    if (c.fromResultFile) return kNotInResultFile;
     if (!result) return QStringLiteral("値が入力されていません");
     const AxleLoadValues& values =
         axle == 0 ? c.analysis.loadValues.front : c.analysis.loadValues.rear;
