@@ -194,10 +194,16 @@ std::array<ReportBlockValue, kReportBlockLines - 1> ReportBlockLayout(ReportDeta
 bool TakeDetailValue(const ReportBlockValue& place, const ReportDetails& details,
                      const QString& text) {
     if (text.isEmpty()) return true;
+    if (place.text == &details.firstRegistration) {
+        // A month written by hand in another of the forms the window takes is kept as the
+        // window keeps it.
+        const FirstRegistrationRead read = ReadFirstRegistration(text);
+        const bool taken = DetailTextProblem(text).isEmpty() && read.problem.isEmpty();
+        if (taken) *place.text = read.yearMonth;
+        return taken;
+    }
     if (place.text) {
-        const bool taken =
-            DetailTextProblem(text).isEmpty() &&
-            (place.text != &details.firstRegistration || FirstRegistrationProblem(text).isEmpty());
+        const bool taken = DetailTextProblem(text).isEmpty();
         if (taken) *place.text = text;
         return taken;
     }
