@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -174,6 +175,78 @@ class ReportTest : public InputFormTest {
         QCOMPARE(platform().messages()[0].text, warning);
         QCOMPARE(platform().messages()[0].title, QStringLiteral("報告書"));
         QCOMPARE(Control<QLineEdit>(window, "txtCustomer")->text(), QStringLiteral("山田"));
+    }
+
+    // A look-alike is taken as the character the file keeps, and the box shows that one.
+    void lookAlikeIsShownAsKept() {
+        form_->SetInput(SetOf("complete.ipw"));
+        frmReport* window = OpenOver(form_);
+        QVERIFY(window);
+        TypeInto(window, "txtNote1", QStringLiteral("10時〜12時"));
+        QVERIFY(platform().messages().empty());
+        QCOMPARE(Control<QLineEdit>(window, "txtNote1")->text(), QStringLiteral("10時～12時"));
+        Control<QPushButton>(window, "cmdOK")->click();
+        QCOMPARE(form_->CurrentInput().details.notes[0], QStringLiteral("10時～12時"));
+    }
+
+    // The first registration is read in any usual form wherever the details leave the
+    // window, and kept as "YYYY-MM"; a month that is none stops each of them.
+    void firstRegistrationReadWhereverTheDetailsLeave_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("O K") << "cmdOK";
+        QTest::newRow("PDF に保存") << "cmdSavePdf";
+        QTest::newRow("印刷") << "cmdPrint";
+    }
+    void firstRegistrationReadWhereverTheDetailsLeave() {
+        QFETCH(QString, button);
+        form_->SetInput(SetOf("complete.ipw"));
+        frmReport* window = OpenOver(form_);
+        QVERIFY(window);
+        TypeInto(window, "txtFirstRegistration", QStringLiteral("2012-13"));
+        Control<QPushButton>(window, button)->click();
+        QCOMPARE(platform().messages().size(), size_t{1});
+        QCOMPARE(platform().messages()[0].text,
+                 QStringLiteral("初度登録年月：「2012-13」は年月として読めません。2016-03、"
+                                "2016年3月、平成28年3月、H28.3 のように書いてください。"));
+        QVERIFY(platform().fileDialogs().empty());
+        QVERIFY(platform().printDialogs().empty());
+        QVERIFY(!Windows("frmReport").isEmpty());
+
+        TypeInto(window, "txtFirstRegistration", QStringLiteral("平成24年5月"));
+        platform().ReturnNextFile(dir().filePath(QStringLiteral("report.pdf")));
+        Control<QPushButton>(window, button)->click();
+        QCOMPARE(platform().messages().size(), size_t{1});
+        if (button == u"cmdOK") {
+            QCOMPARE(form_->CurrentInput().details.firstRegistration, QStringLiteral("2012-05"));
+        } else {
+            QCOMPARE(Control<QLineEdit>(window, "txtFirstRegistration")->text(),
+                     QStringLiteral("2012-05"));
+            QCOMPARE(window->Content().details.firstRegistration, QStringLiteral("2012-05"));
+        }
+    }
+
+    // The name offered is the report's date and the car's registration, without the
+    // characters a file name cannot hold, and a new one where that file is there.
+    void pdfNameOfTheDateAndTheRegistration() {
+        InputSet set = SetOf("complete.ipw");
+        set.details.registration = QStringLiteral("品川 300 あ 12/34");
+        form_->SetInput(set);
+        frmReport* window = OpenOver(form_);
+        QVERIFY(window);
+        const QString date = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+        const QString first =
+            dir().filePath(QStringLiteral("報告書_%1_品川 300 あ 1234.pdf").arg(date));
+        platform().ReturnNextFile(first);
+        Control<QPushButton>(window, "cmdSavePdf")->click();
+        QCOMPARE(QFileInfo(platform().fileDialogs().back().presetName).fileName(),
+                 QStringLiteral("報告書_%1_品川 300 あ 1234.pdf").arg(date));
+        QVERIFY(QFile::exists(first));
+        // The next one goes beside it, under a name of its own.
+        platform().ReturnNextFile(std::nullopt);
+        Control<QPushButton>(window, "cmdSavePdf")->click();
+        QCOMPARE(platform().fileDialogs().back().presetName,
+                 dir().filePath(QStringLiteral("報告書_%1_品川 300 あ 1234_2.pdf").arg(date)));
+        QVERIFY(platform().messages().empty());
     }
 
     void savePdfWritesA4PortraitPages() {
