@@ -73,7 +73,7 @@ void AnalyseFile(const Options& options, const FileArgument& file, FileReport& r
         const QString error =
             SaveResultFile(QString::fromUtf8(options.saveResult), *analysis.sheet);
         if (!error.isEmpty())
-            ReportNotSaved(report, QStringLiteral("the result file"), options.saveResult, error);
+            ReportNotSaved(report, Message::ResultFileNotSaved, options.saveResult, error);
     }
 }
 
