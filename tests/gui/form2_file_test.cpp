@@ -447,10 +447,15 @@ class Form2FileTest : public InputFormTest {
         Control<QAction>(form_, "mnuFileOpen")->trigger();
         QVERIFY(Control<QCheckBox>(form_, "Check1")->isChecked());
         QVERIFY(Control<QCheckBox>(form_, "Check2")->isChecked());
+        // The settings menu's marks follow the boxes the file ticked.
+        QVERIFY(Control<QAction>(form_, "mnuBeforeSameFront")->isChecked());
+        QVERIFY(Control<QAction>(form_, "mnuAfterSameFront")->isChecked());
         platform().ReturnNextFile(tarvelo::testing::kTestData + "complete.ipw");
         Control<QAction>(form_, "mnuFileOpen")->trigger();
         QVERIFY(!Control<QCheckBox>(form_, "Check1")->isChecked());
         QVERIFY(!Control<QCheckBox>(form_, "Check2")->isChecked());
+        QVERIFY(!Control<QAction>(form_, "mnuBeforeSameFront")->isChecked());
+        QVERIFY(!Control<QAction>(form_, "mnuAfterSameFront")->isChecked());
         QVERIFY(Control<QLineEdit>(form_, "Text28")->isEnabled());
         QCOMPARE(Control<QLineEdit>(form_, "Text28")->text(), QStringLiteral("38"));
         const QString path = dir().filePath(QStringLiteral("saved.ipw"));
