@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -248,4 +249,23 @@ TEST(CliReportFolder, MissingFolderIsSaidToBeMissing) {
     const CliRun notFolder = RunIn("C", {"report", "--output-dir", file, input});
     EXPECT_EQ(notFolder.exitCode, 2);
     EXPECT_EQ(notFolder.err, "tarvelo-cli: --output-dir: not a folder: " + file + "\n");
+}
+
+// A box whose line is no number is left empty: the set is incomplete, the box in `missing`,
+// and every such box in one line.
+TEST(CliNumberLines, BoxLeftEmptyMakesTheSetIncomplete) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("car.ipw");
+    ASSERT_TRUE(WriteFile(path, CompleteWith({{4, ""}, {28, "abc"}})));
+    const CliRun run = RunIn("C", {"analyse", "--json", QFile::encodeName(path)});
+    EXPECT_EQ(run.exitCode, 1);
+    const QJsonObject object = tarvelo::testing::JsonLines(run.out).value(0);
+    EXPECT_EQ(object["complete"].toBool(true), false);
+    EXPECT_EQ(object["missing"].toArray(),
+              (QJsonArray{QStringLiteral("Text13"), QStringLiteral("Text23")}));
+    EXPECT_EQ(QString::fromUtf8(run.err),
+              QStringLiteral("tarvelo-cli: %1: front wheel offset before the change, front wheel "
+                             "offset after the change: the line is not a number (it must start "
+                             "with a half-width digit, \".\" or \"-\"); the box is left empty\n")
+                  .arg(path));
 }
