@@ -74,7 +74,7 @@ void AnalyseFile(const Options& options, const FileArgument& file, FileReport& r
         const QString error =
             SaveResultFile(QString::fromUtf8(options.saveResult), *analysis.sheet);
         if (!error.isEmpty())
-            ReportNotSaved(report, QStringLiteral("the result file"), options.saveResult, error);
+            ReportNotSaved(report, Message::ResultFileNotSaved, options.saveResult, error);
     }
 }
 
@@ -94,7 +94,7 @@ CommandHelp AnalyseCommand::Help() const {
         "                      [--save-result 出力.rdw] [--] 入力データ.ipw...",
         "analyse  入力データ（*.ipw）を新しい入力画面に読み込んだときと同じように読み、解析して\n"
         "         解析結果を表示します。--rear-same-before / --rear-same-after "
-        "は《変更前》【変更後】の\n"
+        "は【変更前】【変更後】の\n"
         "         「前輪ホイールと同じ」にチェックを入れた状態を表します。--save-result "
         "は解析結果\n"
         "         データを解析結果モードの保存と同じ形式で書き出します（入力ファイルは1つだけ、\n"

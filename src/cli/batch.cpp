@@ -129,10 +129,9 @@ unsigned UsableProcessors() {
 
 }  // namespace
 
-void ReportNotSaved(FileReport& report, const QString& what, const QByteArray& path,
+void ReportNotSaved(FileReport& report, Message what, const QByteArray& path,
                     const QString& error) {
-    report.complaints
-        << QStringLiteral("%1: %2 was not saved: %3").arg(QString::fromUtf8(path), what, error);
+    report.complaints << Say(what).arg(QString::fromUtf8(path), Reason(error));
     report.status = kTrouble;
 }
 

@@ -8,6 +8,7 @@
 
 #include "cli/console.h"
 #include "cli/fileargument.h"
+#include "cli/messages.h"
 
 namespace tarvelo::cli {
 
@@ -18,10 +19,9 @@ struct FileReport {
     int status = kAllDone;
 };
 
-// Says in the file's report that `what` ("the result file", "the report") was not saved at
-// `path`, and why.
-void ReportNotSaved(FileReport& report, const QString& what, const QByteArray& path,
-                    const QString& error);
+// Says in the file's report that a file was not saved at `path`, and why: `what` is the
+// message for the kind of file (ResultFileNotSaved, ReportNotSaved).
+void ReportNotSaved(FileReport& report, Message what, const QByteArray& path, const QString& error);
 
 using FileWork = std::function<void(const FileArgument& file, FileReport& report)>;
 

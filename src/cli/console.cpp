@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "cli/messages.h"
 #include "cli/terminaltext.h"
 #include "core/files/fileerror.h"
 
@@ -40,7 +41,7 @@ void Console::Flush() {
         state_ = State::ReaderGone;
         return;
     }
-    Complain(u"cannot write to standard output: " + FileErrorReason(error));
+    Complain(Say(Message::CannotWriteOutput).arg(Reason(FileErrorReason(error))));
     state_ = State::Failed;
 }
 

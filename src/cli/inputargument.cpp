@@ -1,7 +1,7 @@
 #include "cli/inputargument.h"
 
 #include "cli/jsonreport.h"
-#include "core/analysis/entrylabels.h"
+#include "cli/messages.h"
 #include "core/analysis/loadcapacity.h"
 #include "core/analysis/numbers.h"
 #include "core/files/inputfile.h"
@@ -14,12 +14,8 @@ std::optional<InputSet> ReadInputArgument(const FileArgument& file, const InputS
     const InputFileContent& content = read.content;
     if (!read.error.isEmpty()) {
         report.complaints
-            << (read.resultFile
-                    ? QStringLiteral("%1: this is a result data file (*.rdw), not "
-                                     "an input data file; `tarvelo-cli view` "
-                                     "shows it")
-                          .arg(file.shown)
-                    : QStringLiteral("%1: cannot read the file: %2").arg(file.shown, read.error));
+            << (read.resultFile ? Say(Message::ResultFileGivenAsInput).arg(file.shown)
+                                : Say(Message::CannotReadFile).arg(file.shown, Reason(read.error)));
         if (json) {
             JsonWriter writer(report.out);
             WriteErrorObject(writer, file.shown, read.error);
@@ -28,35 +24,28 @@ std::optional<InputSet> ReadInputArgument(const FileArgument& file, const InputS
         return std::nullopt;
     }
     for (int line : content.undecodableLines) {
-        report.complaints << QStringLiteral("%1: line %2 is not code page 932 text; read as empty")
-                                 .arg(file.shown, QString::number(line));
+        report.complaints
+            << Say(Message::LineNotCodePage932).arg(file.shown, QString::number(line));
         report.status = kTrouble;
     }
     // Like a box text the form refuses, a load value out of range is said and left empty;
     // the rest of the file is read as usual.
+    const QString accepted = Say(Message::LoadValuesAccepted)
+                                 .arg(kLowestLoadIndex)
+                                 .arg(kHighestLoadIndex)
+                                 .arg(kLowestPressureKpa)
+                                 .arg(kHighestPressureKpa);
     // A name may hold "%3": every part goes in at once.
-    const QString accepted =
-        QStringLiteral("load index %1 to %2, pressure %3 to %4 kPa, standard JATMA, ETRTO or XL")
-            .arg(kLowestLoadIndex)
-            .arg(kHighestLoadIndex)
-            .arg(kLowestPressureKpa)
-            .arg(kHighestPressureKpa);
     for (int line : content.refusedLoadLines) {
-        report.complaints << QStringLiteral(
-                                 "%1: line %2 holds a load value that is not taken "
-                                 "(%3); read as empty")
-                                 .arg(file.shown, QString::number(line), accepted);
+        report.complaints
+            << Say(Message::LoadValueNotTaken).arg(file.shown, QString::number(line), accepted);
     }
     for (int line : content.refusedDetailLines) {
-        report.complaints << QStringLiteral(
-                                 "%1: line %2 holds a report detail that is not taken (texts "
-                                 "of at most %3 characters without double quotes or line "
-                                 "breaks, first registration as YYYY-MM, odometer up to %4 "
-                                 "km, torque up to %5 N·m); read as empty")
-                                 .arg(file.shown, QString::number(line))
-                                 .arg(kReportTextMaxChars)
-                                 .arg(kHighestOdometerKm)
-                                 .arg(kHighestTorqueNm);
+        report.complaints << Say(Message::DetailNotTaken)
+                                 .arg(file.shown, QString::number(line),
+                                      QString::number(kReportTextMaxChars),
+                                      QString::number(kHighestOdometerKm),
+                                      QString::number(kHighestTorqueNm));
     }
     for (int line : content.refusedMountLines) {
         report.complaints << QStringLiteral(
@@ -67,30 +56,23 @@ std::optional<InputSet> ReadInputArgument(const FileArgument& file, const InputS
                                       ShortNumberText(kLongestMountingMm));
     }
     for (int line : content.refusedTickLines) {
-        report.complaints << QStringLiteral(
-                                 "%1: line %2 holds a \"same as the front wheel\" tick other "
-                                 "than 1 or 0; read as not ticked")
-                                 .arg(file.shown, QString::number(line));
+        report.complaints << Say(Message::TickNotTaken).arg(file.shown, QString::number(line));
     }
     QStringList refused;
     QList<OffsetBeyondWheel> beyond;
-    InputSet set = ApplyInputFile(content, fresh, &refused, &beyond);
+    QStringList notNumbers;
+    InputSet set = ApplyInputFile(content, fresh, &refused, &beyond, &notNumbers);
     // The options tick a box that the file leaves unticked.
     set.rearSameAsFrontBefore = set.rearSameAsFrontBefore || fresh.rearSameAsFrontBefore;
     set.rearSameAsFrontAfter = set.rearSameAsFrontAfter || fresh.rearSameAsFrontAfter;
-    for (const QString& box : refused) {
-        report.complaints << QStringLiteral(
-                                 "%1: %2 (%3) holds characters other than half-width "
-                                 "digits and points; the box is left empty")
-                                 .arg(file.shown, box, EntryLabel(box));
-    }
+    if (!notNumbers.isEmpty())
+        report.complaints << Say(Message::LinesNotNumbers).arg(file.shown, BoxNames(notNumbers));
+    for (const QString& box : refused)
+        report.complaints << Say(Message::BoxTextRefused).arg(file.shown, BoxName(box));
     for (const OffsetBeyondWheel& offset : beyond) {
-        report.complaints << QStringLiteral(
-                                 "%1: %2 (%3) holds an offset of %4 mm, beyond the wheel: at "
-                                 "most %5 mm on a %6 J wheel; the box is left empty")
-                                 .arg(file.shown, offset.control, EntryLabel(offset.control),
-                                      offset.amountMm, OffsetLimitText(offset.limitMm),
-                                      offset.rimWidthInch);
+        report.complaints << Say(Message::OffsetBeyondWheel)
+                                 .arg(file.shown, BoxName(offset.control), offset.amountMm,
+                                      OffsetLimitText(offset.limitMm), offset.rimWidthInch);
     }
     return set;
 }

@@ -2,12 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "cli/batch.h"
 #include "cli/fileargument.h"
 #include "cli/inputargument.h"
+#include "cli/messages.h"
 #include "core/analysis/analysis.h"
-#include "core/analysis/entrylabels.h"
 #include "core/files/datafile.h"
 #include "core/files/shopsettings.h"
 #include "paint/reportcontent.h"
@@ -47,17 +48,34 @@ QString OptionsProblem(const Options& options, bool outputGiven, bool dirGiven) 
         return QStringLiteral("--output-dir needs a folder");
     if (outputGiven && options.files.size() != 1)
         return QStringLiteral("--output takes exactly one input file; use --output-dir");
-    if (dirGiven && !QFileInfo(QFile::decodeName(options.outputDir)).isDir())
-        return u"--output-dir is not a folder: " + QString::fromUtf8(options.outputDir);
     // Writing over an input (by its name or through a link) would lose the input set.
+    // Standard input and standard output are two streams: "--output - -" is a pipe.
     for (const QByteArray& file : options.files) {
         const QByteArray output = OutputOf(options, file);
         if (output != "-" && SameFile(output, file))
             return u"the report would be written over the input file: " + QString::fromUtf8(file);
-        if (output == "-" && file == "-")
-            return QStringLiteral("standard input cannot be read and written at once");
     }
     return QString();
+}
+
+// What is wrong with the folder --output-dir names, or an empty text: a folder that is not
+// there is no misuse of the options, and is said in the user's language.
+QString OutputFolderProblem(const QByteArray& folder) {
+    const QFileInfo info(QFile::decodeName(folder));
+    if (!info.exists()) return Say(Message::NoSuchFolder).arg(QString::fromUtf8(folder));
+    if (!info.isDir()) return Say(Message::NotAFolder).arg(QString::fromUtf8(folder));
+    return QString();
+}
+
+// A day as YYYY-MM-DD exactly, from 2000-01-01 to 2099-12-31; QDate alone takes more
+// ("2026-12-13T10:00", a year 1).
+QDate DateOption(const QByteArray& text) {
+    static const QRegularExpression kDay(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    const QString day = QString::fromLatin1(text);
+    if (!kDay.match(day).hasMatch()) return {};
+    const QDate date = QDate::fromString(day, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid() || date < QDate(2000, 1, 1) || date > QDate(2099, 12, 31)) return {};
+    return date;
 }
 
 void ReportFile(const Options& options, const ReportContent& shop, const FileArgument& file,
@@ -66,9 +84,8 @@ void ReportFile(const Options& options, const ReportContent& shop, const FileArg
     if (!set) return;
     const Analysis analysis = AnalyseSet(*set);
     if (!analysis.IsComplete()) {
-        report.complaints << QStringLiteral("%1: the input set is incomplete, no report: %2")
-                                 .arg(file.shown,
-                                      EntryLabels(analysis.missing).join(QStringLiteral("、")));
+        report.complaints
+            << Say(Message::IncompleteNoReport).arg(file.shown, BoxNames(analysis.missing));
         report.status = std::max<int>(report.status, kIncomplete);
         return;
     }
@@ -83,7 +100,7 @@ void ReportFile(const Options& options, const ReportContent& shop, const FileArg
         return;
     }
     const QString error = SaveDataFile(QFile::decodeName(output), pdf);
-    if (!error.isEmpty()) ReportNotSaved(report, QStringLiteral("the report"), output, error);
+    if (!error.isEmpty()) ReportNotSaved(report, Message::ReportNotSaved, output, error);
 }
 
 }  // namespace
@@ -124,21 +141,31 @@ int ReportCommand::Run(Console& console, const Arguments& arguments) {
     options.outputDir = line.Value(kOutputDir);
     options.files = line.Files();
     if (line.IsSet(kDate)) {
-        options.date = QDate::fromString(QString::fromLatin1(line.Value(kDate)), Qt::ISODate);
-        if (!options.date.isValid())
-            return UsageError(console, QStringLiteral("--date takes a date as YYYY-MM-DD"));
+        options.date = DateOption(line.Value(kDate));
+        if (!options.date.isValid()) {
+            return UsageError(console,
+                              u"--date takes a day from 2000-01-01 to 2099-12-31 written as "
+                              u"YYYY-MM-DD (2026-01-05), not " +
+                                  QString::fromUtf8(line.Value(kDate)));
+        }
     }
     if (options.files.isEmpty()) return UsageError(console, QStringLiteral("no file given"));
     const QString problem = OptionsProblem(options, line.IsSet(kOutput), line.IsSet(kOutputDir));
     if (!problem.isEmpty()) return UsageError(console, problem);
+    if (line.IsSet(kOutputDir)) {
+        const QString folder = OutputFolderProblem(options.outputDir);
+        if (!folder.isEmpty()) {
+            console.Complain(folder);
+            return console.Finish(kTrouble);
+        }
+    }
 
     // The shop and its logo are read once for every file; a logo that cannot be read leaves
     // the reports without it.
     ReportContent shop;
     SetShop(shop, ReadShopDetails());
     if (!shop.logoProblem.isEmpty()) {
-        console.Complain(QStringLiteral("the shop's logo %1 is left out of the reports: %2")
-                             .arg(shop.shop.logo, shop.logoProblem));
+        console.Complain(Say(Message::LogoLeftOut).arg(shop.shop.logo, Reason(shop.logoProblem)));
     }
     // One file after another: the pages are painted with the program's fonts, which are
     // not shared between threads.

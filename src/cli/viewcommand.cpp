@@ -3,8 +3,10 @@
 #include "cli/batch.h"
 #include "cli/fileargument.h"
 #include "cli/jsonreport.h"
+#include "cli/messages.h"
 #include "cli/tablereport.h"
 #include "core/analysis/analysis.h"
+#include "core/files/inputfile.h"
 #include "core/files/resultfile.h"
 #include "core/files/viewerjudgement.h"
 
@@ -13,13 +15,19 @@ namespace tarvelo::cli {
 namespace {
 
 void ViewFile(bool asJson, const FileArgument& file, FileReport& report) {
-    const ResultFileRead read = ResultFileReadOf(ReadFileArgument(file));
+    const FileBytes bytes = ReadFileArgument(file);
+    const ResultFileRead read = ResultFileReadOf(bytes);
     const ResultFileContent& content = read.content;
     if (!read.error.isEmpty()) {
+        // An input data file is said to be one, with the command that reads it.
+        const bool inputFile = read.error == kNotResultFileReason &&
+                               InputFileReadOf(bytes).error.isEmpty() &&
+                               ParseInputFile(bytes.bytes).fieldCount == kInputFileLines;
         report.complaints
-            << (read.error == kNotResultFileReason
-                    ? file.shown + u": not a result file"
-                    : QStringLiteral("%1: cannot read the file: %2").arg(file.shown, read.error));
+            << (inputFile ? Say(Message::InputFileGivenAsResult).arg(file.shown)
+                : read.error == kNotResultFileReason
+                    ? Say(Message::NotResultFile).arg(file.shown)
+                    : Say(Message::CannotReadFile).arg(file.shown, Reason(read.error)));
         if (asJson) {
             JsonWriter json(report.out);
             WriteErrorObject(json, file.shown, read.error);
@@ -29,8 +37,8 @@ void ViewFile(bool asJson, const FileArgument& file, FileReport& report) {
     }
 
     for (int value : content.undecodableValues) {
-        report.complaints << QStringLiteral("%1: value %2 is not code page 932 text; read as empty")
-                                 .arg(file.shown, QString::number(value));
+        report.complaints
+            << Say(Message::ValueNotCodePage932).arg(file.shown, QString::number(value));
         report.status = kTrouble;
     }
     ResultSheet sheet = ResultSheet::Blank();

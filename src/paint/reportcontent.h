@@ -29,6 +29,11 @@ struct ReportContent {
     bool fromResultFile = false;
 };
 
+// What the viewer's report prints where the load check and the details would stand.
+inline const QString kNotInResultFile = QStringLiteral(
+    "解析結果ファイル（*.rdw）には荷重・お客様情報は記録されていません。入力データから作成して"
+    "ください。");
+
 // The report of a set's analysis (the input form, the result sheet and the command line);
 // the details and the work record are the set's.
 ReportContent ReportContentOf(const InputSet& set, const Analysis& analysis);

@@ -227,6 +227,11 @@ double PaintTitle(Page& page, double y) {
 double PaintCustomer(Page& page, const ReportContent& c, double y) {
     const ReportDetails& d = c.details;
     y = page.Heading(y, QStringLiteral("お客様・車両"));
+    // A result file keeps no details: the report says so, unless they were typed for it.
+    if (c.fromResultFile && d.IsEmpty()) {
+        page.Text(QRectF(kLeft, y, kWidth, kRowHeight), kNotInResultFile, 9.5);
+        return y + kRowHeight + 20;
+    }
     y = page.Entries(y, {{kLeft, kEntryLabel, kWidth, QStringLiteral("お客様名"), d.customer,
                           Qt::AlignLeft, QStringLiteral("様")}});
     y = page.Entries(y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("車名"), d.carName},
@@ -507,6 +512,9 @@ double PaintJudgements(Page& page, const ReportContent& c, double y) {
                                    LevelText(finding->level), result->judgement.background);
             }
             words = LoadCheckText(values, *result);
+        } else if (c.fromResultFile) {
+            // A result file keeps no load values.
+            words = kNotInResultFile;
         } else {
             words = QStringLiteral(
                 "指定空気圧 ______ kPa　ロードインデックス 変更前 ______ → "

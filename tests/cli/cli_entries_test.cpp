@@ -37,7 +37,7 @@ TEST(CliEntries, OffsetBeyondTheWheelIsNamedAndLeftEmpty) {
     const CliRun run = Cli({"analyse", path});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(QString::fromUtf8(run.err),
-              QStringLiteral("tarvelo-cli: %1: Text13 (変更前 前輪 ホイールオフセット量) holds "
+              QStringLiteral("tarvelo-cli: %1: front wheel offset before the change holds "
                              "an offset of 9999 mm, beyond the wheel: at most 95.25 mm on a "
                              "6.5 J wheel; the box is left empty\n")
                   .arg(path));
@@ -51,7 +51,7 @@ TEST(CliEntries, OffsetBeyondTheWheelIsNamedAndLeftEmpty) {
     // The same in the size finder, which needs the wheel before the change.
     const CliRun sizes = Cli({"sizes", path});
     EXPECT_EQ(sizes.exitCode, 1);
-    EXPECT_TRUE(QString::fromUtf8(sizes.err).contains(u"Text13"));
+    EXPECT_TRUE(QString::fromUtf8(sizes.err).contains(u"front wheel offset before the change"));
 }
 
 TEST(CliEntries, OffsetAtTheLimitIsTaken) {

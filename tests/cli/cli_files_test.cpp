@@ -28,8 +28,10 @@ namespace {
 
 const QByteArray kComplete = QFile::encodeName(kTestData + "complete.ipw");
 const QByteArray kAnalysed = QFile::encodeName(kTestData + "analysed.rdw");
+// The reason in the JSON, and as the English messages give it.
 const QByteArray kNotRegular =
     "通常のファイルではありません（フォルダ、デバイス、FIFO、ソケットなど）。";
+const QByteArray kNotRegularSaid = "not a regular file (a folder, a device, a FIFO or a socket)";
 
 // The summary and fields of a file's line, which must not depend on how it was named.
 QJsonObject Results(const QJsonObject& line) {
@@ -55,10 +57,9 @@ TEST(CliFiles, NameThatIsNotUtf8) {
     EXPECT_EQ(lines[0]["file"].toString(), shown);
     EXPECT_TRUE(lines[0]["complete"].toBool());
     EXPECT_EQ(lines[1]["file"].toString(), shown + QStringLiteral("x"));
-    EXPECT_EQ(
-        QString::fromUtf8(run.err),
-        QStringLiteral("tarvelo-cli: ") + shown +
-            QStringLiteral("x: cannot read the file: ファイルまたはフォルダが見つかりません。\n"));
+    EXPECT_EQ(QString::fromUtf8(run.err),
+              QStringLiteral("tarvelo-cli: ") + shown +
+                  QStringLiteral("x: cannot read the file: no such file or folder\n"));
 }
 
 // "-" reads standard input and is named "-"; the results are those of the file itself.
@@ -95,9 +96,9 @@ TEST(CliFiles, FilesThatAreNotRegularAreRefused) {
         const CliRun run = RunCli(call);
         EXPECT_EQ(run.exitCode, 2) << command;
         EXPECT_EQ(run.err,
-                  "tarvelo-cli: " + fifo + ": cannot read the file: " + kNotRegular +
-                      "\ntarvelo-cli: " + folder + ": cannot read the file: " + kNotRegular +
-                      "\ntarvelo-cli: /dev/zero: cannot read the file: " + kNotRegular + "\n")
+                  "tarvelo-cli: " + fifo + ": cannot read the file: " + kNotRegularSaid +
+                      "\ntarvelo-cli: " + folder + ": cannot read the file: " + kNotRegularSaid +
+                      "\ntarvelo-cli: /dev/zero: cannot read the file: " + kNotRegularSaid + "\n")
             << command;
         EXPECT_EQ(run.out, "{\"schema\":1,\"file\":\"" + fifo + "\",\"error\":\"" + kNotRegular +
                                "\"}\n{\"schema\":1,\"file\":\"" + folder + "\",\"error\":\"" +
@@ -128,8 +129,9 @@ TEST(CliFiles, InputFileWithNothingReadableIsRefused) {
     call.arguments = {"analyse", "--json", empty, utf16, kComplete};
     const CliRun run = RunCli(call);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, "tarvelo-cli: " + empty + ": cannot read the file: " + reason +
-                           "\ntarvelo-cli: " + utf16 + ": cannot read the file: " + reason + "\n");
+    const QByteArray said = "no value in it can be read as input data";
+    EXPECT_EQ(run.err, "tarvelo-cli: " + empty + ": cannot read the file: " + said +
+                           "\ntarvelo-cli: " + utf16 + ": cannot read the file: " + said + "\n");
     const QList<QJsonObject> lines = JsonLines(run.out);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0]["error"].toString(), QString::fromUtf8(reason));
@@ -154,7 +156,7 @@ TEST_P(FullDiskTest, StatusTwoAndAMessage) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err,
               "tarvelo-cli: cannot write to standard output: "
-              "ディスクの空き容量が足りません。\n");
+              "no space left on the disk\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, FullDiskTest,
@@ -178,7 +180,7 @@ TEST(CliFiles, StandardErrorThatCannotBeWritten) {
     call.arguments = {"analyse", QFile::encodeName(path)};
     const CliRun told = RunCli(call);
     EXPECT_EQ(told.exitCode, 1);
-    EXPECT_TRUE(told.err.contains(": Text13 (変更前 前輪 ホイールオフセット量) holds characters"))
+    EXPECT_TRUE(told.err.contains(": front wheel offset before the change holds characters"))
         << told.err.toStdString();
     call.errorOutput = "/dev/full";
     EXPECT_EQ(RunCli(call).exitCode, 2);
@@ -269,8 +271,8 @@ TEST(CliFiles, LargeBatchKeepsTheOrderOfItsFiles) {
         } else if (i % 3 == 1) {
             ASSERT_TRUE(QFile::copy(kTestData + "example.ipw", QFile::decodeName(name)));
         } else {
-            expectedErrors += "tarvelo-cli: " + name +
-                              ": cannot read the file: ファイルまたはフォルダが見つかりません。\n";
+            expectedErrors +=
+                "tarvelo-cli: " + name + ": cannot read the file: no such file or folder\n";
         }
         names << name;
     }
@@ -297,7 +299,7 @@ TEST(CliFiles, SaveResultRefusesAFifo) {
     call.arguments = {"analyse", "--save-result", fifo, kComplete};
     const CliRun run = RunCli(call);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(QString::fromUtf8(run.err).contains(tarvelo::kNotRegularFileReason));
+    EXPECT_TRUE(run.err.contains(kNotRegularSaid));
     struct stat status {};
     ASSERT_EQ(::lstat(fifo.constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));

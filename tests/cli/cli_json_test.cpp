@@ -205,6 +205,7 @@ TEST(CliJson, ViewSummaryOfAShortFile) {
 struct RefusedCase {
     const char* name;
     QByteArray bytes;
+    const char* told;  // after the file's name
     friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -221,7 +222,7 @@ TEST_P(NotResultFileTest, Refused) {
               QStringLiteral("{\"schema\":1,\"file\":\"") + path +
                   QStringLiteral("\",\"error\":\"解析結果データのファイルではありません。\"}\n"));
     EXPECT_EQ(QString::fromUtf8(json.err),
-              QStringLiteral("tarvelo-cli: ") + path + QStringLiteral(": not a result file\n"));
+              QStringLiteral("tarvelo-cli: ") + path + QString::fromUtf8(GetParam().told));
     const CliRun table = Cli({"view", path});
     EXPECT_EQ(table.exitCode, 2);
     EXPECT_EQ(table.out, "");
@@ -229,9 +230,13 @@ TEST_P(NotResultFileTest, Refused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, NotResultFileTest,
-    ::testing::Values(RefusedCase{"InputFile",
-                                  ReadAll(QFile::encodeName(kTestData + "complete.ipw"))},
-                      RefusedCase{"Csv", "\"a\",\"b\"\r\n1,2\r\n"}, RefusedCase{"Empty", ""}),
+    ::testing::Values(
+        // An input file is said to be one, with the command that reads it.
+        RefusedCase{"InputFile", ReadAll(QFile::encodeName(kTestData + "complete.ipw")),
+                    ": this is an input data file (*.ipw), not a result data file; "
+                    "`tarvelo-cli analyse` analyses it\n"},
+        RefusedCase{"Csv", "\"a\",\"b\"\r\n1,2\r\n", ": not a result file\n"},
+        RefusedCase{"Empty", "", ": not a result file\n"}),
     CaseName());
 
 // An escape sequence stored in a result file would clear the screen or fake text: the

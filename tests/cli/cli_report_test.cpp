@@ -156,9 +156,9 @@ TEST_F(CliReportTest, ALogoThatCannotBeReadIsLeftOutWithAMessage) {
     const struct {
         QString logo;
         const char* reason;
-    } cases[] = {{fifo, "通常のファイルではありません"},
-                 {dir_.path(), "通常のファイルではありません"},
-                 {large, "ファイルが大きすぎます（2 MB まで）。"}};
+    } cases[] = {{fifo, "not a regular file (a folder, a device, a FIFO or a socket)"},
+                 {dir_.path(), "not a regular file (a folder, a device, a FIFO or a socket)"},
+                 {large, "the file is too large (at most 2 MB)"}};
     for (const auto& c : cases) {
         ASSERT_TRUE(
             WriteFile(Path("config/tarvelo/tarvelo.conf"),

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testdata.h"
@@ -36,6 +38,8 @@ struct CliCall {
     QByteArray folder;               // the working folder; empty: the test's
     bool readerGone = false;         // standard output is a pipe nobody reads, SIGPIPE ignored
     int limitMs = 60000;             // a program still running after this is stopped
+    // Variables set for the run (LANG, LC_ALL...); an empty value unsets one.
+    QList<std::pair<QByteArray, QByteArray>> environment;
 };
 
 inline QByteArray ReadAll(const QByteArray& path) {
@@ -60,6 +64,13 @@ inline CliRun RunCli(const CliCall& call) {
     const pid_t child = ::fork();
     if (child == 0) {
         if (!call.folder.isEmpty() && ::chdir(call.folder.constData()) != 0) ::_exit(120);
+        for (const auto& [name, value] : call.environment) {
+            if (value.isEmpty()) {
+                ::unsetenv(name.constData());
+            } else {
+                ::setenv(name.constData(), value.constData(), 1);
+            }
+        }
         const int in = ::open(call.input.constData(), O_RDONLY);
         const int out = call.readerGone ? pipeEnds[1]
                         : call.output.isEmpty()

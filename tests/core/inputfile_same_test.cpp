@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"TickAsAWord", "\"SAME1\"\r\n1\r\n\"yes\"\r\n", true, false, {39}, {}},
         BrokenCase{"TickOfOnePointZero", "\"SAME1\"\r\n1.0\r\n0\r\n", false, false, {38}, {}},
         BrokenCase{"TickNotCodePage932", "\"SAME1\"\r\n\"\x81\"\r\n1\r\n", false, true, {}, {38}},
-        BrokenCase{"MarkInLowerCase", "\"same1\"\r\n1\r\n1\r\n", true, true, {}, {}}),
+        BrokenCase{"MarkInLowerCase", "\"same1\"\r\n1\r\n1\r\n", false, false, {}, {}}),
     CaseName());
 
 TEST(SameBlock, RefusedTickNamedToTheUser) {
@@ -168,11 +168,11 @@ TEST(SameBlock, TickedRearOffsetBoxStaysEmpty) {
     EXPECT_EQ(set.afterRear, unticked.afterRear);
 }
 
-// A file without the block leaves the form's ticks as they are.
-TEST(SameBlock, FileWithoutTheBlockLeavesTheTicks) {
+// A file without the block means no ticks, whatever the form showed.
+TEST(SameBlock, FileWithoutTheBlockMeansNoTicks) {
     InputSet ticked;
     ticked.rearSameAsFrontBefore = true;
-    EXPECT_TRUE(Read(FixtureBytes("complete.ipw"), ticked).rearSameAsFrontBefore);
+    EXPECT_FALSE(Read(FixtureBytes("complete.ipw"), ticked).rearSameAsFrontBefore);
     EXPECT_FALSE(ParseInputFile(FixtureBytes("load.ipw")).hasTicks);
 }
 

@@ -150,7 +150,7 @@ TEST(ApplyInputFile, AsIntoTheForm) {
     EXPECT_EQ(set.beforeRear.offsetDirection, kNoDirection);
     EXPECT_EQ(set.beforeRear.offsetMm, "");  // -5 is refused
     EXPECT_EQ(refused, QStringList{"Text18"});
-    EXPECT_TRUE(set.rearSameAsFrontBefore);
+    EXPECT_FALSE(set.rearSameAsFrontBefore);  // the file has no ticks' block
     EXPECT_EQ(set.afterFront.offsetDirection, kOffsetZero);
     EXPECT_EQ(set.afterFront.offsetMm, "0");
 }

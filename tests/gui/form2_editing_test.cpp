@@ -359,7 +359,7 @@ class Form2EditingTest : public InputFormTest {
         QVERIFY(platform().messages().empty());
     }
 
-    // The menu item's mark follows its own commands only; the command goes by the box.
+    // The menu item's mark follows the box; the command goes by the box.
     void menuToggle_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("box");
@@ -388,20 +388,15 @@ class Form2EditingTest : public InputFormTest {
         QVERIFY(!check->isChecked());
         QVERIFY(!action->isChecked());
 
-        // Ticked by the menu, cleared by a click: the mark stays, and the menu ticks again.
+        // The mark follows the box, whichever way it was set: cleared by a click after the
+        // menu ticked it, ticked by a click.
         action->trigger();
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
         QVERIFY(!check->isChecked());
-        QVERIFY(action->isChecked());
-        action->trigger();
-        QVERIFY(check->isChecked());
-        QVERIFY(action->isChecked());
-
-        // Ticked by a click: no mark appears, and the menu clears the box.
-        action->trigger();
+        QVERIFY(!action->isChecked());
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
         QVERIFY(check->isChecked());
-        QVERIFY(!action->isChecked());
+        QVERIFY(action->isChecked());
         action->trigger();
         QVERIFY(!check->isChecked());
         QVERIFY(!action->isChecked());
@@ -446,9 +441,9 @@ class Form2EditingTest : public InputFormTest {
             QCOMPARE(control->isEnabled(), !boxesAfter);
             QCOMPARE(Background(control), boxesAfter ? kGrey : normal_);
         }
-        // Neither command touches the menu marks or the hidden fields.
-        QVERIFY(Control<QAction>(form_, "mnuBeforeSameFront")->isChecked());
-        QVERIFY(!Control<QAction>(form_, "mnuAfterSameFront")->isChecked());
+        // The menu marks follow the boxes; neither command touches the hidden fields.
+        QCOMPARE(Control<QAction>(form_, "mnuBeforeSameFront")->isChecked(), boxesAfter);
+        QCOMPARE(Control<QAction>(form_, "mnuAfterSameFront")->isChecked(), boxesAfter);
         for (int i = 1; i <= 8; ++i) {
             QCOMPARE(Control<QLineEdit>(form_, QStringLiteral("F2_UV%1").arg(i))->text(),
                      QStringLiteral("0"));

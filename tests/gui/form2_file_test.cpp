@@ -207,6 +207,15 @@ class Form2FileTest : public InputFormTest {
         QTest::newRow("± on line 3 with the amount of line 4")
             << FileWith({{3, kZeroOffsetLine}, {4, "12"}}) << "Text13"
             << "12" << true << QStringList{};
+        // "４８" in code page 932: no number, neither 0 nor 48; nor is an empty line.
+        const QString notNumber = QStringLiteral(
+            "入力データの一部を読み込めませんでした。\r\n「変更前 前輪 ホイールオフセット量」"
+            "の値は数値ではないため、空欄にしました。数値は半角の数字で入力してください。　　");
+        QTest::newRow("full-width digits as an offset amount")
+            << FileWith({{4, "\x82\x53\x82\x57"}}) << "Text13"
+            << "" << false << QStringList{notNumber};
+        QTest::newRow("an empty offset line") << FileWith({{4, ""}}) << "Text13"
+                                              << "" << false << QStringList{notNumber};
         QTest::newRow("point five") << FileWith({{7, ".5"}}) << "F2_FC_FL_Hikikomi_Old_TXT"
                                     << "0.5" << false << QStringList{};
         QTest::newRow("more digits than a box takes typed")
@@ -312,19 +321,23 @@ class Form2FileTest : public InputFormTest {
     }
 
     // The values a file puts into a group that is the front wheel show on its flat grey
-    // face in a darker grey.
+    // face in a darker grey. The file ticks the box, and the tick empties the group's
+    // offset box.
     void greyedGroupShowsTheFileValues() {
-        Control<QCheckBox>(form_, "Check1")->click();
         const QString path = dir().filePath(QStringLiteral("rear.ipw"));
         QVERIFY(
-            WriteFile(path, FileWith({{13, "16"}, {14, "7"}, {15, "\"\x81\x7b\""}, {16, "45"}})));
+            WriteFile(path, FileWith({{13, "16"}, {14, "7"}, {15, "\"\x81\x7b\""}, {16, "45"}}) +
+                                "\"SAME1\"\r\n1\r\n0\r\n"));
         platform().ReturnNextFile(path);
         Control<QAction>(form_, "mnuFileOpen")->trigger();
+        QVERIFY(Control<QCheckBox>(form_, "Check1")->isChecked());
+        QVERIFY(!Control<QLineEdit>(form_, "Text18")->isEnabled());
+        QCOMPARE(Control<QLineEdit>(form_, "Text18")->text(), QString());
 
         const QColor face(190, 190, 190);
         const QColor text(80, 80, 80);
         const std::pair<const char*, const char*> shown[] = {
-            {"Combo16", "16"}, {"Combo17", "7"}, {"Combo2", "＋"}, {"Text18", "45"}};
+            {"Combo16", "16"}, {"Combo17", "7"}, {"Combo2", "＋"}};
         for (const auto& [name, value] : shown) {
             auto* control = Control<QWidget>(form_, name);
             QVERIFY(!control->isEnabled());
@@ -427,8 +440,33 @@ class Form2FileTest : public InputFormTest {
         QCOMPARE(Focused(), QStringLiteral("F2_FC_FL_Hikikomi_Old_TXT"));
     }
 
+    // A file without the ticks' block means no ticks: opened after one with both ticks, it
+    // saves byte for byte.
+    void fileWithoutTicksAfterOneWithThem() {
+        platform().ReturnNextFile(tarvelo::testing::kTestData + "same.ipw");
+        Control<QAction>(form_, "mnuFileOpen")->trigger();
+        QVERIFY(Control<QCheckBox>(form_, "Check1")->isChecked());
+        QVERIFY(Control<QCheckBox>(form_, "Check2")->isChecked());
+        // The settings menu's marks follow the boxes the file ticked.
+        QVERIFY(Control<QAction>(form_, "mnuBeforeSameFront")->isChecked());
+        QVERIFY(Control<QAction>(form_, "mnuAfterSameFront")->isChecked());
+        platform().ReturnNextFile(tarvelo::testing::kTestData + "complete.ipw");
+        Control<QAction>(form_, "mnuFileOpen")->trigger();
+        QVERIFY(!Control<QCheckBox>(form_, "Check1")->isChecked());
+        QVERIFY(!Control<QCheckBox>(form_, "Check2")->isChecked());
+        QVERIFY(!Control<QAction>(form_, "mnuBeforeSameFront")->isChecked());
+        QVERIFY(!Control<QAction>(form_, "mnuAfterSameFront")->isChecked());
+        QVERIFY(Control<QLineEdit>(form_, "Text28")->isEnabled());
+        QCOMPARE(Control<QLineEdit>(form_, "Text28")->text(), QStringLiteral("38"));
+        const QString path = dir().filePath(QStringLiteral("saved.ipw"));
+        platform().ReturnNextFile(path);
+        Control<QAction>(form_, "mnuFileSave")->trigger();
+        QCOMPARE(FileBytes(path), FileBytes(tarvelo::testing::kTestData + "complete.ipw"));
+        QVERIFY(platform().messages().empty());
+    }
+
     // A file with a few values that are not code page 932 is read; the warning then names
-    // their lines, which count as missing.
+    // their lines, which count as missing: a box is left empty, not read as 0.
     void undecodableValuesAreNamed() {
         const QString path = dir().filePath(QStringLiteral("mixed.ipw"));
         QVERIFY(WriteFile(path, FileWith({{1, "15"}, {7, "\xff"}, {15, "\"\x81\""}, {16, "12"}})));
@@ -440,8 +478,7 @@ class Form2FileTest : public InputFormTest {
                  QStringLiteral("入力データの一部を読み込めませんでした。\r\n7、15 行目の値は"
                                 "読み取れない文字を含むため、値なしとして扱いました。　　"));
         QCOMPARE(Control<QComboBox>(form_, "Combo11")->currentText(), QStringLiteral("15"));
-        QCOMPARE(Control<QLineEdit>(form_, "F2_FC_FL_Hikikomi_Old_TXT")->text(),
-                 QStringLiteral("0"));
+        QCOMPARE(Control<QLineEdit>(form_, "F2_FC_FL_Hikikomi_Old_TXT")->text(), QString());
         QCOMPARE(Control<QLineEdit>(form_, "Text18")->text(), QStringLiteral("12"));
         QCOMPARE(Focused(), QStringLiteral("Command1"));
     }

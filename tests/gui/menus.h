@@ -35,7 +35,7 @@ inline const std::vector<MenuItem> kMenuItems{
     {"exit", {"Form2", "Form4", "Form7"}, "mnuFileExit", "終了(&X)", {}},
     {"setting", {"Form2"}, "mnuSetting", "設定(&S)", {}},
     {"before same", {"Form2"}, "mnuBeforeSameFront",
-     "《変更前》 前輪ﾎｲｰﾙと同じ項目の有効/無効(&E)", {}},
+     "【変更前】 前輪ﾎｲｰﾙと同じ項目の有効/無効(&E)", {}},
     {"after same", {"Form2"}, "mnuAfterSameFront",
      "【変更後】 前輪ﾎｲｰﾙと同じ項目の有効/無効(&F)", {}},
     {"help", {"Form2"}, "mnuHelp", "ﾍﾙﾌﾟ(&H)", {}},

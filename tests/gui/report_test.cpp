@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -176,6 +177,78 @@ class ReportTest : public InputFormTest {
         QCOMPARE(Control<QLineEdit>(window, "txtCustomer")->text(), QStringLiteral("山田"));
     }
 
+    // A look-alike is taken as the character the file keeps, and the box shows that one.
+    void lookAlikeIsShownAsKept() {
+        form_->SetInput(SetOf("complete.ipw"));
+        frmReport* window = OpenOver(form_);
+        QVERIFY(window);
+        TypeInto(window, "txtNote1", QStringLiteral("10時〜12時"));
+        QVERIFY(platform().messages().empty());
+        QCOMPARE(Control<QLineEdit>(window, "txtNote1")->text(), QStringLiteral("10時～12時"));
+        Control<QPushButton>(window, "cmdOK")->click();
+        QCOMPARE(form_->CurrentInput().details.notes[0], QStringLiteral("10時～12時"));
+    }
+
+    // The first registration is read in any usual form wherever the details leave the
+    // window, and kept as "YYYY-MM"; a month that is none stops each of them.
+    void firstRegistrationReadWhereverTheDetailsLeave_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("O K") << "cmdOK";
+        QTest::newRow("PDF に保存") << "cmdSavePdf";
+        QTest::newRow("印刷") << "cmdPrint";
+    }
+    void firstRegistrationReadWhereverTheDetailsLeave() {
+        QFETCH(QString, button);
+        form_->SetInput(SetOf("complete.ipw"));
+        frmReport* window = OpenOver(form_);
+        QVERIFY(window);
+        TypeInto(window, "txtFirstRegistration", QStringLiteral("2012-13"));
+        Control<QPushButton>(window, button)->click();
+        QCOMPARE(platform().messages().size(), size_t{1});
+        QCOMPARE(platform().messages()[0].text,
+                 QStringLiteral("初度登録年月：「2012-13」は年月として読めません。2016-03、"
+                                "2016年3月、平成28年3月、H28.3 のように書いてください。"));
+        QVERIFY(platform().fileDialogs().empty());
+        QVERIFY(platform().printDialogs().empty());
+        QVERIFY(!Windows("frmReport").isEmpty());
+
+        TypeInto(window, "txtFirstRegistration", QStringLiteral("平成24年5月"));
+        platform().ReturnNextFile(dir().filePath(QStringLiteral("report.pdf")));
+        Control<QPushButton>(window, button)->click();
+        QCOMPARE(platform().messages().size(), size_t{1});
+        if (button == u"cmdOK") {
+            QCOMPARE(form_->CurrentInput().details.firstRegistration, QStringLiteral("2012-05"));
+        } else {
+            QCOMPARE(Control<QLineEdit>(window, "txtFirstRegistration")->text(),
+                     QStringLiteral("2012-05"));
+            QCOMPARE(window->Content().details.firstRegistration, QStringLiteral("2012-05"));
+        }
+    }
+
+    // The name offered is the report's date and the car's registration, without the
+    // characters a file name cannot hold, and a new one where that file is there.
+    void pdfNameOfTheDateAndTheRegistration() {
+        InputSet set = SetOf("complete.ipw");
+        set.details.registration = QStringLiteral("品川 300 あ 12/34");
+        form_->SetInput(set);
+        frmReport* window = OpenOver(form_);
+        QVERIFY(window);
+        const QString date = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+        const QString first =
+            dir().filePath(QStringLiteral("報告書_%1_品川 300 あ 1234.pdf").arg(date));
+        platform().ReturnNextFile(first);
+        Control<QPushButton>(window, "cmdSavePdf")->click();
+        QCOMPARE(QFileInfo(platform().fileDialogs().back().presetName).fileName(),
+                 QStringLiteral("報告書_%1_品川 300 あ 1234.pdf").arg(date));
+        QVERIFY(QFile::exists(first));
+        // The next one goes beside it, under a name of its own.
+        platform().ReturnNextFile(std::nullopt);
+        Control<QPushButton>(window, "cmdSavePdf")->click();
+        QCOMPARE(platform().fileDialogs().back().presetName,
+                 dir().filePath(QStringLiteral("報告書_%1_品川 300 あ 1234_2.pdf").arg(date)));
+        QVERIFY(platform().messages().empty());
+    }
+
     void savePdfWritesA4PortraitPages() {
         form_->SetInput(SetOf("report.ipw"));
         frmReport* window = OpenOver(form_);
@@ -242,13 +315,6 @@ class ReportTest : public InputFormTest {
         QVERIFY(window);
         QVERIFY(window->Content().details == set.details);
         QVERIFY(window->Content().analysis.loadValues == set.load);
-        TypeInto(window, "txtCustomer", QStringLiteral("鈴木"));
-        Control<QPushButton>(window, "cmdOK")->click();
-        QVERIFY(Windows("frmReport").isEmpty());
-        // Opened again, the sheet's set is as it was.
-        window = OpenOver(sheet);
-        QVERIFY(window);
-        QCOMPARE(Control<QLineEdit>(window, "txtCustomer")->text(), QStringLiteral("山田 太郎"));
         window->close();
         sheet->close();
 
@@ -258,8 +324,73 @@ class ReportTest : public InputFormTest {
         window = OpenOver(viewer);
         QVERIFY(window);
         QVERIFY(window->Content().details.IsEmpty());
+        QVERIFY(window->Content().fromResultFile);
         QVERIFY(window->Content().analysis.loadValues.IsEmpty());
         QVERIFY(window->Content().analysis.fitmentInput.after[0].has_value());
+    }
+
+    // Details typed from the sheet survive "O K", the window opened again, "入力モードに戻る"
+    // and "前回の入力を開く"; "キャンセル" discards what was typed.
+    void detailsTypedFromTheSheetAreKept() {
+        const InputSet set = SetOf("report.ipw");
+        auto* sheet = new tarvelo::Form4();
+        sheet->ShowResults(*tarvelo::AnalyseSet(set).sheet, set);
+        QVERIFY(ShowActive(sheet));
+        frmReport* window = OpenOver(sheet);
+        QVERIFY(window);
+        TypeInto(window, "txtCustomer", QStringLiteral("鈴木 一郎"));
+        Control<QPushButton>(window, "cmdOK")->click();
+        QVERIFY(Windows("frmReport").isEmpty());
+
+        window = OpenOver(sheet);
+        QVERIFY(window);
+        QCOMPARE(Control<QLineEdit>(window, "txtCustomer")->text(), QStringLiteral("鈴木 一郎"));
+        TypeInto(window, "txtCustomer", QStringLiteral("佐藤"));
+        Control<QPushButton>(window, "cmdCancel")->click();
+        QVERIFY(Windows("frmReport").isEmpty());
+        window = OpenOver(sheet);
+        QVERIFY(window);
+        QCOMPARE(Control<QLineEdit>(window, "txtCustomer")->text(), QStringLiteral("鈴木 一郎"));
+        window->close();
+
+        Control<QPushButton>(sheet, "F4_Command2")->click();
+        // The test's own form is still there; input mode is the other one.
+        QList<QWidget*> forms = Windows("Form2");
+        forms.removeAll(form_);
+        QCOMPARE(forms.size(), qsizetype{1});
+        auto* form = dynamic_cast<tarvelo::Form2*>(forms.front());
+        QVERIFY(form && ShowActive(form));
+        Control<QAction>(form, "mnuFileLast")->trigger();
+        QVERIFY(platform().messages().empty());
+        InputSet expected = set;
+        expected.details.customer = QStringLiteral("鈴木 一郎");
+        QVERIFY(form->CurrentInput() == expected);
+    }
+
+    // The viewer keeps the details typed for its file until another file is opened.
+    void detailsTypedFromTheViewerLastUntilAnotherFile() {
+        auto* viewer = new tarvelo::Form7();
+        QVERIFY(ShowActive(viewer));
+        viewer->OpenResultFile(tarvelo::testing::kTestData + QStringLiteral("analysed.rdw"));
+        frmReport* window = OpenOver(viewer);
+        QVERIFY(window);
+        TypeInto(window, "txtCustomer", QStringLiteral("鈴木"));
+        Control<QPushButton>(window, "cmdCancel")->click();
+        window = OpenOver(viewer);
+        QVERIFY(window);
+        QCOMPARE(Control<QLineEdit>(window, "txtCustomer")->text(), QString());
+        TypeInto(window, "txtCustomer", QStringLiteral("鈴木"));
+        Control<QPushButton>(window, "cmdOK")->click();
+        window = OpenOver(viewer);
+        QVERIFY(window);
+        QCOMPARE(Control<QLineEdit>(window, "txtCustomer")->text(), QStringLiteral("鈴木"));
+        QCOMPARE(window->Content().details.customer, QStringLiteral("鈴木"));
+        window->close();
+
+        viewer->OpenResultFile(tarvelo::testing::kTestData + QStringLiteral("analysed.rdw"));
+        window = OpenOver(viewer);
+        QVERIFY(window);
+        QVERIFY(window->Content().details.IsEmpty());
     }
 
     void shopDetailsRoundTripThroughTheSettingsFile() {

@@ -219,6 +219,27 @@ class SizeFinderTest : public InputFormTest {
                  QStringLiteral("全て"));
         QCOMPARE(front->item(worked, 5)->text(), QStringLiteral("7J"));
         QCOMPARE(front->item(worked, 5)->background().style(), Qt::NoBrush);
+
+        // Under the tables, a legend names each colour the cells take.
+        auto* legend = Control<QWidget>(finder, "fraRimLegend");
+        QVERIFY(legend->isVisible());
+        QVERIFY(legend->geometry().top() >=
+                Control<QTableWidget>(finder, "grdRear")->geometry().bottom());
+        QStringList words;
+        QList<QColor> swatches;
+        for (auto* label : legend->findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) {
+                swatches << label->palette().color(QPalette::Window);
+            } else {
+                words << label->text();
+            }
+        }
+        QCOMPARE(words, (QStringList{QStringLiteral("適用リム幅の色（リム幅を指定したとき）："),
+                                     QStringLiteral("目安内"),
+                                     QStringLiteral("やや狭い・やや広い（要確認）"),
+                                     QStringLiteral("狭すぎる・広すぎる（適用外のおそれ）")}));
+        QCOMPARE(swatches, (QList<QColor>{QColor(145, 175, 250), QColor(250, 250, 145),
+                                          QColor(250, 145, 175)}));
         QCOMPARE(front->item(worked, 6)->text(), QStringLiteral("7〜8J"));
         QCOMPARE(front->item(worked, 6)->background().style(), Qt::NoBrush);
 
@@ -445,6 +466,27 @@ class SizeFinderTest : public InputFormTest {
         const int worked = front->findItems("215/45R17", Qt::MatchExactly).front()->row();
         QCOMPARE(front->item(worked, 6)->toolTip(), QStringLiteral("適用リム幅の目安内"));
         QCOMPARE(front->item(worked, 5)->background().style(), Qt::NoBrush);
+
+        // Under the tables, a legend names each colour the cells take.
+        auto* legend = Control<QWidget>(finder, "fraRimLegend");
+        QVERIFY(legend->isVisible());
+        QVERIFY(legend->geometry().top() >=
+                Control<QTableWidget>(finder, "grdRear")->geometry().bottom());
+        QStringList words;
+        QList<QColor> swatches;
+        for (auto* label : legend->findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) {
+                swatches << label->palette().color(QPalette::Window);
+            } else {
+                words << label->text();
+            }
+        }
+        QCOMPARE(words, (QStringList{QStringLiteral("適用リム幅の色（リム幅を指定したとき）："),
+                                     QStringLiteral("目安内"),
+                                     QStringLiteral("やや狭い・やや広い（要確認）"),
+                                     QStringLiteral("狭すぎる・広すぎる（適用外のおそれ）")}));
+        QCOMPARE(swatches, (QList<QColor>{QColor(145, 175, 250), QColor(250, 250, 145),
+                                          QColor(250, 145, 175)}));
 
         // "全て" lifts the limit on that axle only.
         const int limited = front->rowCount();

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 
 #include "core/analysis/runanalysis.h"
@@ -190,7 +191,7 @@ TEST(ReportPages, EveryValueEmpty) {
         EXPECT_FALSE(t.text.contains(u"値が入力されていません"));
 }
 
-// The viewer's report: sizes from the stored texts, no load values.
+// The viewer's report: sizes from the stored texts, no load values and no details.
 TEST(ReportPages, StoredSheetGivesTheSizes) {
     const Analysis fromSet = AnalyseSet(SetOf("load.ipw"));
     ASSERT_TRUE(fromSet.IsComplete());
@@ -199,10 +200,25 @@ TEST(ReportPages, StoredSheetGivesTheSizes) {
     const ReportPainting painting = Painted(stored);
     ExpectEveryTextInsideItsBox(painting);
     EXPECT_NE(Find(painting, QStringLiteral("215/45R17")), nullptr);
-    EXPECT_NE(
-        Find(painting, QStringLiteral("指定空気圧 ______ kPa　ロードインデックス 変更前 ______ → "
-                                      "変更後 ______")),
-        nullptr);
+    // Where the details and each axle's load check would stand, the report says why there
+    // are none.
+    const QString why = QStringLiteral(
+        "解析結果ファイル（*.rdw）には荷重・お客様情報は記録されていません。入力データから"
+        "作成してください。");
+    const auto count = [](const ReportPainting& p, const QString& text) {
+        return std::count_if(p.texts.begin(), p.texts.end(),
+                             [&text](const ReportText& t) { return t.text == text; });
+    };
+    EXPECT_EQ(count(painting, why), 3);
+    EXPECT_EQ(Find(painting, QStringLiteral("値が入力されていません")), nullptr);
+    EXPECT_EQ(Find(painting, QStringLiteral("お客様名")), nullptr);
+
+    // Details typed for the viewer's report are printed; the load check still says why.
+    stored.details.customer = QStringLiteral("山田 太郎");
+    const ReportPainting typed = Painted(stored);
+    ExpectEveryTextInsideItsBox(typed);
+    EXPECT_NE(Find(typed, QStringLiteral("山田 太郎")), nullptr);
+    EXPECT_EQ(count(typed, why), 2);
 }
 
 // A missing or unreadable logo prints no logo, and the heading keeps its place.

@@ -60,6 +60,18 @@ std::optional<int> TorqueNmFromText(QStringView text) {
     return WholeNumberUpTo(text, kHighestTorqueNm);
 }
 
+QString DetailTextAsKept(const QString& text) {
+    // clang-format off
+    static constexpr std::pair<char16_t, char16_t> kLookAlikes[] = {
+        {u'\u301C', u'\uFF5E'}, {u'\u2016', u'\u2225'}, {u'\u2212', u'\uFF0D'},
+        {u'\u00A2', u'\uFFE0'}, {u'\u00A3', u'\uFFE1'}, {u'\u00AC', u'\uFFE2'},
+    };
+    // clang-format on
+    QString kept = text;
+    for (const auto& [typed, keptAs] : kLookAlikes) kept.replace(QChar(typed), QChar(keptAs));
+    return kept;
+}
+
 QString DetailTextProblem(const QString& text) {
     const QList<uint> characters = text.toUcs4();
     for (const uint u : characters) {
@@ -80,7 +92,7 @@ QString DetailTextProblem(const QString& text) {
 
 QString FirstRegistrationProblem(const QString& text) {
     if (text.isEmpty()) return {};
-    static const QRegularExpression kPattern(QStringLiteral("^(\\d{4})-(\\d{2})$"));
+    static const QRegularExpression kPattern(QStringLiteral("^([0-9]{4})-([0-9]{2})$"));
     const QRegularExpressionMatch match = kPattern.match(text);
     const int year = match.hasMatch() ? match.captured(1).toInt() : 0;
     const int month = match.hasMatch() ? match.captured(2).toInt() : 0;
@@ -88,6 +100,84 @@ QString FirstRegistrationProblem(const QString& text) {
         return QStringLiteral("「%1」は年月として読めません。2016-03 のように書いてください。")
             .arg(text);
     return {};
+}
+
+namespace {
+
+struct Era {
+    const char16_t* name;
+    char16_t letter;
+    int firstYear;  // the western year of its year 1
+    int firstMonth;
+    int lastYear;  // 0 for an era that has not ended
+    int lastMonth;
+};
+
+constexpr Era kEras[] = {
+    {u"令和", u'R', 2019, 5, 0, 0},
+    {u"平成", u'H', 1989, 1, 2019, 4},
+    {u"昭和", u'S', 1926, 12, 1989, 1},
+};
+
+QString YearMonthText(int year, int month) {
+    return QStringLiteral("%1-%2").arg(year, 4, 10, QChar(u'0')).arg(month, 2, 10, QChar(u'0'));
+}
+
+QString UnreadableYearMonth(const QString& text) {
+    return QStringLiteral(
+               "「%1」は年月として読めません。2016-03、2016年3月、平成28年3月、H28.3 のように"
+               "書いてください。")
+        .arg(text);
+}
+
+}  // namespace
+
+FirstRegistrationRead ReadFirstRegistration(const QString& text) {
+    // Full-width digits, "／" and "．" become their half-width selves, and "㍻" becomes
+    // "平成".
+    const QString t = text.normalized(QString::NormalizationForm_KC).trimmed();
+    if (t.isEmpty()) return {};
+    static const QRegularExpression kWestern(
+        QStringLiteral("^([0-9]{4})\\s*(?:-|/|\\.|年)\\s*([0-9]{1,2})\\s*月?$"));
+    static const QRegularExpression kJapanese(
+        QStringLiteral("^(令和|平成|昭和|[RHSrhs])\\s*(元|[0-9]{1,2})\\s*(?:年|\\.|/|-)\\s*"
+                       "([0-9]{1,2})\\s*月?$"));
+    int year = 0;
+    int month = 0;
+    if (const QRegularExpressionMatch m = kWestern.match(t); m.hasMatch()) {
+        year = m.captured(1).toInt();
+        month = m.captured(2).toInt();
+    } else if (const QRegularExpressionMatch j = kJapanese.match(t); j.hasMatch()) {
+        const QString name = j.captured(1);
+        const Era* era = nullptr;
+        for (const Era& e : kEras) {
+            if (name == QStringView(e.name) || name.toUpper() == QChar(e.letter)) era = &e;
+        }
+        const int eraYear = j.captured(2) == u"元" ? 1 : j.captured(2).toInt();
+        month = j.captured(3).toInt();
+        if (!era || eraYear < 1 || month < 1 || month > 12) return {{}, UnreadableYearMonth(text)};
+        year = era->firstYear + eraYear - 1;
+        const int at = year * 12 + month;
+        const bool before = at < era->firstYear * 12 + era->firstMonth;
+        const bool after = era->lastYear && at > era->lastYear * 12 + era->lastMonth;
+        if (before || after) {
+            const QString from =
+                QStringLiteral("%1年%2月").arg(era->firstYear).arg(era->firstMonth);
+            const QString span = era->lastYear ? QStringLiteral("%1から%2年%3月まで")
+                                                     .arg(from)
+                                                     .arg(era->lastYear)
+                                                     .arg(era->lastMonth)
+                                               : from + QStringLiteral("から");
+            return {{},
+                    QStringLiteral("「%1」は%2の年月にありません。%2は%3です。")
+                        .arg(text, QString::fromUtf16(era->name), span)};
+        }
+    } else {
+        return {{}, UnreadableYearMonth(text)};
+    }
+    const QString yearMonth = YearMonthText(year, month);
+    if (!FirstRegistrationProblem(yearMonth).isEmpty()) return {{}, UnreadableYearMonth(text)};
+    return {yearMonth, {}};
 }
 
 QString FirstRegistrationText(const QString& text) {

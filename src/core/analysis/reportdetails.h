@@ -39,14 +39,32 @@ struct ReportDetails {
     friend bool operator==(const ReportDetails&, const ReportDetails&) = default;
 };
 
+// The text as the file keeps it: each character that the two mappings of code page 932 read
+// differently is put as the one code page 932 keeps (WAVE DASH "〜" as the full-width tilde
+// "～", "‖" as "∥", MINUS SIGN "−" as "－", "¢" "£" "¬" as "￠" "￡" "￢"); an input method may
+// type either. Every other character stays.
+QString DetailTextAsKept(const QString& text);
+
 // Why a text cannot be one of the details, naming the character that is refused; empty
 // when it can. A text is refused when it is longer than 60 characters or holds a double
 // quote, a line break or another control character, or a character code page 932 cannot
 // write, or is a block's mark of the input file ("SAME1"): the input file could not keep it.
 QString DetailTextProblem(const QString& text);
-// Why a first registration cannot be taken ("YYYY-MM", month 01 to 12, or empty); empty
-// when it can.
+// Why a first registration cannot be kept as it stands ("YYYY-MM", month 01 to 12, or
+// empty); empty when it can. This is the form the file keeps; ReadFirstRegistration takes
+// what a shop types.
 QString FirstRegistrationProblem(const QString& text);
+
+// A first registration as a shop writes it, read into the form the file keeps.
+struct FirstRegistrationRead {
+    QString yearMonth;  // "YYYY-MM", or empty for an empty text or one refused
+    QString problem;    // why the text was refused, or empty
+};
+// Takes every form a shop meets: "2016-03", "2016-3", "2016/3", "2016.3", "2016年3月", the
+// 車検証's "平成28年3月" and "令和元年5月", and "H28.3", "H28/3", "R1.5" (S for 昭和);
+// full-width digits and signs too. An era's month must lie within the era: 令和 from
+// 2019-05, 平成 from 1989-01 to 2019-04, 昭和 from 1926-12 to 1989-01.
+FirstRegistrationRead ReadFirstRegistration(const QString& text);
 
 // A reading or a torque as a file or a box gives it: a whole number from 1 to the highest
 // taken, or nothing.

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "core/analysis/entrylabels.h"
 #include "core/analysis/loadcapacity.h"
 #include "core/analysis/numbers.h"
 #include "core/analysis/runanalysis.h"
@@ -322,10 +323,16 @@ std::array<ReportBlockValue, kReportBlockLines - 1> ReportBlockLayout(ReportDeta
 bool TakeDetailValue(const ReportBlockValue& place, const ReportDetails& details,
                      const QString& text) {
     if (text.isEmpty()) return true;
+    if (place.text == &details.firstRegistration) {
+        // A month written by hand in another of the forms the window takes is kept as the
+        // window keeps it.
+        const FirstRegistrationRead read = ReadFirstRegistration(text);
+        const bool taken = DetailTextProblem(text).isEmpty() && read.problem.isEmpty();
+        if (taken) *place.text = read.yearMonth;
+        return taken;
+    }
     if (place.text) {
-        const bool taken =
-            DetailTextProblem(text).isEmpty() &&
-            (place.text != &details.firstRegistration || FirstRegistrationProblem(text).isEmpty());
+        const bool taken = DetailTextProblem(text).isEmpty();
         if (taken) *place.text = text;
         return taken;
     }
@@ -448,6 +455,15 @@ struct Slot {
     const QStringList* items = nullptr;
 };
 
+// Whether a number line starts as a number does: a digit, "." or "-". The program writes
+// every number so; a line that does not (empty, a word, full-width digits) is no number at
+// all, and reading it as 0 would put an offset of 0 mm where nothing was given.
+bool StartsAsNumber(QStringView text) {
+    if (text.isEmpty()) return false;
+    const QChar first = text.front();
+    return (first >= u'0' && first <= u'9') || first == u'.' || first == u'-';
+}
+
 Slot SlotOf(InputSet& set, QLatin1StringView control) {
     const std::pair<const SpecControls*, WheelTyreSpec*> specs[] = {
         {&kBeforeFrontControls, &set.beforeFront},
@@ -550,12 +566,13 @@ const std::array<FileLineTarget, 28>& FileLinesIntoForm() {
 }
 
 InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current,
-                        QStringList* refusedBoxes, QList<OffsetBeyondWheel>* offsetsBeyond) {
+                        QStringList* refusedBoxes, QList<OffsetBeyondWheel>* offsetsBeyond,
+                        QStringList* notNumberBoxes) {
     InputSet set = current;
-    if (content.hasTicks) {
-        set.rearSameAsFrontBefore = content.rearSameAsFrontBefore;
-        set.rearSameAsFrontAfter = content.rearSameAsFrontAfter;
-    }
+    // Every file the program saves without a tick has no ticks' block: a file without it
+    // means no ticks, whatever the form showed before.
+    set.rearSameAsFrontBefore = content.rearSameAsFrontBefore;
+    set.rearSameAsFrontAfter = content.rearSameAsFrontAfter;
     for (const FileLineTarget& target : kLinesIntoForm) {
         const Slot slot = SlotOf(set, QLatin1StringView(target.control));
         switch (target.kind) {
@@ -571,6 +588,19 @@ InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current
                 break;
             }
             case ControlKind::NumberBox: {
+                // A line the file holds that is not a number leaves its box empty; a line
+                // that could not be decoded is named as such elsewhere. A line the file
+                // does not reach still reads as 0, as it always did.
+                const bool present = target.line <= content.fieldCount;
+                if (present && content.undecodableLines.contains(target.line)) {
+                    slot.text->clear();
+                    break;
+                }
+                if (present && !StartsAsNumber(content.Text(target.line))) {
+                    slot.text->clear();
+                    if (notNumberBoxes) *notNumberBoxes << QLatin1StringView(target.control);
+                    break;
+                }
                 // A box gets the number's shortest text ("0" for 0, "0.125" for 0.125): its
                 // limit of four characters is on typing only, and a value read from a file
                 // stays whole.
@@ -588,8 +618,8 @@ InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current
     // A ticked box empties its rear wheel, and the file keeps that wheel's empty offset box
     // as "0": read back, the box stays empty as the tick left it. The wheel's lists read
     // "0", which matches no item, as any list does.
-    if (content.hasTicks && content.rearSameAsFrontBefore) set.beforeRear.offsetMm.clear();
-    if (content.hasTicks && content.rearSameAsFrontAfter) set.afterRear.offsetMm.clear();
+    if (content.rearSameAsFrontBefore) set.beforeRear.offsetMm.clear();
+    if (content.rearSameAsFrontAfter) set.afterRear.offsetMm.clear();
     // An offset beyond its wheel is a typing error, refused as a box's wrong text is.
     for (const OffsetBeyondWheel& beyond : OffsetsBeyondOwnWheels(set)) {
         const QByteArray control = beyond.control.toLatin1();
@@ -639,6 +669,13 @@ QString RefusedTickLinesText(const QList<int>& lines) {
                "%1 行目の「前輪ホイールと同じ」の値は受け付けられないため、チェックなしとして"
                "扱いました。値は 1（チェックあり）または 0（チェックなし）です。")
         .arg(LineListText(lines));
+}
+
+QString NotNumberBoxesText(const QStringList& controls) {
+    return QStringLiteral(
+               "「%1」の値は数値ではないため、空欄にしました。数値は半角の数字で入力して"
+               "ください。")
+        .arg(EntryLabels(controls).join(QStringLiteral("」「")));
 }
 
 QString LineListText(const QList<int>& lines) {

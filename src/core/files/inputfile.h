@@ -148,13 +148,17 @@ const std::array<FileLineTarget, 28>& FileLinesIntoForm();
 // Puts a file into an input set as the input form does: lists whose number matches no
 // item keep their selection, a box text that the form refuses leaves the box empty (its
 // control name is added to refusedBoxes), and so does an offset amount beyond its wheel's
-// own rim width (added to offsetsBeyond). The two flags become the file's ticks when it
-// holds their block, else they are left as they are; the offset box of a rear wheel the
-// file ticks is left empty, as ticking its box empties it. The load values, the report
-// details and the mounting values become the file's: empty for a file without their block.
+// own rim width (added to offsetsBeyond). A box whose line is there but does not start as a
+// number (a digit, "." or "-": an empty line, a word, full-width digits) is left empty too
+// (added to notNumberBoxes); a box whose line the file does not reach reads 0. The two flags
+// become the file's ticks: both off for a file without their block; the offset box of a rear
+// wheel the file ticks is left empty, as ticking its box empties it. The load values, the
+// report details and the mounting values become the file's: empty for a file without their
+// block.
 InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current,
                         QStringList* refusedBoxes = nullptr,
-                        QList<OffsetBeyondWheel>* offsetsBeyond = nullptr);
+                        QList<OffsetBeyondWheel>* offsetsBeyond = nullptr,
+                        QStringList* notNumberBoxes = nullptr);
 
 // What the input form tells of a file's load values that were not taken, naming the lines
 // ("40、45") and what is accepted; the command line says the same in English.
@@ -165,6 +169,9 @@ QString RefusedDetailLinesText(const QList<int>& lines);
 QString RefusedMountLinesText(const QList<int>& lines);
 // What the input form tells of a file's ticks that were not taken, naming the lines.
 QString RefusedTickLinesText(const QList<int>& lines);
+// What the input form tells of the boxes whose lines were not numbers, naming every box by
+// its label.
+QString NotNumberBoxesText(const QStringList& controls);
 // Lines of a file as a user reads them: "40、45".
 QString LineListText(const QList<int>& lines);
 

@@ -173,7 +173,7 @@ Form2::Menus Form2::BuildMenus() {
 
     QMenu* setting = AddMenu(bar, "mnuSetting", QStringLiteral("設定(&S)"));
     m.beforeSameFront = AddMenuItem(setting, "mnuBeforeSameFront",
-                                    QStringLiteral("《変更前》 前輪ﾎｲｰﾙと同じ項目の有効/無効(&E)"));
+                                    QStringLiteral("【変更前】 前輪ﾎｲｰﾙと同じ項目の有効/無効(&E)"));
     m.afterSameFront = AddMenuItem(setting, "mnuAfterSameFront",
                                    QStringLiteral("【変更後】 前輪ﾎｲｰﾙと同じ項目の有効/無効(&F)"));
     QMenu* tools = AddMenu(bar, "mnuTool", QStringLiteral("ツール(&T)"));

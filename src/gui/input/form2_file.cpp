@@ -93,11 +93,16 @@ bool InputFileCommands::Put(const InputFileRead& read) {
     }
     QStringList refusedBoxes;
     QList<OffsetBeyondWheel> beyond;
-    form_->SetInput(ApplyInputFile(read.content, form_->CurrentInput(), &refusedBoxes, &beyond));
+    QStringList notNumbers;
+    form_->SetInput(
+        ApplyInputFile(read.content, form_->CurrentInput(), &refusedBoxes, &beyond, &notNumbers));
+    const QString partlyRead = QStringLiteral("入力データの一部を読み込めませんでした。");
+    // Every box whose line is no number in one box: they are left empty, not read as 0.
+    if (!notNumbers.isEmpty())
+        WarnFileFailed(form_, kProgramTitle, partlyRead, NotNumberBoxesText(notNumbers));
     for (qsizetype i = 0; i < refusedBoxes.size(); ++i) WarnRefusedText(form_);
     // Every offset beyond its wheel in one box: the boxes are left empty.
     if (!beyond.isEmpty()) ShowWarning(form_, OffsetBeyondWheelText(beyond));
-    const QString partlyRead = QStringLiteral("入力データの一部を読み込めませんでした。");
     if (!read.content.undecodableLines.isEmpty()) {
         WarnFileFailed(form_, kProgramTitle, partlyRead,
                        QStringLiteral("%1 行目の値は読み取れない文字を含むため、値なしとして"

@@ -64,6 +64,9 @@ SameAsFront::SameAsFront(const WheelFrame& rear, QAction* menuItem, QObject* par
 }
 
 void SameAsFront::Check_Click() {
+    // The menu's mark follows the box, whichever way it was set: a click, a file, data
+    // clear.
+    menuItem_->setChecked(rear_.sameAsFront->isChecked());
     if (!rear_.sameAsFront->isChecked()) {
         SetGroupInUse(rear_, true);
         return;
@@ -76,9 +79,7 @@ void SameAsFront::Check_Click() {
     rear_.offsetAmount->clear();
 }
 
-// The mark follows the box as the command leaves it. A checkable item has already flipped
-// its own mark when this runs, which need not match the box: a click on the box itself
-// changes the box but not the mark.
+// A checkable item has already flipped its own mark when this runs; the box decides.
 void SameAsFront::mnuSameFront_Click() {
     const bool tick = !rear_.sameAsFront->isChecked();
     rear_.sameAsFront->setChecked(tick);

@@ -75,6 +75,7 @@ frmSizeFinder::frmSizeFinder(const InputSet& input, QWidget* owner)
     layout->addWidget(front_);
     layout->addWidget(rearHeading_);
     layout->addWidget(rear_);
+    layout->addWidget(BuildRimLegend());
 
     auto* notice = CaptionLabel(
         QStringLiteral(
@@ -103,6 +104,36 @@ frmSizeFinder::frmSizeFinder(const InputSet& input, QWidget* owner)
 
     Search();
     setFixedSize(720, 690);
+}
+
+// What the colours of the approved rim widths say, under the tables.
+QWidget* frmSizeFinder::BuildRimLegend() {
+    auto* legend = new QWidget(this);
+    legend->setObjectName(QStringLiteral("fraRimLegend"));
+    auto* row = new QHBoxLayout(legend);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    row->addWidget(
+        CaptionLabel(QStringLiteral("適用リム幅の色（リム幅を指定したとき）："), legend));
+    const std::pair<RimFit, const char*> kinds[] = {
+        {RimFit::Ok, "目安内"},
+        {RimFit::NarrowCheck, "やや狭い・やや広い（要確認）"},
+        {RimFit::TooNarrow, "狭すぎる・広すぎる（適用外のおそれ）"},
+    };
+    for (const auto& [fit, words] : kinds) {
+        auto* swatch = new QLabel(legend);
+        swatch->setFixedSize(16, 12);
+        swatch->setFrameShape(QFrame::Box);
+        swatch->setAutoFillBackground(true);
+        QPalette palette = swatch->palette();
+        palette.setColor(QPalette::Window, ToQColor(RimFitColour(fit)));
+        swatch->setPalette(palette);
+        row->addWidget(swatch);
+        row->addWidget(CaptionLabel(QString::fromUtf8(words), legend));
+        row->addSpacing(6);
+    }
+    row->addStretch(1);
+    return legend;
 }
 
 QWidget* frmSizeFinder::BuildLimits() {

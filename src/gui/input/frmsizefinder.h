@@ -32,6 +32,7 @@ class frmSizeFinder final : public ToolDialog {
 
   private:
     QWidget* BuildLimits();
+    QWidget* BuildRimLegend();
     QTableWidget* BuildTable(const char* name);
     QComboBox* BuildRimWidthList(const char* name, const QString& preset, QWidget* frame);
     SizeLimits Limits() const;

@@ -1,5 +1,7 @@
 #include "gui/report/frmreport.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,6 +33,31 @@ constexpr int kPreviewWidth = 300;
 constexpr int kBoxWidth = 300;
 
 const QString kWindowTitle = QStringLiteral("報告書");
+
+// The folder the last report went to in this run: the next one is offered beside it.
+QString lastPdfFolder;
+
+// "報告書_20261213_品川300あ1234.pdf": the report's date and the car's registration, without
+// the characters a file name cannot hold on any desktop; with "_2", "_3"... where a file
+// of that name is already there, so that one report never replaces another unasked.
+QString ReportPdfPath(const ReportContent& content, const QString& folder) {
+    const QDate date = content.date.isValid() ? content.date : QDate::currentDate();
+    QString registration;
+    for (const QChar c : content.details.registration) {
+        if (c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c))
+            continue;
+        registration += c;
+    }
+    registration = registration.trimmed();
+    while (registration.endsWith(u'.')) registration.chop(1);
+    QString stem = QStringLiteral("報告書_") + date.toString(QStringLiteral("yyyyMMdd"));
+    if (!registration.isEmpty()) stem += u'_' + registration;
+    const bool inFolder = !folder.isEmpty() && QDir(folder).exists();
+    const QDir dir = inFolder ? QDir(folder) : QDir::current();
+    QString name = stem + QStringLiteral(".pdf");
+    for (int n = 2; dir.exists(name); ++n) name = QStringLiteral("%1_%2.pdf").arg(stem).arg(n);
+    return inFolder ? dir.filePath(name) : name;
+}
 
 }  // namespace
 
@@ -182,6 +209,13 @@ QWidget* frmReport::BuildButtons() {
 }
 
 void frmReport::CheckTyped(QLineEdit* box) {
+    // A look-alike the file would write as another character is shown as the one kept.
+    const QString kept = DetailTextAsKept(box->text());
+    if (kept != box->text()) {
+        const int cursor = box->cursorPosition();
+        box->setText(kept);
+        box->setCursorPosition(cursor);
+    }
     const QString problem = DetailTextProblem(box->text());
     if (problem.isEmpty()) {
         accepted_[box] = box->text();
@@ -236,20 +270,37 @@ void frmReport::cmdShop_Click() {
     });
 }
 
+bool frmReport::TakeFirstRegistration() {
+    const FirstRegistrationRead read = ReadFirstRegistration(firstRegistration_->text());
+    if (!read.problem.isEmpty()) {
+        ShowWarning(this, QStringLiteral("初度登録年月：") + read.problem, kWindowTitle);
+        firstRegistration_->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (firstRegistration_->text() != read.yearMonth) firstRegistration_->setText(read.yearMonth);
+    accepted_[firstRegistration_] = read.yearMonth;
+    return true;
+}
+
 void frmReport::cmdSavePdf_Click() {
+    if (!TakeFirstRegistration()) return;
     Platform::FileDialog dialog;
     dialog.title = QStringLiteral("PDF に保存");
-    dialog.presetName = QStringLiteral("報告書.pdf");
+    dialog.presetName = ReportPdfPath(Content(), lastPdfFolder);
     dialog.filter = QStringLiteral("PDF(*.pdf)");
     dialog.confirmOverwrite = true;
     const std::optional<QString> path = CurrentPlatform().ChooseSaveFile(this, dialog);
     if (!path) return;
     const QString error = SaveDataFile(*path, ReportPdf(Content()));
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         WarnFileFailed(this, kWindowTitle, QStringLiteral("報告書を保存できませんでした。"), error);
+        return;
+    }
+    lastPdfFolder = QFileInfo(*path).absolutePath();
 }
 
 void frmReport::cmdPrint_Click() {
+    if (!TakeFirstRegistration()) return;
     const std::optional<Platform::PrintJob> job =
         CurrentPlatform().ChoosePrintJob(this, {1, QPageLayout::Portrait});
     if (!job) return;
@@ -261,13 +312,7 @@ void frmReport::cmdPrint_Click() {
 }
 
 void frmReport::cmdOK_Click() {
-    const QString problem = FirstRegistrationProblem(firstRegistration_->text());
-    if (!problem.isEmpty()) {
-        ShowWarning(this, QStringLiteral("初度登録年月：") + problem, kWindowTitle);
-        firstRegistration_->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    accept();
+    if (TakeFirstRegistration()) accept();
 }
 
 void frmReport::AllowMounting(const InputSet& set) {

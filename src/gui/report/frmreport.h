@@ -54,6 +54,9 @@ class frmReport final : public ToolDialog {
     // back what the box held before.
     void CheckTyped(QLineEdit* box);
     void UpdatePreview();
+    // Reads the first registration in any form the window takes and shows it as it is kept
+    // ("2016-03"); false, after saying why, for a text that is no month.
+    bool TakeFirstRegistration();
 
     void cmdShop_Click();
     void cmdSavePdf_Click();

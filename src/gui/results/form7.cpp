@@ -77,6 +77,7 @@ void Form7::OpenResultFile(const QString& path, const ResultFileRead& read) {
         return;
     }
     AddRecentFile(RecentKind::Result, path);
+    ForgetReportDetails();
     // Starting from the fields as they stand keeps the verdict's text colour, which the
     // working-out leaves alone.
     ResultSheet sheet = Contents();

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/files/inputfile.h"
+#include "core/files/statefiles.h"
 #include "gui/fitment/fitmentcommands.h"
 #include "gui/kit/controls.h"
 #include "gui/kit/enterkey.h"
@@ -126,16 +128,35 @@ void SheetWindow::BuildMenus(const SheetWindowLook& look) {
     connect(pdf, &QAction::triggered, this,
             [this] { SaveSheetPdf(this, closeTitle_, panel_->Contents()); });
     connect(fitment, &QAction::triggered, this, [this] { OpenFitment(this, panel_->Contents()); });
-    // Edits of the details in the report window serve that report only: the form is gone.
-    connect(report, &QAction::triggered, this, [this] {
-        frmReport* window =
-            OpenReport(this, inputSet_ ? ReportContentOf(*inputSet_, AnalyseSet(*inputSet_))
-                                       : StoredReportContent(StoredAnalysis(panel_->Contents())));
-        if (inputSet_) window->AllowMounting(*inputSet_);
-    });
+    connect(report, &QAction::triggered, this, &SheetWindow::mnuReport_Click);
     connect(close, &QAction::triggered, this,
             [this] { ConfirmAndGoToTopMenu(this, closeQuestion_, closeTitle_); });
     connect(exit, &QAction::triggered, this, [this] { ConfirmAndQuit(this); });
+}
+
+// The details typed in the report window are kept by "O K": in the sheet's set, and in the
+// last entries, so that "前回の入力を開く" brings them back after the sheet is gone; in the
+// viewer, until another file is opened.
+void SheetWindow::mnuReport_Click() {
+    ReportContent content;
+    if (inputSet_) {
+        content = ReportContentOf(*inputSet_, AnalyseSet(*inputSet_));
+    } else {
+        content = StoredReportContent(StoredAnalysis(panel_->Contents()));
+        content.details = storedDetails_;
+    }
+    frmReport* window = OpenReport(this, content);
+    if (inputSet_) window->AllowMounting(*inputSet_);
+    connect(window, &QDialog::accepted, this, [this, window] {
+        const ReportDetails details = window->Result();
+        if (!inputSet_) {
+            storedDetails_ = details;
+            return;
+        }
+        details.ApplyTo(*inputSet_);
+        window->Mounting().ApplyTo(*inputSet_);
+        SaveStateFile(LastInputPath(), InputFileBytes(*inputSet_));
+    });
 }
 
 // The colour reaches the window, its frames and buttons; the fields keep their white, and

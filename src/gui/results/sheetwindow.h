@@ -61,11 +61,14 @@ class SheetWindow : public QMainWindow {
     // The input set the sheet was made from: the report uses its exact values, load values
     // and details. A window without one (the viewer) reports the stored texts.
     void KeepInputSet(const InputSet& set) { inputSet_ = set; }
+    // A window without a set keeps the report's details only for the file it shows.
+    void ForgetReportDetails() { storedDetails_ = ReportDetails(); }
 
   private:
     void BuildMenus(const SheetWindowLook& look);
     void BuildBottomRow(const SheetWindowLook& look, QWidget* outer);
     void Paint(const QColor& background);
+    void mnuReport_Click();
 
     QString closeQuestion_;
     QString closeTitle_;
@@ -78,6 +81,7 @@ class SheetWindow : public QMainWindow {
     QAction* firstItem_ = nullptr;
     QAction* secondItem_ = nullptr;
     std::optional<InputSet> inputSet_;
+    ReportDetails storedDetails_;
 };
 
 }  // namespace tarvelo
