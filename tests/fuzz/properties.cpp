@@ -200,6 +200,9 @@ void CheckTicksSavedAndReadBack(const InputSet& read, QStringList& problems) {
         if (back.load != set->load)
             problems << Describe(*set) +
                             u": saved with ticks and read back, the load values differ"_s;
+        if (back.work != set->work)
+            problems << Describe(*set) +
+                            u": saved with ticks and read back, the work record differs"_s;
     }
 }
 
@@ -244,6 +247,13 @@ QStringList CheckInputFile(QByteArrayView bytes, const OutputCheck& output, Seen
                                 u": the file gives report details the window "
                                 u"refuses: "_s +
                                 DetailsProblem(set.details);
+            // And the work record, under the same rules.
+            if (reread[form]->work != set.work)
+                problems << Describe(start) + u": saved and read back, the work record differs"_s;
+            if (!WorkRecordProblem(set.work).isEmpty())
+                problems << Describe(start) +
+                                u": the file gives a work record the window refuses: "_s +
+                                WorkRecordProblem(set.work);
         }
         reread[form]->rearSameAsFrontBefore = start.rearSameAsFrontBefore;
         reread[form]->rearSameAsFrontAfter = start.rearSameAsFrontAfter;

@@ -1,5 +1,8 @@
 #include "core/files/inputfile.h"
 
+#include <functional>
+#include <vector>
+
 #include "core/analysis/loadcapacity.h"
 #include "core/analysis/numbers.h"
 #include "core/analysis/runanalysis.h"
@@ -72,6 +75,73 @@ QByteArray ReportBlockLines(const ReportDetails& d) {
 
 QByteArray TickLine(bool ticked) {
     return WholeNumberLine(ticked ? 1 : 0);
+}
+
+// One value of the work block: how it is written, and how a read text is put in its place
+// (false when the text is given but not taken, and the place is then left empty). The one
+// table serves the writer and the reader, so their orders cannot part.
+struct WorkBlockValue {
+    std::function<QByteArray()> write;
+    std::function<bool(const QString&)> take;
+};
+
+WorkBlockValue PressureValue(int& kpa) {
+    return {[&kpa] { return WholeNumberLine(kpa); },
+            [&kpa](const QString& text) {
+                if (text.isEmpty() || (IsDecimalNumberText(text) && LeadingNumber(text) == 0))
+                    return true;
+                const std::optional<int> value = PressureKpaFromText(text);
+                kpa = value.value_or(0);
+                return value.has_value();
+            }};
+}
+
+WorkBlockValue TickValue(bool& tick) {
+    return {[&tick] { return TickLine(tick); },
+            [&tick](const QString& text) {
+                tick = text == u"1";
+                return text.isEmpty() || text == u"0" || text == u"1";
+            }};
+}
+
+// A text, taken when `accepts` takes it and it follows the details' rules.
+WorkBlockValue TextValue(QString& place, bool (*accepts)(const QString&) = nullptr) {
+    return {[&place] { return TextLine(place); },
+            [&place, accepts](const QString& text) {
+                const bool taken = DetailTextProblem(text).isEmpty() && (!accepts || accepts(text));
+                if (taken) place = text;
+                return taken;
+            }};
+}
+
+WorkBlockValue OriginValue(TyreOrigin& origin) {
+    return {[&origin] { return TextLine(TyreOriginKey(origin)); },
+            [&origin](const QString& text) {
+                const std::optional<TyreOrigin> read = TyreOriginFromKey(text);
+                origin = read.value_or(TyreOrigin::NotGiven);
+                return read.has_value();
+            }};
+}
+
+std::vector<WorkBlockValue> WorkBlockLayout(WorkRecord& w) {
+    std::vector<WorkBlockValue> layout;
+    for (int& kpa : w.pressureKpa) layout.push_back(PressureValue(kpa));
+    for (bool& tick : w.torqueChecked) layout.push_back(TickValue(tick));
+    layout.push_back(TextValue(w.wrench));
+    for (TyreRecord& tyre : w.tyres) {
+        layout.push_back(TextValue(tyre.brand));
+        layout.push_back(TextValue(tyre.week, IsProductionWeek));
+        layout.push_back(OriginValue(tyre.origin));
+    }
+    for (bool& done : w.done) layout.push_back(TickValue(done));
+    for (QString& line : w.damage) layout.push_back(TextValue(line));
+    return layout;
+}
+
+QByteArray WorkBlockLines(WorkRecord work) {
+    QByteArray lines = TextLine(kWorkBlockMark);
+    for (const WorkBlockValue& value : WorkBlockLayout(work)) lines += value.write();
+    return lines;
 }
 
 QByteArray SameBlockLines(const InputSet& set) {
@@ -223,10 +293,24 @@ int ReadReportBlock(const QList<FileValue>& values, qsizetype markIndex,
     return static_cast<int>(index - markIndex);
 }
 
+// Reads the work block whose mark is the value at markIndex (0-based) and gives the number of
+// lines it took, ending as the report block does at a file's end or at the next block's mark.
+int ReadWorkBlock(const QList<FileValue>& values, qsizetype markIndex, InputFileContent& content) {
+    qsizetype index = markIndex + 1;
+    for (const WorkBlockValue& place : WorkBlockLayout(content.work)) {
+        if (index >= values.size() || IsBlockMark(values[index].text)) break;
+        ReadBlockValue(values, static_cast<int>(index + 1), content, content.refusedWorkLines,
+                       place.take);
+        ++index;
+    }
+    return static_cast<int>(index - markIndex);
+}
+
 // Finds the blocks after the 36 values by their marks; each is read once, at its first mark.
 void ReadBlocks(const QList<FileValue>& values, InputFileContent& content) {
     bool loadRead = false;
     bool reportRead = false;
+    bool workRead = false;
     int line = kInputFileLines + 1;
     while (line <= values.size()) {
         const QString& text = values[line - 1].text;
@@ -237,6 +321,9 @@ void ReadBlocks(const QList<FileValue>& values, InputFileContent& content) {
         } else if (!reportRead && text == kReportBlockMark) {
             line += ReadReportBlock(values, line - 1, content);
             reportRead = true;
+        } else if (!workRead && text == kWorkBlockMark) {
+            line += ReadWorkBlock(values, line - 1, content);
+            workRead = true;
         } else if (!content.hasTicks && text == kSameBlockMark) {
             ReadSameBlock(values, line, content);
             line += kSameBlockLines;
@@ -312,14 +399,20 @@ Slot SlotOf(InputSet& set, QLatin1StringView control) {
 }  // namespace
 
 QByteArray InputFileBytes(const InputSet& set) {
-    return SpecLines(set.beforeFront) + ClearanceLines(set.clearanceMm[kFL]) +
-           ClearanceLines(set.clearanceMm[kFR]) + SpecLines(set.beforeRear) +
-           ClearanceLines(set.clearanceMm[kRL]) + ClearanceLines(set.clearanceMm[kRR]) +
-           SpecLines(set.afterFront) + SpecLines(set.afterRear) +
-           (set.load.IsEmpty() ? QByteArray() : LoadBlockLines(set.load)) +
-           (set.details.IsEmpty() ? QByteArray() : ReportBlockLines(set.details)) +
-           (set.rearSameAsFrontBefore || set.rearSameAsFrontAfter ? SameBlockLines(set)
-                                                                  : QByteArray());
+    QByteArray bytes = SpecLines(set.beforeFront) + ClearanceLines(set.clearanceMm[kFL]) +
+                       ClearanceLines(set.clearanceMm[kFR]) + SpecLines(set.beforeRear) +
+                       ClearanceLines(set.clearanceMm[kRL]) + ClearanceLines(set.clearanceMm[kRR]) +
+                       SpecLines(set.afterFront) + SpecLines(set.afterRear);
+    // The blocks in the file's order, each only when it has a value: a set without them
+    // writes the 36 lines alone.
+    const QByteArray blocks[] = {
+        set.load.IsEmpty() ? QByteArray() : LoadBlockLines(set.load),
+        set.details.IsEmpty() ? QByteArray() : ReportBlockLines(set.details),
+        set.work.IsEmpty() ? QByteArray() : WorkBlockLines(set.work),
+        set.rearSameAsFrontBefore || set.rearSameAsFrontAfter ? SameBlockLines(set) : QByteArray(),
+    };
+    for (const QByteArray& block : blocks) bytes += block;
+    return bytes;
 }
 
 QString SaveInputFile(const QString& path, const InputSet& set) {
@@ -350,7 +443,7 @@ bool HasReadableValue(const InputFileContent& content) {
         const QString& text = content.Text(line);
         if (IsDecimalNumberText(text) || DirectionIndexForText(text) >= 0) return true;
     }
-    return !content.load.IsEmpty() || !content.details.IsEmpty();
+    return !content.load.IsEmpty() || !content.details.IsEmpty() || !content.work.IsEmpty();
 }
 
 InputFileRead ReadInputFile(const QString& path) {
@@ -434,6 +527,7 @@ InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current
     }
     set.load = content.load;
     set.details = content.details;
+    set.work = content.work;
     return set;
 }
 
@@ -459,6 +553,18 @@ QString RefusedDetailLinesText(const QList<int>& lines) {
         .arg(kReportTextMaxChars)
         .arg(kHighestOdometerKm)
         .arg(kHighestTorqueNm);
+}
+
+QString RefusedWorkLinesText(const QList<int>& lines) {
+    return QStringLiteral(
+               "%1 行目の作業記録の値は受け付けられないため、値なしとして扱いました。"
+               "文字は%2文字まで（ダブルクォーテーション、改行は使えません）、空気圧は"
+               "%3～%4kPaの整数、製造週は週01～53と年の4桁、チェックは 1 または 0、"
+               "タイヤの区分は NEW、USED、BROUGHTIN のいずれかです。")
+        .arg(LineListText(lines))
+        .arg(kReportTextMaxChars)
+        .arg(kLowestPressureKpa)
+        .arg(kHighestPressureKpa);
 }
 
 QString RefusedTickLinesText(const QList<int>& lines) {

@@ -112,6 +112,10 @@ bool InputFileCommands::Put(const InputFileRead& read) {
         WarnFileFailed(form_, kProgramTitle, partlyRead,
                        RefusedDetailLinesText(read.content.refusedDetailLines));
     }
+    if (!read.content.refusedWorkLines.isEmpty()) {
+        WarnFileFailed(form_, kProgramTitle, partlyRead,
+                       RefusedWorkLinesText(read.content.refusedWorkLines));
+    }
     if (!read.content.refusedTickLines.isEmpty()) {
         WarnFileFailed(form_, kProgramTitle, partlyRead,
                        RefusedTickLinesText(read.content.refusedTickLines));
