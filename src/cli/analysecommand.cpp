@@ -55,7 +55,8 @@ void AnalyseFile(const Options& options, const FileArgument& file, FileReport& r
         const QStringList labels = EntryLabels(analysis.missing);
         if (options.json) {
             JsonWriter json(report.out);
-            WriteIncompleteAnalysis(json, file.shown, analysis.missing, labels, set.details);
+            WriteIncompleteAnalysis(json, file.shown, analysis.missing, labels, set.details,
+                                    set.work);
         } else {
             report.out += TableIncomplete(file.shown, labels).toStdString();
         }
@@ -65,7 +66,7 @@ void AnalyseFile(const Options& options, const FileArgument& file, FileReport& r
 
     if (options.json) {
         JsonWriter json(report.out);
-        WriteCompleteAnalysis(json, file.shown, analysis, set.details);
+        WriteCompleteAnalysis(json, file.shown, analysis, set.details, set.work);
     } else {
         report.out += TableSheet(file.shown, analysis, true).toStdString();
     }

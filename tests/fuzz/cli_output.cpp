@@ -27,20 +27,19 @@ QStringList CheckCliOutput(const Printed& printed) {
         if (printed.analysis) {
             const Analysis& run = *printed.analysis;
             if (run.sheet) {
-                const ResultSummary summary = run.summary;
-                cli::WriteCompleteAnalysis(writer, file, *run.sheet, summary, printed.set->load,
-                                           printed.set->details);
-                table = cli::TableSheet(file, *run.sheet, summary, &printed.set->load);
+                cli::WriteCompleteAnalysis(writer, file, run, printed.set->details,
+                                           printed.set->work);
+                table = cli::TableSheet(file, run, true);
             } else {
                 const QStringList labels = EntryLabels(run.missing);
                 cli::WriteIncompleteAnalysis(writer, file, run.missing, labels,
-                                             printed.set->details);
+                                             printed.set->details, printed.set->work);
                 table = cli::TableIncomplete(file, labels);
             }
         } else {
-            const ResultSummary summary = StoredAnalysis(*printed.viewed).summary;
-            cli::WriteViewedResult(writer, file, *printed.viewed, summary);
-            table = cli::TableSheet(file, *printed.viewed, summary);
+            const Analysis stored = StoredAnalysis(*printed.viewed);
+            cli::WriteViewedResult(writer, file, stored);
+            table = cli::TableSheet(file, stored, false);
         }
     }
 
