@@ -56,7 +56,7 @@ void AnalyseFile(const Options& options, const FileArgument& file, FileReport& r
         if (options.json) {
             JsonWriter json(report.out);
             WriteIncompleteAnalysis(json, file.shown, analysis.missing, labels, set.details,
-                                    set.mounting);
+                                    set.mounting, set.work);
         } else {
             report.out += TableIncomplete(file.shown, labels).toStdString();
         }
@@ -66,7 +66,7 @@ void AnalyseFile(const Options& options, const FileArgument& file, FileReport& r
 
     if (options.json) {
         JsonWriter json(report.out);
-        WriteCompleteAnalysis(json, file.shown, analysis, set.details);
+        WriteCompleteAnalysis(json, file.shown, analysis, set.details, set.work);
     } else {
         report.out += TableSheet(file.shown, analysis, true).toStdString();
     }

@@ -55,6 +55,16 @@ std::optional<InputSet> ReadInputArgument(const FileArgument& file, const InputS
                                  .arg(file.shown, QString::number(line),
                                       ShortNumberText(kLongestMountingMm));
     }
+    for (int line : content.refusedWorkLines) {
+        report.complaints << QStringLiteral(
+                                 "%1: line %2 holds a work record value that is not taken "
+                                 "(texts as for the report details, pressure %3 to %4 kPa, "
+                                 "production week WWYY with the week 01 to 53, ticks 1 or 0, "
+                                 "origin NEW, USED or BROUGHTIN); read as empty")
+                                 .arg(file.shown, QString::number(line))
+                                 .arg(kLowestPressureKpa)
+                                 .arg(kHighestPressureKpa);
+    }
     for (int line : content.refusedTickLines) {
         report.complaints << Say(Message::TickNotTaken).arg(file.shown, QString::number(line));
     }

@@ -345,8 +345,49 @@ void WriteMounting(JsonWriter& json, const MountingValues& m) {
     json.EndObject();
 }
 
+void WriteWork(JsonWriter& json, const WorkRecord& w) {
+    json.Key("work");
+    if (w.IsEmpty()) {
+        json.Null();
+        return;
+    }
+    const auto ticks = [&json](QByteArrayView key, const auto& values) {
+        json.Key(key);
+        json.BeginArray();
+        for (bool value : values) json.Bool(value);
+        json.EndArray();
+    };
+    json.BeginObject();
+    json.Key("pressureKpa");
+    json.BeginArray();
+    for (int kpa : w.pressureKpa) json.Integer(kpa);
+    json.EndArray();
+    ticks("torqueChecked", w.torqueChecked);
+    json.Key("wrench");
+    json.String(w.wrench);
+    json.Key("tyres");
+    json.BeginArray();
+    for (const TyreRecord& tyre : w.tyres) {
+        json.BeginObject();
+        json.Key("brand");
+        json.String(tyre.brand);
+        json.Key("week");
+        json.String(tyre.week);
+        json.Key("origin");
+        json.String(TyreOriginKey(tyre.origin));
+        json.EndObject();
+    }
+    json.EndArray();
+    ticks("done", w.done);
+    json.Key("damage");
+    json.BeginArray();
+    for (const QString& line : w.damage) json.String(line);
+    json.EndArray();
+    json.EndObject();
+}
+
 void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const Analysis& analysis,
-                           const ReportDetails& details) {
+                           const ReportDetails& details, const WorkRecord& work) {
     BeginFileObject(json, file);
     json.Bool("complete", true);
     WriteMissing(json, {}, {});
@@ -354,12 +395,13 @@ void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const Analysis& a
     WriteSummary(json, analysis, true);
     WriteDetails(json, details);
     WriteMounting(json, analysis.mounting);
+    WriteWork(json, work);
     EndFileObject(json);
 }
 
 void WriteIncompleteAnalysis(JsonWriter& json, QStringView file, const QStringList& missing,
                              const QStringList& missingLabels, const ReportDetails& details,
-                             const MountingValues& mounting) {
+                             const MountingValues& mounting, const WorkRecord& work) {
     BeginFileObject(json, file);
     json.Bool("complete", false);
     WriteMissing(json, missing, missingLabels);
@@ -367,6 +409,7 @@ void WriteIncompleteAnalysis(JsonWriter& json, QStringView file, const QStringLi
     json.EndObject();
     WriteDetails(json, details);
     WriteMounting(json, mounting);
+    WriteWork(json, work);
     EndFileObject(json);
 }
 

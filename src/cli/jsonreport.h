@@ -9,6 +9,7 @@
 #include "core/analysis/resultsheet.h"
 #include "core/analysis/sizefinder.h"
 #include "core/analysis/summary.h"
+#include "core/analysis/workrecord.h"
 
 namespace tarvelo::cli {
 
@@ -38,6 +39,8 @@ void WriteSummary(JsonWriter& json, const Analysis& analysis, bool withLoad);
 
 // "details": the report details of the set analysed, or null when it has none.
 void WriteDetails(JsonWriter& json, const ReportDetails& details);
+// "work":{…} or "work":null for a set without a work record.
+void WriteWork(JsonWriter& json, const WorkRecord& work);
 
 // "mounting": the mounting values of the set analysed, each null when not given, or null
 // when it has none.
@@ -45,14 +48,14 @@ void WriteMounting(JsonWriter& json, const MountingValues& mounting);
 
 // The whole line of one file:
 // analyse, complete: {"schema":1,"file":…,"complete":true,"missing":[],"missingLabels":[],
-//   "fields":{…},"summary":{…},"details":…,"mounting":…}
+//   "fields":{…},"summary":{…},"details":…,"mounting":…,"work":…}
 void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const Analysis& analysis,
-                           const ReportDetails& details);
+                           const ReportDetails& details, const WorkRecord& work);
 // analyse, incomplete: {"schema":1,"file":…,"complete":false,"missing":[…],
-//   "missingLabels":[…],"fields":{},"details":…,"mounting":…}
+//   "missingLabels":[…],"fields":{},"details":…,"mounting":…,"work":…}
 void WriteIncompleteAnalysis(JsonWriter& json, QStringView file, const QStringList& missing,
                              const QStringList& missingLabels, const ReportDetails& details,
-                             const MountingValues& mounting);
+                             const MountingValues& mounting, const WorkRecord& work);
 // view: {"schema":1,"file":…,"fields":{…},"summary":{…}}
 void WriteViewedResult(JsonWriter& json, QStringView file, const Analysis& analysis);
 

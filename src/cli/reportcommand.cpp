@@ -10,6 +10,7 @@
 #include "cli/messages.h"
 #include "core/analysis/analysis.h"
 #include "core/files/datafile.h"
+#include "core/files/reportnumber.h"
 #include "core/files/shopsettings.h"
 #include "paint/reportcontent.h"
 #include "paint/reportpages.h"
@@ -19,6 +20,7 @@ namespace tarvelo::cli {
 namespace {
 
 const QString kDate = QStringLiteral("date");
+const QString kNumber = QStringLiteral("number");
 const QString kOutput = QStringLiteral("output");
 const QString kOutputDir = QStringLiteral("output-dir");
 
@@ -26,6 +28,8 @@ struct Options {
     // The form the file is read into: the ticks the command line gives.
     InputSet fresh;
     QDate date;
+    // The report's number as given; without it each report written draws the next one.
+    std::optional<QString> number;
     QByteArray output;     // a file, or "-" for standard output
     QByteArray outputDir;  // or a folder for NAME.pdf of each file
     QList<QByteArray> files;
@@ -48,6 +52,9 @@ QString OptionsProblem(const Options& options, bool outputGiven, bool dirGiven) 
         return QStringLiteral("--output-dir needs a folder");
     if (outputGiven && options.files.size() != 1)
         return QStringLiteral("--output takes exactly one input file; use --output-dir");
+    // One number on several reports would make it no report's own.
+    if (options.number && options.files.size() != 1)
+        return QStringLiteral("--number takes exactly one input file");
     // Writing over an input (by its name or through a link) would lose the input set.
     // Standard input and standard output are two streams: "--output - -" is a pipe.
     for (const QByteArray& file : options.files) {
@@ -93,6 +100,17 @@ void ReportFile(const Options& options, const ReportContent& shop, const FileArg
     content.shop = shop.shop;
     content.logo = shop.logo;
     if (options.date.isValid()) content.date = options.date;
+    if (options.number) {
+        content.number = *options.number;
+    } else if (const std::optional<QString> number = NextReportNumber(content.date)) {
+        content.number = *number;
+    } else {
+        // The report is still written, with its number left for handwriting.
+        report.complaints << QStringLiteral(
+                                 "%1: no report number could be drawn from %2; its place is "
+                                 "left empty")
+                                 .arg(file.shown, ReportCounterPath());
+    }
     const QByteArray pdf = ReportPdf(content);
     const QByteArray output = OutputOf(options, file.name);
     if (output == "-") {
@@ -108,28 +126,40 @@ void ReportFile(const Options& options, const ReportContent& shop, const FileArg
 CommandHelp ReportCommand::Help() const {
     return {
         "tarvelo-cli report [--rear-same-before] [--rear-same-after] [--date YYYY-MM-DD]\n"
-        "                      (--output OUT.pdf | --output-dir DIR) [--] FILE.ipw...",
+        "                      [--number TEXT] (--output OUT.pdf | --output-dir DIR)\n"
+        "                      [--] FILE.ipw...",
         "report   writes the report a shop hands its customer (報告書: the car, the sizes,\n"
         "         every check, the fitment picture, places to sign) for each input data\n"
         "         file as an A4 PDF, the same pages as the report window saves. --output -\n"
         "         writes to standard output; --output-dir writes DIR/NAME.pdf for each file.\n"
         "         The shop comes from $XDG_CONFIG_HOME/tarvelo/tarvelo.conf; --date sets the\n"
-        "         date printed (today by default). An incomplete set writes no PDF\n"
-        "         (status 1); an input file is never written over. No display is needed.\n",
+        "         date printed (today by default). --number sets the report's number (at\n"
+        "         most 20 characters, one input file); without it each report written takes\n"
+        "         the next number of its date, YYYYMMDD-001, -002, from the counter in\n"
+        "         $XDG_STATE_HOME/tarvelo/report-number, the one the report window uses; a\n"
+        "         counter that cannot be used leaves the number empty and is named on\n"
+        "         standard error. An incomplete set writes no PDF (status 1); an input file\n"
+        "         is never written over. No display is needed.\n",
         "tarvelo-cli report [--rear-same-before] [--rear-same-after] [--date YYYY-MM-DD]\n"
-        "                      (--output 出力.pdf | --output-dir フォルダ) [--] 入力データ.ipw...",
+        "                      [--number 番号] (--output 出力.pdf | --output-dir フォルダ)\n"
+        "                      [--] 入力データ.ipw...",
         "report   入力データごとに、お客様にお渡しする報告書（車両、サイズ、各判定、装着\n"
         "         イメージ、署名欄）を報告書画面の「PDF に保存」と同じ A4 の PDF で書き出します。\n"
         "         --output - は標準出力へ、--output-dir はフォルダ内の「ファイル名.pdf」へ\n"
         "         書き出します。店舗情報は $XDG_CONFIG_HOME/tarvelo/tarvelo.conf から読みます。\n"
-        "         --date は印刷する日付です（既定は今日）。未入力の項目がある入力データの\n"
-        "         PDF は作りません（終了コード 1）。入力ファイルには上書きしません。\n",
+        "         --date は印刷する日付です（既定は今日）。--number は報告書番号です（20文字\n"
+        "         まで、入力データは1つ）。省略すると、書き出す報告書ごとに日付と連番\n"
+        "         （YYYYMMDD-001、-002）を報告書画面と同じ $XDG_STATE_HOME/tarvelo/report-number\n"
+        "         から付けます。採番できないときは番号欄を空けて書き出し、標準エラーに\n"
+        "         知らせます。未入力の項目がある入力データの PDF は作りません（終了コード 1）。\n"
+        "         入力ファイルには上書きしません。\n",
     };
 }
 
 int ReportCommand::Run(Console& console, const Arguments& arguments) {
     CommandLine line({kRearSameBeforeOption, kRearSameAfterOption},
                      {{kDate, QStringLiteral("date")},
+                      {kNumber, QStringLiteral("text")},
                       {kOutput, QStringLiteral("file")},
                       {kOutputDir, QStringLiteral("folder")}});
     if (const std::optional<int> done = line.Parse(console, arguments)) return *done;
@@ -148,6 +178,15 @@ int ReportCommand::Run(Console& console, const Arguments& arguments) {
                               u"YYYY-MM-DD (2026-01-05), not " +
                                   QString::fromUtf8(line.Value(kDate)));
         }
+    }
+    if (line.IsSet(kNumber)) {
+        options.number = QString::fromUtf8(line.Value(kNumber));
+        const QString problem = ReportNumberProblem(*options.number);
+        if (!problem.isEmpty())
+            return UsageError(console,
+                              QStringLiteral("--number takes a text of at most %1 characters "
+                                             "without control characters or double quotes")
+                                  .arg(kReportNumberMaxChars));
     }
     if (options.files.isEmpty()) return UsageError(console, QStringLiteral("no file given"));
     const QString problem = OptionsProblem(options, line.IsSet(kOutput), line.IsSet(kOutputDir));

@@ -265,7 +265,7 @@ TEST(CliJson, EveryKeyIsDocumented) {
     const QList<CliRun> runs{
         Cli({"analyse", "--json", kTestData + "complete.ipw", kTestData + "example.ipw",
              kTestData + "load.ipw", kTestData + "report.ipw", kTestData + "mount.ipw",
-             dir.filePath("none")}),
+             kTestData + "work_blocks.ipw", dir.filePath("none")}),
         Cli({"view", "--json", kTestData + "analysed.rdw", kTestData + "short.rdw",
              kTestData + "complete.ipw"}),
         Cli({"sizes", "--json", "--max-inward", "30", kTestData + "complete.ipw",

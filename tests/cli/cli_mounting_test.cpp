@@ -50,7 +50,7 @@ TEST(CliMounting, JsonGivesTheValuesAndTheFindingsOfEachAxle) {
         R"("spacers":{"front":{"kind":"SLIPON","thicknessMm":5,"count":2},)"
         R"("rear":{"kind":"BOLTON","thicknessMm":15,"count":null}},)"
         R"("boltOnSpacer":{"pcd":{"holes":5,"circleMm":100},"thread":"M12x1.25","spigotMm":56.1},)"
-        R"("hubRing":{"outerMm":73.1,"innerMm":60.1}}})"))
+        R"("hubRing":{"outerMm":73.1,"innerMm":60.1}},"work":null})"))
         << run.out.toStdString();
     const QJsonObject line = JsonLines(run.out).value(0);
     EXPECT_EQ(

@@ -33,7 +33,7 @@ TEST(CliDetails, JsonOfAFileWithTheBlockGivesEveryDetail) {
         R"("firstRegistration":"2016-03","odometerKm":42000,"staff":"佐藤",)"
         R"("notes":["ナットは新品に交換しました。","～ 冬用タイヤ保管中 －","","",""],)"
         R"("pcd":"5-114.3","hub":"73.1→60.1 リング","nuts":"M12×1.5 60°テーパー 21HEX",)"
-        R"("torqueNm":103,"spacer":"なし"},"mounting":null})"))
+        R"("torqueNm":103,"spacer":"なし"},"mounting":null,"work":null})"))
         << run.out.toStdString();
     // The sheet and the load checks are those of the file without the block.
     const CliRun without = Cli({"analyse", "--json", kTestData + "load.ipw"});
@@ -99,6 +99,8 @@ class CliReportTest : public ::testing::Test {
         ASSERT_TRUE(dir_.isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath("config")));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir_.path()));
+        // The report numbers are drawn from a counter of the test's own.
+        qputenv("XDG_STATE_HOME", QFile::encodeName(dir_.filePath("state")));
         QDir().mkpath(dir_.filePath("config/tarvelo"));
         ASSERT_TRUE(WriteFile(dir_.filePath("config/tarvelo/tarvelo.conf"),
                               "[shop]\nname=タイヤショップ　テスト\naddress1=東京都品川区1-2-3\n"
@@ -107,6 +109,11 @@ class CliReportTest : public ::testing::Test {
     void TearDown() override {
         qunsetenv("XDG_CONFIG_HOME");
         qunsetenv("XDG_RUNTIME_DIR");
+        qunsetenv("XDG_STATE_HOME");
+    }
+    QByteArray Counter() const {
+        QFile file(dir_.filePath("state/tarvelo/report-number"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
     }
     QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
 
@@ -249,4 +256,85 @@ TEST_F(CliReportTest, UsageErrors) {
         EXPECT_TRUE(run.err.endsWith("Try 'tarvelo-cli --help' for more information.\n"));
     }
     EXPECT_FALSE(QFileInfo::exists(Path("a.pdf")));
+}
+
+// Without --number each report written takes the next number of its date from the counter the
+// report window uses; a set that writes no report takes none.
+TEST_F(CliReportTest, EachReportWrittenDrawsTheNextNumberOfItsDate) {
+    ASSERT_TRUE(QDir().mkpath(Path("out")));
+    const CliRun run =
+        Cli({"report", "--date", "2026-12-13", "--output-dir", Path("out"),
+             kTestData + "complete.ipw", kTestData + "fresh.ipw", kTestData + "work.ipw"});
+    EXPECT_EQ(run.exitCode, 1);  // fresh.ipw is incomplete
+    EXPECT_TRUE(QFileInfo::exists(Path("out/work.pdf")));
+    EXPECT_EQ(Counter(), "20261213 2\n");
+    EXPECT_EQ(
+        Cli({"report", "--date", "2026-12-14", "--output", "-", kTestData + "work.ipw"}).exitCode,
+        0);
+    EXPECT_EQ(Counter(), "20261213 2\n20261214 1\n");
+}
+
+// A number given is the report's own: the counter is left alone. It names one report only.
+TEST_F(CliReportTest, NumberGivenIsTheReportsOwn) {
+    const CliRun run =
+        Cli({"report", "--number", "A-17", "--output", Path("a.pdf"), kTestData + "complete.ipw"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(QFileInfo::exists(Path("a.pdf")));
+    EXPECT_EQ(Counter(), "(none)");
+    ASSERT_TRUE(QDir().mkpath(Path("out")));
+    struct Case {
+        QStringList arguments;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{{"report", "--number", "A-17", "--output-dir", Path("out"),
+                kTestData + "complete.ipw", kTestData + "work.ipw"},
+               "--number takes exactly one input file"},
+          Case{{"report", "--number", "123456789012345678901", "--output", Path("b.pdf"),
+                kTestData + "complete.ipw"},
+               "--number takes a text of at most 20 characters without control characters or "
+               "double quotes"},
+          Case{
+              {"report", "--number", "A\tB", "--output", Path("b.pdf"), kTestData + "complete.ipw"},
+              "--number takes a text of at most 20 characters"}}) {
+        const CliRun refused = Cli(c.arguments);
+        EXPECT_EQ(refused.exitCode, 2) << c.message;
+        EXPECT_TRUE(refused.err.contains(c.message)) << refused.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("b.pdf")));
+    EXPECT_TRUE(QDir(Path("out")).isEmpty());
+}
+
+// A counter that cannot be used never stops a report: it is written with its number left
+// empty, and standard error says why.
+TEST_F(CliReportTest, ReportIsWrittenWhenTheCounterCannotBeUsed) {
+    ASSERT_TRUE(WriteFile(dir_.filePath("state"), "a file where the folder would be"));
+    const CliRun run = Cli({"report", "--output", Path("a.pdf"), kTestData + "complete.ipw"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(QFileInfo::exists(Path("a.pdf")));
+    EXPECT_EQ(QString::fromUtf8(run.err),
+              QStringLiteral("tarvelo-cli: %1: no report number could be drawn from "
+                             "%2; its place is left empty\n")
+                  .arg(kTestData + "complete.ipw", dir_.filePath("state/tarvelo/report-number")));
+}
+
+TEST(CliWork, JsonGivesTheWorkRecordBesideTheDetails) {
+    const CliRun run = Cli({"analyse", "--json", kTestData + "work_blocks.ipw",
+                            kTestData + "report.ipw", kTestData + "fresh.ipw"});
+    EXPECT_EQ(run.err, "");
+    const QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].endsWith(
+        R"("torqueNm":103,"spacer":"なし"},"mounting":null,"work":{"pressureKpa":[240,230],)"
+        R"("torqueChecked":[true,true,false,true],"wrench":"東日 QL100N4 トルクレンチ",)"
+        R"("tyres":[{"brand":"ブリヂストン REGNO GR-XIII","week":"0724","origin":"NEW"},)"
+        R"({"brand":"ヨコハマ ADVAN dB V553","week":"5223","origin":"BROUGHTIN"}],)"
+        R"("done":[true,true,true,true,false,false,true,false],)"
+        R"("damage":["右前ホイールにガリ傷（作業前から）",""]}})"))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(R"("spacer":"なし"},"mounting":null,"work":null})"))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(R"("details":null,"mounting":null,"work":null})"))
+        << lines[2].toStdString();
 }

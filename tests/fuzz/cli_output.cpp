@@ -27,12 +27,14 @@ QStringList CheckCliOutput(const Printed& printed) {
         if (printed.analysis) {
             const Analysis& run = *printed.analysis;
             if (run.sheet) {
-                cli::WriteCompleteAnalysis(writer, file, run, printed.set->details);
+                cli::WriteCompleteAnalysis(writer, file, run, printed.set->details,
+                                           printed.set->work);
                 table = cli::TableSheet(file, run, true);
             } else {
                 const QStringList labels = EntryLabels(run.missing);
                 cli::WriteIncompleteAnalysis(writer, file, run.missing, labels,
-                                             printed.set->details, printed.set->mounting);
+                                             printed.set->details, printed.set->mounting,
+                                             printed.set->work);
                 table = cli::TableIncomplete(file, labels);
             }
         } else {

@@ -228,6 +228,9 @@ void CheckTicksSavedAndReadBack(const InputSet& read, QStringList& problems) {
         if (back.mounting != set->mounting)
             problems << Describe(*set) +
                             u": saved with ticks and read back, the mounting values differ"_s;
+        if (back.work != set->work)
+            problems << Describe(*set) +
+                            u": saved with ticks and read back, the work record differs"_s;
     }
 }
 
@@ -280,6 +283,13 @@ QStringList CheckInputFile(QByteArrayView bytes, const OutputCheck& output, Seen
                 problems << Describe(start) +
                                 u": the file gives a mounting length the window "
                                 u"refuses"_s;
+            // And the work record, under the same rules.
+            if (reread[form]->work != set.work)
+                problems << Describe(start) + u": saved and read back, the work record differs"_s;
+            if (!WorkRecordProblem(set.work).isEmpty())
+                problems << Describe(start) +
+                                u": the file gives a work record the window refuses: "_s +
+                                WorkRecordProblem(set.work);
         }
         reread[form]->rearSameAsFrontBefore = start.rearSameAsFrontBefore;
         reread[form]->rearSameAsFrontAfter = start.rearSameAsFrontAfter;

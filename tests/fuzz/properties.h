@@ -22,8 +22,9 @@ using OutputCheck = std::function<QStringList(const Printed&)>;
 
 // The properties every input file keeps, in every starting state of the input form (fresh
 // or filled, each combination of the two same-as-front flags):
-// - the set read from it, saved and read back, gives the same analysis and the same load
-//   values;
+// - the set read from it, saved and read back, gives the same analysis, the same load
+//   values, report details and work record, and the details and the record are ones the
+//   report window would take;
 // - each axle's load check recommends the first pressure that carries C₀;
 // - analysing the set twice gives the same sheet;
 // - the result file written from the sheet reads back to the same 36 texts, is told for a

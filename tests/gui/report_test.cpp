@@ -5,6 +5,8 @@
 // goes through the platform; "店舗情報" round-trips through the settings file.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -14,7 +16,9 @@
 #include <QtTest>
 
 #include "core/analysis/analysis.h"
+#include "core/analysis/loadcapacity.h"
 #include "core/files/inputfile.h"
+#include "core/files/reportnumber.h"
 #include "core/files/shopsettings.h"
 #include "form2_entries.h"
 #include "gui/input/form2.h"
@@ -30,6 +34,8 @@ using tarvelo::frmShop;
 using tarvelo::InputSet;
 using tarvelo::Platform;
 using tarvelo::ReportDetails;
+using tarvelo::TyreOrigin;
+using tarvelo::WorkRecord;
 using tarvelo::testing::Control;
 using tarvelo::testing::InputFormTest;
 using tarvelo::testing::ShowActive;
@@ -391,6 +397,213 @@ class ReportTest : public InputFormTest {
         window = OpenOver(viewer);
         QVERIFY(window);
         QVERIFY(window->Content().details.IsEmpty());
+    }
+
+    // The work record typed in the window reaches the preview as it is typed and the form's
+    // set with "O K", which saves it in the input file's work block.
+    void workRecordTypedIsKeptAndSaved() {
+        form_->SetInput(SetOf("complete.ipw"));
+        frmReport* window = OpenOver(form_);
+        QVERIFY(window);
+        // The pages are painted again with each value (what they print of it is the pages'
+        // own matter).
+        auto* page2 = Control<QLabel>(window, "picPage2");
+        qint64 painted = page2->pixmap().cacheKey();
+        const auto repainted = [&] {
+            const qint64 now = page2->pixmap().cacheKey();
+            return std::exchange(painted, now) != now;
+        };
+        TypeInto(window, "txtPressureFront", QStringLiteral("240"));
+        QVERIFY(repainted());
+        TypeInto(window, "txtPressureRear", QStringLiteral("230"));
+        for (const char* box : {"chkTorqueFL", "chkTorqueRR", "chkWorkBalance", "chkWorkTpms"})
+            Control<QCheckBox>(window, box)->click();
+        QVERIFY(repainted());
+        TypeInto(window, "txtWrench", QStringLiteral("東日 QL100N4"));
+        TypeInto(window, "txtTyreBrandRear", QStringLiteral("ヨコハマ ADVAN"));
+        TypeInto(window, "txtTyreWeekRear", QStringLiteral("5223"));
+        QVERIFY(repainted());
+        Control<QComboBox>(window, "cboTyreOriginRear")->setCurrentIndex(3);
+        QVERIFY(repainted());
+        TypeInto(window, "txtDamage2", QStringLiteral("左後ホイールにガリ傷"));
+        QVERIFY(repainted());
+        QCOMPARE(Control<QComboBox>(window, "cboTyreOriginRear")->currentText(),
+                 QStringLiteral("持込"));
+
+        WorkRecord expected;
+        expected.pressureKpa = {240, 230};
+        expected.torqueChecked = {true, false, false, true};
+        expected.wrench = QStringLiteral("東日 QL100N4");
+        expected.tyres[1] = {QStringLiteral("ヨコハマ ADVAN"), QStringLiteral("5223"),
+                             TyreOrigin::BroughtIn};
+        expected.done[tarvelo::kBalance] = expected.done[tarvelo::kTpms] = true;
+        expected.damage[1] = QStringLiteral("左後ホイールにガリ傷");
+        QVERIFY(window->Content().work == expected);
+        Control<QPushButton>(window, "cmdOK")->click();
+        QVERIFY(Windows("frmReport").isEmpty());
+        QVERIFY(form_->CurrentInput().work == expected);
+        QVERIFY(form_->CurrentInput().details.IsEmpty());
+
+        const QString path = dir().filePath(QStringLiteral("car.ipw"));
+        platform().ReturnNextFile(path);
+        Control<QAction>(form_, "mnuFileSave")->trigger();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 36 + 24 + 1);
+        QCOMPARE(lines[36], QByteArray("\"WORK1\"\r"));
+        QCOMPARE(lines[37], QByteArray("240\r"));
+        QCOMPARE(lines[48], QByteArray("\"5223\"\r"));
+        QCOMPARE(lines[49], QByteArray("\"BROUGHTIN\"\r"));
+
+        // Opened again, the window shows the record.
+        window = OpenOver(form_);
+        QVERIFY(window);
+        QCOMPARE(Control<QLineEdit>(window, "txtTyreWeekRear")->text(), QStringLiteral("5223"));
+        QVERIFY(Control<QCheckBox>(window, "chkTorqueRR")->isChecked());
+        QVERIFY(window->Result().work == expected);
+    }
+
+    // A pressure out of range is refused as the load window refuses one: when its box is left
+    // or "O K" is pressed, with the warning, and the box emptied.
+    void pressureOutOfRangeIsRefused_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("149") << QStringLiteral("149") << true;
+        QTest::newRow("150") << QStringLiteral("150") << false;
+        QTest::newRow("450") << QStringLiteral("450") << false;
+        QTest::newRow("451") << QStringLiteral("451") << true;
+        QTest::newRow("0") << QStringLiteral("0") << true;
+    }
+    void pressureOutOfRangeIsRefused() {
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        form_->SetInput(SetOf("complete.ipw"));
+        frmReport* window = OpenOver(form_);
+        QVERIFY(window);
+        TypeInto(window, "txtPressureRear", typed);
+        QTest::keyClick(Control<QLineEdit>(window, "txtPressureRear"), Qt::Key_Tab);
+        QCOMPARE(platform().messages().size(), size_t{refused ? 1u : 0u});
+        if (refused) {
+            QCOMPARE(platform().messages()[0].text, tarvelo::PressureRangeWarning());
+            QCOMPARE(Control<QLineEdit>(window, "txtPressureRear")->text(), QString());
+        }
+        QCOMPARE(window->Result().work.pressureKpa[1], refused ? 0 : typed.toInt());
+        // "O K" refuses it too, and the window stays open.
+        TypeInto(window, "txtPressureFront", typed);
+        Control<QPushButton>(window, "cmdOK")->click();
+        QCOMPARE(Windows("frmReport").size(), qsizetype{refused ? 1 : 0});
+    }
+
+    // A production week outside 01–53 is refused where it is typed: as soon as its first two
+    // digits are no week, and a week left unfinished when its box is left or on "O K".
+    void productionWeekOutsideTheYearIsRefused_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");  // what the box holds after the typing
+        QTest::newRow("week 54") << QStringLiteral("54") << QStringLiteral("5");
+        QTest::newRow("week 00") << QStringLiteral("00") << QStringLiteral("0");
+        QTest::newRow("week 99") << QStringLiteral("99") << QStringLiteral("9");
+        QTest::newRow("unfinished") << QStringLiteral("072") << QStringLiteral("072");
+    }
+    void productionWeekOutsideTheYearIsRefused() {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        form_->SetInput(SetOf("complete.ipw"));
+        frmReport* window = OpenOver(form_);
+        QVERIFY(window);
+        auto* week = Control<QLineEdit>(window, "txtTyreWeekFront");
+        QVERIFY(!week->testAttribute(Qt::WA_InputMethodEnabled));
+        TypeInto(window, "txtTyreWeekFront", typed);
+        QCOMPARE(week->text(), kept);
+        if (kept == typed) {
+            QVERIFY(platform().messages().empty());
+            // Left unfinished, it is refused on "O K" and the window stays open.
+            Control<QPushButton>(window, "cmdOK")->click();
+            QCOMPARE(week->text(), QString());
+            QCOMPARE(Windows("frmReport").size(), qsizetype{1});
+        }
+        QCOMPARE(platform().messages().size(), size_t{1});
+        QCOMPARE(platform().messages()[0].text, tarvelo::ProductionWeekWarning());
+        QCOMPARE(platform().messages()[0].title, QStringLiteral("報告書"));
+        QCOMPARE(window->Result().work.tyres[0].week, QString());
+        TypeInto(window, "txtTyreWeekFront", QStringLiteral("5399"));
+        QCOMPARE(window->Result().work.tyres[0].week, QStringLiteral("5399"));
+        QCOMPARE(platform().messages().size(), size_t{1});
+    }
+
+    // An empty number box takes the next number of the counter when the report is saved or
+    // printed, not while the preview is painted; a typed number is the report's own.
+    void reportNumberIsDrawnWhenTheReportIsWritten() {
+        form_->SetInput(SetOf("complete.ipw"));
+        frmReport* window = OpenOver(form_);
+        QVERIFY(window);
+        auto* number = Control<QLineEdit>(window, "txtReportNumber");
+        QCOMPARE(number->text(), QString());
+        TypeInto(window, "txtCustomer", QStringLiteral("山田"));
+        QVERIFY(!QFile::exists(tarvelo::ReportCounterPath()));
+        const QString day = window->Content().date.toString(QStringLiteral("yyyyMMdd"));
+
+        platform().ReturnNextFile(dir().filePath(QStringLiteral("a.pdf")));
+        Control<QPushButton>(window, "cmdSavePdf")->click();
+        QCOMPARE(number->text(), day + QStringLiteral("-001"));
+        QCOMPARE(window->Content().number, day + QStringLiteral("-001"));
+        // Saved again, the report keeps its number.
+        platform().ReturnNextFile(dir().filePath(QStringLiteral("b.pdf")));
+        Control<QPushButton>(window, "cmdSavePdf")->click();
+        QCOMPARE(number->text(), day + QStringLiteral("-001"));
+        // A dialog cancelled draws nothing.
+        number->clear();
+        platform().ReturnNextFile(std::nullopt);
+        Control<QPushButton>(window, "cmdSavePdf")->click();
+        QCOMPARE(number->text(), QString());
+        Control<QPushButton>(window, "cmdPrint")->click();
+        QCOMPARE(number->text(), day + QStringLiteral("-002"));
+        QVERIFY(platform().messages().empty());
+        window->close();
+
+        // A typed number is printed as it is, and the counter is left alone.
+        window = OpenOver(form_);
+        QVERIFY(window);
+        TypeInto(window, "txtReportNumber", QStringLiteral("A-17"));
+        Control<QPushButton>(window, "cmdPrint")->click();
+        QCOMPARE(window->Content().number, QStringLiteral("A-17"));
+        QCOMPARE(tarvelo::NextReportNumber(window->Content().date), day + QStringLiteral("-003"));
+    }
+
+    // A counter that cannot be kept never stops the report: its number is left empty for
+    // handwriting.
+    void reportIsWrittenWhenTheCounterCannotBeKept() {
+        QFile blocker(stateFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        form_->SetInput(SetOf("complete.ipw"));
+        frmReport* window = OpenOver(form_);
+        QVERIFY(window);
+        const QString path = dir().filePath(QStringLiteral("report.pdf"));
+        platform().ReturnNextFile(path);
+        Control<QPushButton>(window, "cmdSavePdf")->click();
+        QVERIFY(platform().messages().empty());
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(Control<QLineEdit>(window, "txtReportNumber")->text(), QString());
+    }
+
+    // The window, grown by the work record, still fits a 1280 × 1024 screen, and its groups
+    // stand side by side and one under the other without overlapping.
+    void windowFitsTheSmallestScreen() {
+        form_->SetInput(SetOf("report.ipw"));
+        frmReport* window = OpenOver(form_);
+        QVERIFY(window);
+        QVERIFY2(window->width() <= 1280 && window->height() <= 1024 - 60,
+                 qPrintable(QStringLiteral("%1 × %2").arg(window->width()).arg(window->height())));
+        QList<QRect> groups;
+        for (const char* name :
+             {"fraCustomer", "fraMounting", "fraNotes", "fraPreview", "fraWork"}) {
+            auto* group = Control<QWidget>(window, name);
+            const QRect rect(group->mapTo(window, QPoint(0, 0)), group->size());
+            QVERIFY2(window->rect().contains(rect), name);
+            for (const QRect& other : groups) QVERIFY2(!other.intersects(rect), name);
+            groups << rect;
+        }
     }
 
     void shopDetailsRoundTripThroughTheSettingsFile() {

@@ -103,4 +103,20 @@ inline ReportDetails FullDetails() {
     return d;
 }
 
+// The work record of tests/data/work.ipw and work_blocks.ipw: every kind of value given, some
+// ticks left off, one tyre new and one brought in, the second line of damage empty.
+inline WorkRecord FullWork() {
+    WorkRecord w;
+    w.pressureKpa = {240, 230};
+    w.torqueChecked = {true, true, false, true};
+    w.wrench = QStringLiteral("東日 QL100N4 トルクレンチ");
+    w.tyres[0] = {QStringLiteral("ブリヂストン REGNO GR-XIII"), QStringLiteral("0724"),
+                  TyreOrigin::New};
+    w.tyres[1] = {QStringLiteral("ヨコハマ ADVAN dB V553"), QStringLiteral("5223"),
+                  TyreOrigin::BroughtIn};
+    w.done = {true, true, true, true, false, false, true, false};
+    w.damage = {QStringLiteral("右前ホイールにガリ傷（作業前から）"), {}};
+    return w;
+}
+
 }  // namespace tarvelo::testing

@@ -1,6 +1,8 @@
 #include "core/analysis/workrecord.h"
 
 #include "core/analysis/inputset.h"
+#include "core/analysis/loadcapacity.h"
+#include "core/analysis/reportdetails.h"
 
 namespace tarvelo {
 
@@ -16,6 +18,28 @@ QString TyreOriginText(TyreOrigin origin) {
             break;
     }
     return {};
+}
+
+QString TyreOriginKey(TyreOrigin origin) {
+    switch (origin) {
+        case TyreOrigin::New:
+            return QStringLiteral("NEW");
+        case TyreOrigin::Used:
+            return QStringLiteral("USED");
+        case TyreOrigin::BroughtIn:
+            return QStringLiteral("BROUGHTIN");
+        case TyreOrigin::NotGiven:
+            break;
+    }
+    return {};
+}
+
+std::optional<TyreOrigin> TyreOriginFromKey(QStringView key) {
+    for (TyreOrigin origin :
+         {TyreOrigin::NotGiven, TyreOrigin::New, TyreOrigin::Used, TyreOrigin::BroughtIn}) {
+        if (key == TyreOriginKey(origin)) return origin;
+    }
+    return std::nullopt;
 }
 
 QString WorkItemText(WorkItem item) {
@@ -43,6 +67,36 @@ bool IsProductionWeek(const QString& text) {
 QString ProductionWeekWarning() {
     return QStringLiteral(
         "タイヤの製造週は、DOT コードの末尾4桁（週2桁・年2桁、週は01～53）で入力してください。");
+}
+
+QString WorkRecordProblem(const WorkRecord& work) {
+    const auto labelled = [](const QString& label, const QString& problem) {
+        return problem.isEmpty() ? problem : label + u'：' + problem;
+    };
+    for (int axle = 0; axle < 2; ++axle) {
+        const int kpa = work.pressureKpa[static_cast<size_t>(axle)];
+        if (kpa != 0 && (kpa < kLowestPressureKpa || kpa > kHighestPressureKpa))
+            return labelled(QString::fromUtf8(AxleCaption(axle)) + u"の空気圧",
+                            PressureRangeWarning());
+    }
+    if (QString p = labelled(QStringLiteral("レンチ"), DetailTextProblem(work.wrench));
+        !p.isEmpty())
+        return p;
+    for (int axle = 0; axle < 2; ++axle) {
+        const TyreRecord& tyre = work.tyres[static_cast<size_t>(axle)];
+        const QString axleName = QString::fromUtf8(AxleCaption(axle));
+        if (QString p = labelled(axleName + u"のタイヤ銘柄", DetailTextProblem(tyre.brand));
+            !p.isEmpty())
+            return p;
+        if (!IsProductionWeek(tyre.week))
+            return labelled(axleName + u"の製造週", ProductionWeekWarning());
+    }
+    for (const QString& line : work.damage) {
+        if (QString p = labelled(QStringLiteral("作業前の損傷"), DetailTextProblem(line));
+            !p.isEmpty())
+            return p;
+    }
+    return {};
 }
 
 }  // namespace tarvelo

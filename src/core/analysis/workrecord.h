@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <array>
+#include <optional>
 
 namespace tarvelo {
 
@@ -15,6 +17,11 @@ struct InputSet;
 enum class TyreOrigin { NotGiven, New, Used, BroughtIn };
 // "新品", "中古", "持込"; empty for NotGiven.
 QString TyreOriginText(TyreOrigin origin);
+// The origin as the input file and the command line's JSON write it: "NEW", "USED",
+// "BROUGHTIN", or empty for NotGiven.
+QString TyreOriginKey(TyreOrigin origin);
+// The origin a key names ("" is NotGiven); none for any other text.
+std::optional<TyreOrigin> TyreOriginFromKey(QStringView key);
 
 // The tyres after the change on one axle.
 struct TyreRecord {
@@ -63,5 +70,11 @@ struct WorkRecord {
 bool IsProductionWeek(const QString& text);
 // "タイヤの製造週は、DOT コードの末尾4桁（週2桁・年2桁、週は01～53）で入力してください。"
 QString ProductionWeekWarning();
+
+// The first value of a work record that the report window would refuse, with its label in
+// front ("ブレーキ痕：…"); empty when the input file can keep every value. Texts follow the
+// report details' rules (DetailTextProblem), a week must be IsProductionWeek, a pressure 0
+// or within the load check's range.
+QString WorkRecordProblem(const WorkRecord& work);
 
 }  // namespace tarvelo

@@ -1,6 +1,8 @@
 #include "core/files/inputfile.h"
 
+#include <functional>
 #include <variant>
+#include <vector>
 
 #include "core/analysis/entrylabels.h"
 #include "core/analysis/loadcapacity.h"
@@ -204,6 +206,73 @@ QByteArray TickLine(bool ticked) {
     return WholeNumberLine(ticked ? 1 : 0);
 }
 
+// One value of the work block: how it is written, and how a read text is put in its place
+// (false when the text is given but not taken, and the place is then left empty). The one
+// table serves the writer and the reader, so their orders cannot part.
+struct WorkBlockValue {
+    std::function<QByteArray()> write;
+    std::function<bool(const QString&)> take;
+};
+
+WorkBlockValue PressureValue(int& kpa) {
+    return {[&kpa] { return WholeNumberLine(kpa); },
+            [&kpa](const QString& text) {
+                if (text.isEmpty() || (IsDecimalNumberText(text) && LeadingNumber(text) == 0))
+                    return true;
+                const std::optional<int> value = PressureKpaFromText(text);
+                kpa = value.value_or(0);
+                return value.has_value();
+            }};
+}
+
+WorkBlockValue TickValue(bool& tick) {
+    return {[&tick] { return TickLine(tick); },
+            [&tick](const QString& text) {
+                tick = text == u"1";
+                return text.isEmpty() || text == u"0" || text == u"1";
+            }};
+}
+
+// A text, taken when `accepts` takes it and it follows the details' rules.
+WorkBlockValue TextValue(QString& place, bool (*accepts)(const QString&) = nullptr) {
+    return {[&place] { return TextLine(place); },
+            [&place, accepts](const QString& text) {
+                const bool taken = DetailTextProblem(text).isEmpty() && (!accepts || accepts(text));
+                if (taken) place = text;
+                return taken;
+            }};
+}
+
+WorkBlockValue OriginValue(TyreOrigin& origin) {
+    return {[&origin] { return TextLine(TyreOriginKey(origin)); },
+            [&origin](const QString& text) {
+                const std::optional<TyreOrigin> read = TyreOriginFromKey(text);
+                origin = read.value_or(TyreOrigin::NotGiven);
+                return read.has_value();
+            }};
+}
+
+std::vector<WorkBlockValue> WorkBlockLayout(WorkRecord& w) {
+    std::vector<WorkBlockValue> layout;
+    for (int& kpa : w.pressureKpa) layout.push_back(PressureValue(kpa));
+    for (bool& tick : w.torqueChecked) layout.push_back(TickValue(tick));
+    layout.push_back(TextValue(w.wrench));
+    for (TyreRecord& tyre : w.tyres) {
+        layout.push_back(TextValue(tyre.brand));
+        layout.push_back(TextValue(tyre.week, IsProductionWeek));
+        layout.push_back(OriginValue(tyre.origin));
+    }
+    for (bool& done : w.done) layout.push_back(TickValue(done));
+    for (QString& line : w.damage) layout.push_back(TextValue(line));
+    return layout;
+}
+
+QByteArray WorkBlockLines(WorkRecord work) {
+    QByteArray lines = TextLine(kWorkBlockMark);
+    for (const WorkBlockValue& value : WorkBlockLayout(work)) lines += value.write();
+    return lines;
+}
+
 QByteArray SameBlockLines(const InputSet& set) {
     return TextLine(kSameBlockMark) + TickLine(set.rearSameAsFrontBefore) +
            TickLine(set.rearSameAsFrontAfter);
@@ -373,11 +442,25 @@ int ReadMountBlock(const QList<FileValue>& values, qsizetype markIndex, InputFil
     return static_cast<int>(index - markIndex);
 }
 
+// Reads the work block whose mark is the value at markIndex (0-based) and gives the number of
+// lines it took, ending as the report block does at a file's end or at the next block's mark.
+int ReadWorkBlock(const QList<FileValue>& values, qsizetype markIndex, InputFileContent& content) {
+    qsizetype index = markIndex + 1;
+    for (const WorkBlockValue& place : WorkBlockLayout(content.work)) {
+        if (index >= values.size() || IsBlockMark(values[index].text)) break;
+        ReadBlockValue(values, static_cast<int>(index + 1), content, content.refusedWorkLines,
+                       place.take);
+        ++index;
+    }
+    return static_cast<int>(index - markIndex);
+}
+
 // Finds the blocks after the 36 values by their marks; each is read once, at its first mark.
 void ReadBlocks(const QList<FileValue>& values, InputFileContent& content) {
     bool loadRead = false;
     bool reportRead = false;
     bool mountRead = false;
+    bool workRead = false;
     int line = kInputFileLines + 1;
     while (line <= values.size()) {
         const QString& text = values[line - 1].text;
@@ -391,6 +474,9 @@ void ReadBlocks(const QList<FileValue>& values, InputFileContent& content) {
         } else if (!mountRead && text == kMountBlockMark) {
             line += ReadMountBlock(values, line - 1, content);
             mountRead = true;
+        } else if (!workRead && text == kWorkBlockMark) {
+            line += ReadWorkBlock(values, line - 1, content);
+            workRead = true;
         } else if (!content.hasTicks && text == kSameBlockMark) {
             ReadSameBlock(values, line, content);
             line += kSameBlockLines;
@@ -413,6 +499,8 @@ constexpr OptionalBlock kOptionalBlocks[] = {
      [](const InputSet& set) { return ReportBlockLines(set.details); }},
     {[](const InputSet& set) { return !set.mounting.IsEmpty(); },
      [](const InputSet& set) { return MountBlockLines(set.mounting); }},
+    {[](const InputSet& set) { return !set.work.IsEmpty(); },
+     [](const InputSet& set) { return WorkBlockLines(set.work); }},
     {[](const InputSet& set) { return set.rearSameAsFrontBefore || set.rearSameAsFrontAfter; },
      SameBlockLines},
 };
@@ -530,7 +618,8 @@ bool HasReadableValue(const InputFileContent& content) {
         const QString& text = content.Text(line);
         if (IsDecimalNumberText(text) || DirectionIndexForText(text) >= 0) return true;
     }
-    return !content.load.IsEmpty() || !content.details.IsEmpty() || !content.mounting.IsEmpty();
+    return !content.load.IsEmpty() || !content.details.IsEmpty() || !content.mounting.IsEmpty() ||
+           !content.work.IsEmpty();
 }
 
 InputFileRead ReadInputFile(const QString& path) {
@@ -629,6 +718,7 @@ InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current
     set.load = content.load;
     set.details = content.details;
     set.mounting = content.mounting;
+    set.work = content.work;
     return set;
 }
 
@@ -662,6 +752,18 @@ QString RefusedMountLinesText(const QList<int>& lines) {
                "長さは 0.01～%2 mm（小数点以下2桁まで）、PCD の穴数は3～6、スペーサーの枚数は"
                "1 または 2、ねじ・座面・種類は決められた記号のいずれかです。")
         .arg(LineListText(lines), ShortNumberText(kLongestMountingMm));
+}
+
+QString RefusedWorkLinesText(const QList<int>& lines) {
+    return QStringLiteral(
+               "%1 行目の作業記録の値は受け付けられないため、値なしとして扱いました。"
+               "文字は%2文字まで（ダブルクォーテーション、改行は使えません）、空気圧は"
+               "%3～%4kPaの整数、製造週は週01～53と年の4桁、チェックは 1 または 0、"
+               "タイヤの区分は NEW、USED、BROUGHTIN のいずれかです。")
+        .arg(LineListText(lines))
+        .arg(kReportTextMaxChars)
+        .arg(kLowestPressureKpa)
+        .arg(kHighestPressureKpa);
 }
 
 QString RefusedTickLinesText(const QList<int>& lines) {

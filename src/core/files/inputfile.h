@@ -39,6 +39,15 @@ inline const QString kReportBlockMark = QStringLiteral("REPORT1");
 // millimetres; texts are quoted, numbers unquoted, "" and 0 when not given.
 inline constexpr int kMountBlockLines = 28;
 inline const QString kMountBlockMark = QStringLiteral("MOUNT1");
+// Then, only when the set has a work record, the work block: its mark "WORK1" and 23 values,
+// the front and rear pressures set in kPa, 1 or 0 for the torque checked at each wheel (front
+// left, front right, rear left, rear right), the wrench, for the front and then the rear
+// tyres their brand and pattern, production week ("WWYY") and origin ("NEW", "USED",
+// "BROUGHTIN" or ""), 1 or 0 for each of the eight kinds of work in WorkItem's order, and
+// the two lines of damage found before the work. Texts are quoted, numbers unquoted, 0 when
+// not given.
+inline constexpr int kWorkBlockLines = 24;
+inline const QString kWorkBlockMark = QStringLiteral("WORK1");
 // Last, only when a "same as the front wheel" box is ticked, the ticks' block: its mark
 // "SAME1", then 1 or 0 for the box before the change and for the one after it.
 inline constexpr int kSameBlockLines = 3;
@@ -46,8 +55,11 @@ inline const QString kSameBlockMark = QStringLiteral("SAME1");
 // Whether a value is a block's mark. The report's texts may not be one: a block cut short
 // ends at the next block's mark.
 inline bool IsBlockMark(const QString& text) {
-    return text == kLoadBlockMark || text == kReportBlockMark || text == kMountBlockMark ||
-           text == kSameBlockMark;
+    for (const QString* mark :
+         {&kLoadBlockMark, &kReportBlockMark, &kMountBlockMark, &kWorkBlockMark, &kSameBlockMark}) {
+        if (text == *mark) return true;
+    }
+    return false;
 }
 // Blocks are found by their marks, so a block that this reader does not know (a later
 // version's) is stepped over line by line. The reader looks at no more lines than this.
@@ -85,6 +97,13 @@ struct InputFileContent {
     // of more than two decimals, holes or a count out of range, a text not of its list): left
     // empty, and named (RefusedMountLinesText).
     QList<int> refusedMountLines;
+    // The values of the work block, read only after its mark, by the report block's rules:
+    // a value that is missing, 0 or "" is not given, and one the report window would refuse
+    // (a text as for the details, a week outside 01–53, a pressure out of range, a tick
+    // other than 1 or 0, an unknown origin) is left empty and its line named
+    // (RefusedWorkLinesText).
+    WorkRecord work;
+    QList<int> refusedWorkLines;
     // Whether the file holds the ticks' block, and its two ticks: a value that is missing
     // is no tick, as is one other than 1 or 0, whose line is then named to the user
     // (RefusedTickLinesText).
@@ -153,8 +172,8 @@ const std::array<FileLineTarget, 28>& FileLinesIntoForm();
 // (added to notNumberBoxes); a box whose line the file does not reach reads 0. The two flags
 // become the file's ticks: both off for a file without their block; the offset box of a rear
 // wheel the file ticks is left empty, as ticking its box empties it. The load values, the
-// report details and the mounting values become the file's: empty for a file without their
-// block.
+// report details, the mounting values and the work record become the file's: empty for a file
+// without their block.
 InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current,
                         QStringList* refusedBoxes = nullptr,
                         QList<OffsetBeyondWheel>* offsetsBeyond = nullptr,
@@ -167,6 +186,8 @@ QString RefusedLoadLinesText(const QList<int>& lines);
 QString RefusedDetailLinesText(const QList<int>& lines);
 // The same for the mounting block's values.
 QString RefusedMountLinesText(const QList<int>& lines);
+// The same for the work block's values.
+QString RefusedWorkLinesText(const QList<int>& lines);
 // What the input form tells of a file's ticks that were not taken, naming the lines.
 QString RefusedTickLinesText(const QList<int>& lines);
 // What the input form tells of the boxes whose lines were not numbers, naming every box by

@@ -121,6 +121,10 @@ bool InputFileCommands::Put(const InputFileRead& read) {
         WarnFileFailed(form_, kProgramTitle, partlyRead,
                        RefusedMountLinesText(read.content.refusedMountLines));
     }
+    if (!read.content.refusedWorkLines.isEmpty()) {
+        WarnFileFailed(form_, kProgramTitle, partlyRead,
+                       RefusedWorkLinesText(read.content.refusedWorkLines));
+    }
     if (!read.content.refusedTickLines.isEmpty()) {
         WarnFileFailed(form_, kProgramTitle, partlyRead,
                        RefusedTickLinesText(read.content.refusedTickLines));

@@ -1,6 +1,9 @@
 #include "gui/report/frmreport.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,7 +16,9 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "core/analysis/loadcapacity.h"
 #include "core/files/datafile.h"
+#include "core/files/reportnumber.h"
 #include "core/files/shopsettings.h"
 #include "gui/kit/controls.h"
 #include "gui/kit/fonts.h"
@@ -59,6 +64,22 @@ QString ReportPdfPath(const ReportContent& content, const QString& folder) {
     return inFolder ? dir.filePath(name) : name;
 }
 
+// The controls of the work record by axle and by corner, in the program's idiom.
+constexpr const char* kAxleSuffixes[] = {"Front", "Rear"};
+constexpr const char* kTorqueNames[] = {"chkTorqueFL", "chkTorqueFR", "chkTorqueRL", "chkTorqueRR"};
+constexpr const char* kTorqueCaptions[] = {"左前", "右前", "左後", "右後"};
+constexpr const char* kWorkNames[] = {"chkWorkRemount",  "chkWorkTyreChange", "chkWorkBalance",
+                                      "chkWorkValves",   "chkWorkDisposal",   "chkWorkNuts",
+                                      "chkWorkHubRings", "chkWorkTpms"};
+static_assert(std::size(kWorkNames) == kWorkItems);
+constexpr const char* kDamageNames[] = {"txtDamage1", "txtDamage2"};
+
+// The origin list's items in TyreOrigin's order, "" first for not given.
+QStringList OriginItems() {
+    return {QString(), TyreOriginText(TyreOrigin::New), TyreOriginText(TyreOrigin::Used),
+            TyreOriginText(TyreOrigin::BroughtIn)};
+}
+
 }  // namespace
 
 frmReport::frmReport(const ReportContent& content, QWidget* owner)
@@ -70,18 +91,25 @@ frmReport::frmReport(const ReportContent& content, QWidget* owner)
     auto* row = new QHBoxLayout();
     row->setSpacing(10);
     row->addWidget(BuildDetails());
-    row->addWidget(BuildPreview());
+    auto* right = new QVBoxLayout();
+    right->setSpacing(6);
+    right->addWidget(BuildPreview());
+    right->addWidget(BuildWork());
+    right->addStretch(1);
+    row->addLayout(right);
     layout->addLayout(row);
     layout->addWidget(BuildButtons());
+    built_ = true;
     UpdatePreview();
     setFixedSize(sizeHint());
 }
 
-QLineEdit* frmReport::AddTextBox(const char* name, const QString& label, const QString& text) {
-    QLineEdit* box = MakeTextBox(QString::fromLatin1(name), text, kReportTextMaxChars, this);
+QLineEdit* frmReport::AddTextBox(const char* name, const QString& label, const QString& text,
+                                 QString (*problem)(const QString&), int maxLength) {
+    QLineEdit* box = MakeTextBox(QString::fromLatin1(name), text, maxLength, this);
     box->setMinimumWidth(kBoxWidth);
-    box->setToolTip(QStringLiteral("%1（%2文字まで）").arg(label).arg(kReportTextMaxChars));
-    texts_.push_back({box, label});
+    box->setToolTip(QStringLiteral("%1（%2文字まで）").arg(label).arg(maxLength));
+    texts_.push_back({box, label, problem});
     accepted_[box] = text;
     connect(box, &QLineEdit::textEdited, this, [this, box] { CheckTyped(box); });
     connect(box, &QLineEdit::textChanged, this, &frmReport::UpdatePreview);
@@ -131,6 +159,16 @@ QWidget* frmReport::BuildDetails() {
     };
 
     auto [car, carGrid] = frame("fraCustomer", QStringLiteral("お客様・車両"));
+    number_ = AddTextBox("txtReportNumber", QStringLiteral("報告書番号"), content_.number,
+                         ReportNumberProblem, kReportNumberMaxChars);
+    number_->setMinimumWidth(0);
+    number_->setFixedWidth(150);
+    number_->setPlaceholderText(QStringLiteral("空欄で自動採番"));
+    number_->setToolTip(
+        QStringLiteral("報告書番号（%1文字まで）。空欄のまま PDF に保存・印刷すると、"
+                       "日付と連番（20261213-001）で付けます。")
+            .arg(kReportNumberMaxChars));
+    add(car, carGrid, QStringLiteral("報告書番号"), number_);
     customer_ = AddTextBox("txtCustomer", QStringLiteral("お客様名"), d.customer);
     add(car, carGrid, QStringLiteral("お客様名"), customer_, QStringLiteral("様"));
     carName_ = text(car, carGrid, "txtCarName", QStringLiteral("車名"), d.carName);
@@ -172,6 +210,121 @@ QWidget* frmReport::BuildDetails() {
     }
     layout->addStretch(1);
     return column;
+}
+
+QWidget* frmReport::BuildWork() {
+    const WorkRecord& w = content_.work;
+    auto* frame = new QGroupBox(QStringLiteral("作業記録"), this);
+    frame->setObjectName(QStringLiteral("fraWork"));
+    frame->setFont(UiFont(9, true));
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(8, 4, 8, 6);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    const auto line = [&](int row, const QString& caption) {
+        grid->addWidget(CaptionLabel(caption, frame), row, 0);
+        auto* fields = new QHBoxLayout();
+        fields->setSpacing(6);
+        grid->addLayout(fields, row, 1, 1, 4);
+        return fields;
+    };
+    const auto check = [&](const char* name, const QString& caption, bool ticked) {
+        auto* box = new QCheckBox(caption, frame);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setFont(UiFont(9));
+        box->setChecked(ticked);
+        connect(box, &QCheckBox::toggled, this, &frmReport::UpdatePreview);
+        return box;
+    };
+
+    QHBoxLayout* pressures = line(0, QStringLiteral("空気圧（調整後）"));
+    for (int axle = 0; axle < 2; ++axle) {
+        const auto a = static_cast<size_t>(axle);
+        QLineEdit* box = AddNumberBox(QStringLiteral("txtPressure%1")
+                                          .arg(QLatin1StringView(kAxleSuffixes[a]))
+                                          .toLatin1()
+                                          .constData(),
+                                      3, w.pressureKpa[a]);
+        box->setFixedWidth(60);
+        box->setToolTip(QStringLiteral("%1の空気圧（%2～%3kPa）")
+                            .arg(QString::fromUtf8(AxleCaption(axle)))
+                            .arg(kLowestPressureKpa)
+                            .arg(kHighestPressureKpa));
+        box->installEventFilter(this);
+        pressures_[a] = box;
+        pressures->addWidget(CaptionLabel(QString::fromUtf8(AxleCaption(axle)), frame));
+        pressures->addWidget(box);
+        pressures->addWidget(CaptionLabel(QStringLiteral("kPa"), frame));
+        pressures->addSpacing(12);
+    }
+    pressures->addStretch(1);
+
+    QHBoxLayout* torque = line(1, QStringLiteral("トルク確認"));
+    for (Corner c : kCorners) {
+        torqueChecked_[c] =
+            check(kTorqueNames[c], QString::fromUtf8(kTorqueCaptions[c]), w.torqueChecked[c]);
+        torque->addWidget(torqueChecked_[c]);
+    }
+    torque->addSpacing(12);
+    torque->addWidget(CaptionLabel(QStringLiteral("レンチ"), frame));
+    wrench_ = AddTextBox("txtWrench", QStringLiteral("レンチ"), w.wrench);
+    wrench_->setMinimumWidth(0);
+    torque->addWidget(wrench_, 1);
+
+    grid->addWidget(CaptionLabel(QStringLiteral("銘柄・パターン"), frame), 2, 1);
+    grid->addWidget(CaptionLabel(QStringLiteral("製造週"), frame), 2, 2);
+    grid->addWidget(CaptionLabel(QStringLiteral("区分"), frame), 2, 3);
+    for (int axle = 0; axle < 2; ++axle) {
+        const auto a = static_cast<size_t>(axle);
+        const QString axleName = QString::fromUtf8(AxleCaption(axle));
+        const QByteArray suffix(kAxleSuffixes[a]);
+        const int row = 3 + axle;
+        grid->addWidget(CaptionLabel(axleName + QStringLiteral("タイヤ"), frame), row, 0);
+        tyreBrands_[a] = AddTextBox(("txtTyreBrand" + suffix).constData(),
+                                    axleName + QStringLiteral("のタイヤ銘柄"), w.tyres[a].brand);
+        grid->addWidget(tyreBrands_[a], row, 1);
+
+        QLineEdit* week = MakeDigitsBox(QString::fromLatin1("txtTyreWeek" + suffix), 4, 0, frame);
+        week->setText(w.tyres[a].week);
+        week->setAlignment(Qt::AlignCenter);
+        week->setFixedWidth(60);
+        week->setPlaceholderText(QStringLiteral("WWYY"));
+        week->setToolTip(ProductionWeekWarning());
+        week->installEventFilter(this);
+        accepted_[week] = week->text();
+        connect(week, &QLineEdit::textEdited, this, [this, week] { CheckTypedWeek(week); });
+        connect(week, &QLineEdit::textChanged, this, &frmReport::UpdatePreview);
+        tyreWeeks_[a] = week;
+        grid->addWidget(week, row, 2);
+
+        QComboBox* origin = MakeList(QString::fromLatin1("cboTyreOrigin" + suffix),
+                                     axleName + QStringLiteral("タイヤの区分を選択して下さい"),
+                                     OriginItems(), frame);
+        origin->setCurrentIndex(static_cast<int>(w.tyres[a].origin));
+        connect(origin, &QComboBox::currentIndexChanged, this, &frmReport::UpdatePreview);
+        tyreOrigins_[a] = origin;
+        grid->addWidget(origin, row, 3);
+    }
+
+    grid->addWidget(CaptionLabel(QStringLiteral("作業内容"), frame), 5, 0, Qt::AlignTop);
+    auto* items = new QGridLayout();
+    items->setHorizontalSpacing(10);
+    items->setVerticalSpacing(2);
+    for (int item = 0; item < kWorkItems; ++item) {
+        const auto i = static_cast<size_t>(item);
+        done_[i] = check(kWorkNames[i], WorkItemText(static_cast<WorkItem>(item)), w.done[i]);
+        items->addWidget(done_[i], item / 4, item % 4);
+    }
+    grid->addLayout(items, 5, 1, 1, 4);
+
+    for (int i = 0; i < kDamageLines; ++i) {
+        const auto d = static_cast<size_t>(i);
+        damage_[d] = AddTextBox(kDamageNames[d], QStringLiteral("作業前の損傷"), w.damage[d]);
+        if (i == 0) grid->addWidget(CaptionLabel(QStringLiteral("作業前の損傷"), frame), 6, 0);
+        grid->addWidget(damage_[d], 6 + i, 1, 1, 4);
+    }
+    grid->setColumnStretch(1, 1);
+    return frame;
 }
 
 QWidget* frmReport::BuildPreview() {
@@ -216,20 +369,69 @@ void frmReport::CheckTyped(QLineEdit* box) {
         box->setText(kept);
         box->setCursorPosition(cursor);
     }
-    const QString problem = DetailTextProblem(box->text());
+    const auto t = std::find_if(texts_.begin(), texts_.end(),
+                                [box](const TextBox& text) { return text.box == box; });
+    const QString problem = t->problem(box->text());
     if (problem.isEmpty()) {
         accepted_[box] = box->text();
         return;
     }
-    QString label;
-    for (const TextBox& t : texts_) {
-        if (t.box == box) label = t.label;
-    }
-    ShowWarning(this, label + QChar(u'：') + problem, kWindowTitle);
+    ShowWarning(this, t->label + QChar(u'：') + problem, kWindowTitle);
     box->setText(accepted_[box]);
 }
 
-ReportDetails frmReport::Result() const {
+void frmReport::CheckTypedWeek(QLineEdit* box) {
+    const QString text = box->text();
+    // "07" may still become "0724"; "54" or "00" never becomes a week.
+    const QString padded = text.size() >= 2 ? text.left(2) + QStringLiteral("00") : QString();
+    if (padded.isEmpty() || IsProductionWeek(padded)) {
+        accepted_[box] = text;
+        return;
+    }
+    ShowWarning(this, ProductionWeekWarning(), kWindowTitle);
+    box->setText(accepted_[box]);
+}
+
+bool frmReport::RefuseValue(QLineEdit* box) {
+    const QString text = box->text();
+    if (text.isEmpty()) return false;
+    const bool pressure = box == pressures_[0] || box == pressures_[1];
+    const bool accepted = pressure ? PressureKpaFromText(text).has_value() : IsProductionWeek(text);
+    if (accepted) return false;
+    ShowWarning(this, pressure ? PressureRangeWarning() : ProductionWeekWarning(), kWindowTitle);
+    box->clear();
+    accepted_[box].clear();
+    return true;
+}
+
+// A value is judged when the user leaves its box, however the focus goes.
+bool frmReport::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && built_) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) RefuseValue(box);
+    }
+    return ToolDialog::eventFilter(watched, event);
+}
+
+WorkRecord frmReport::Work() const {
+    WorkRecord w;
+    for (size_t a = 0; a < 2; ++a) {
+        w.pressureKpa[a] = PressureKpaFromText(pressures_[a]->text()).value_or(0);
+        const QString week = tyreWeeks_[a]->text();
+        w.tyres[a] = {tyreBrands_[a]->text(), IsProductionWeek(week) ? week : QString(),
+                      static_cast<TyreOrigin>(std::max(0, tyreOrigins_[a]->currentIndex()))};
+    }
+    for (Corner c : kCorners) w.torqueChecked[c] = torqueChecked_[c]->isChecked();
+    w.wrench = wrench_->text();
+    for (size_t i = 0; i < w.done.size(); ++i) w.done[i] = done_[i]->isChecked();
+    for (size_t i = 0; i < w.damage.size(); ++i) w.damage[i] = damage_[i]->text();
+    return w;
+}
+
+ReportEntries frmReport::Result() const {
+    return {Details(), Work()};
+}
+
+ReportDetails frmReport::Details() const {
     // The old free texts of the mounting have no box any more, and go back as they came.
     ReportDetails d = content_.details;
     d.customer = customer_->text();
@@ -247,12 +449,25 @@ ReportDetails frmReport::Result() const {
 
 ReportContent frmReport::Content() const {
     ReportContent content = content_;
-    content.details = Result();
+    content.details = Details();
+    content.work = Work();
+    content.number = number_->text();
     return content;
 }
 
+void frmReport::DrawNumberIfEmpty() {
+    if (!number_->text().isEmpty()) return;
+    const QDate date = content_.date.isValid() ? content_.date : QDate::currentDate();
+    // A counter that cannot be used leaves the number for handwriting: the report is still
+    // made.
+    if (const std::optional<QString> number = NextReportNumber(date)) {
+        number_->setText(*number);
+        accepted_[number_] = *number;
+    }
+}
+
 void frmReport::UpdatePreview() {
-    if (pages_.empty() || !torque_ || notes_.size() < kReportNoteLines) return;
+    if (!built_) return;
     const ReportContent content = Content();
     // Painted at twice the size and scaled down, so that the small text stays legible.
     const int width = kPreviewWidth * devicePixelRatio();
@@ -291,6 +506,7 @@ void frmReport::cmdSavePdf_Click() {
     dialog.confirmOverwrite = true;
     const std::optional<QString> path = CurrentPlatform().ChooseSaveFile(this, dialog);
     if (!path) return;
+    DrawNumberIfEmpty();
     const QString error = SaveDataFile(*path, ReportPdf(Content()));
     if (!error.isEmpty()) {
         WarnFileFailed(this, kWindowTitle, QStringLiteral("報告書を保存できませんでした。"), error);
@@ -304,6 +520,7 @@ void frmReport::cmdPrint_Click() {
     const std::optional<Platform::PrintJob> job =
         CurrentPlatform().ChoosePrintJob(this, {1, QPageLayout::Portrait});
     if (!job) return;
+    DrawNumberIfEmpty();
     const ReportContent content = Content();
     const bool printed = CurrentPlatform().PrintPages(
         [&content](QPagedPaintDevice& device) { return PaintReport(device, content).pages > 0; },
@@ -312,7 +529,14 @@ void frmReport::cmdPrint_Click() {
 }
 
 void frmReport::cmdOK_Click() {
-    if (TakeFirstRegistration()) accept();
+    if (!TakeFirstRegistration()) return;
+    for (QLineEdit* box : {pressures_[0], pressures_[1], tyreWeeks_[0], tyreWeeks_[1]}) {
+        if (RefuseValue(box)) {
+            box->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    accept();
 }
 
 void frmReport::AllowMounting(const InputSet& set) {
@@ -327,13 +551,13 @@ MountingValues frmReport::Mounting() const {
 void frmReport::cmdMounting_Click() {
     if (!set_) return;
     InputSet set = *set_;
-    set.details = Result();
+    set.details = Details();
     auto* window = new frmMounting(set, this);
     connect(window, &QDialog::accepted, this, [this, window] {
         window->Result().ApplyTo(*set_);
         // The report follows the new values: their findings, and a spacer in every figure.
         InputSet analysed = *set_;
-        analysed.details = Result();
+        analysed.details = Details();
         content_.analysis = AnalyseSet(analysed);
         UpdatePreview();
     });

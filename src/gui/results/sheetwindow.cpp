@@ -148,12 +148,12 @@ void SheetWindow::mnuReport_Click() {
     frmReport* window = OpenReport(this, content);
     if (inputSet_) window->AllowMounting(*inputSet_);
     connect(window, &QDialog::accepted, this, [this, window] {
-        const ReportDetails details = window->Result();
+        const ReportEntries entries = window->Result();
         if (!inputSet_) {
-            storedDetails_ = details;
+            storedDetails_ = entries.details;
             return;
         }
-        details.ApplyTo(*inputSet_);
+        entries.ApplyTo(*inputSet_);
         window->Mounting().ApplyTo(*inputSet_);
         SaveStateFile(LastInputPath(), InputFileBytes(*inputSet_));
     });
