@@ -52,7 +52,8 @@ QString NumberText(const QString& number) {
 QString PaperMm(double mm) {
     QString text = FormatOneDecimal(mm);
     if (text.startsWith(u'-')) text[0] = QChar(u'−');
-    return text + QStringLiteral(" mm");
+    // The figure keeps its unit on its line.
+    return text + QStringLiteral("\u00a0mm");
 }
 
 // --- What the findings say on paper.
@@ -96,7 +97,7 @@ QString FindingFigure(const Analysis& a, const Finding& f) {
         if (check == u"clearance" && a.sheet) {
             QString text = (*a.sheet)[FieldsOf(corner).after].text;
             if (text.startsWith(u'-')) text[0] = QChar(u'−');
-            return text + QStringLiteral(" mm");
+            return text + QStringLiteral("\u00a0mm");
         }
         return {};
     }
@@ -257,16 +258,25 @@ double PaintVerdict(Page& page, const ReportContent& c, double y) {
     constexpr double kLine = 46;
     const QList<ProblemLine> lines = ProblemLines(a);
     const qsizetype shown = std::min<qsizetype>(lines.size(), kMostLines);
-    const qsizetype listed = shown + (lines.size() > kMostLines ? 1 : 0);
-    const double height =
-        std::max(150.0, 24 + kLine * static_cast<double>(std::max<qsizetype>(listed, 1)));
+    const QRectF cell(kLeft + 300, y + 24, 340, 102);
+    const double x = cell.right() + 40;
+    const double width = kRight - 24 - x;
+    const double textWidth = width - 164;
+    // Each line as high as its words need: a long one breaks, never shrinks below 9 pt.
+    std::vector<double> heights;
+    double listHeight = 0;
+    for (qsizetype i = 0; i < shown; ++i) {
+        const double needed =
+            Page::Set(textWidth, lines[i].text, 10, false, kReportJudgementPt).Height() + 8;
+        heights.push_back(std::max(kLine, needed));
+        listHeight += heights.back();
+    }
+    if (lines.size() > kMostLines) listHeight += kLine;
+    const double height = std::max(150.0, 24 + listHeight);
     const QRectF box(kLeft, y, kWidth, height);
     page.Frame(box, 4, kInk);
     page.Text(QRectF(kLeft + 30, y, 330, 150), QStringLiteral("総合判定"), 16, Qt::AlignLeft, true);
-    const QRectF cell(kLeft + 300, y + 24, 340, 102);
     page.JudgementCell(cell, a.overall, OverallText(a.overall), std::nullopt, 26);
-    const double x = cell.right() + 40;
-    const double width = kRight - 24 - x;
     if (a.overall == Level::Ok) {
         page.Text(QRectF(x, y, width, 150), QStringLiteral("すべての判定が OK です"), 12);
         return y + height + 20;
@@ -276,12 +286,12 @@ double PaintVerdict(Page& page, const ReportContent& c, double y) {
         const ProblemLine& line = lines[i];
         const QRectF mark(x, lineY + 4, 150, kLine - 8);
         page.JudgementCell(mark, line.level, LevelText(line.level), std::nullopt, 9);
-        page.Text(QRectF(mark.right() + 14, lineY, width - 164, kLine), line.text, 10,
-                  Qt::AlignLeft, false, kInk, kReportJudgementPt);
-        lineY += kLine;
+        page.Text(QRectF(mark.right() + 14, lineY, textWidth, heights[static_cast<size_t>(i)]),
+                  line.text, 10, Qt::AlignLeft, false, kInk, kReportJudgementPt);
+        lineY += heights[static_cast<size_t>(i)];
     }
     if (lines.size() > kMostLines) {
-        page.Text(QRectF(x + 164, lineY, width - 164, kLine),
+        page.Text(QRectF(x + 164, lineY, textWidth, kLine),
                   QStringLiteral("ほか %1 件").arg(lines.size() - kMostLines), 9.5);
     }
     return y + height + 20;
@@ -568,7 +578,7 @@ double PaintSecondHeading(Page& page, const ReportContent& c) {
 }
 
 // What stands out of the body in a picture, in words: "ホイールはみ出し 7.2 mm".
-QString ProtrusionWords(const CornerFitment& corner) {
+QStringList ProtrusionWords(const CornerFitment& corner) {
     // A figure keeps its unit on its line: the space between them does not break.
     QStringList words;
     if (corner.wheelEdgeClearanceAfterMm < 0) {
@@ -579,7 +589,7 @@ QString ProtrusionWords(const CornerFitment& corner) {
         words << QStringLiteral("タイヤはみ出し %1\u00a0mm")
                      .arg(FormatOneDecimal(-corner.estimatedClearanceAfterMm));
     }
-    return words.join(QStringLiteral("　"));
+    return words;
 }
 
 double PaintPictures(Page& page, const ReportContent& c, double y) {
@@ -621,16 +631,17 @@ double PaintPictures(Page& page, const ReportContent& c, double y) {
                 font.setPixelSize(11);
                 PaintCorner(p, QRectF(QPointF(0, 0), pictureSize), drawing, drawn, font);
                 p.restore();
-                const QString problem = ProtrusionWords(*fitment);
-                if (!problem.isEmpty()) {
-                    // White on black across the picture's foot, on two lines where it needs them.
+                // What stands out, white on black across the picture's foot, a label each.
+                double labelBottom = box.bottom() - 6;
+                for (const QString& problem : ProtrusionWords(*fitment)) {
                     const double width = box.width() - 12;
                     const double height =
-                        Page::Set(width - 8, problem, 9, true, kReportJudgementPt).Height() + 8;
-                    const QRectF label(box.left() + 6, box.bottom() - height - 6, width, height);
+                        Page::Set(width - 8, problem, 9, true, kReportJudgementPt).Height() + 6;
+                    const QRectF label(box.left() + 6, labelBottom - height, width, height);
                     page.Fill(label, kInk);
                     page.Text(label.adjusted(4, 0, -4, 0), problem, 9, Qt::AlignHCenter, true,
                               Qt::white, kReportJudgementPt);
+                    labelBottom = label.top() - 4;
                 }
             } else {
                 page.Text(

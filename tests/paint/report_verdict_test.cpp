@@ -68,7 +68,7 @@ QString PdfText(const ReportContent& content) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     EXPECT_TRUE(pdftotext.waitForFinished(30000));
-    return QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(u' ');
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(u' ').remove(QChar(0x00A0));
 }
 
 struct VerdictCase {
