@@ -11,11 +11,11 @@ using tarvelo::testing::AllDifferentSet;
 
 namespace {
 
-void BM_RunAnalysis(benchmark::State& state) {
+void BM_AnalyseSet(benchmark::State& state) {
     const InputSet set = AllDifferentSet();
     for (auto _ : state) benchmark::DoNotOptimize(AnalyseSet(set));
 }
-BENCHMARK(BM_RunAnalysis);
+BENCHMARK(BM_AnalyseSet);
 
 void BM_ReadInputFileIntoSet(benchmark::State& state) {
     const QByteArray bytes = InputFileBytes(AllDifferentSet());

@@ -1,6 +1,7 @@
 // Speed of the size finder: the whole search for both axles over every rim diameter.
 #include <benchmark/benchmark.h>
 
+#include "core/analysis/analysis.h"
 #include "core/analysis/sizefinder.h"
 #include "examplesets.h"
 
@@ -13,7 +14,7 @@ namespace {
 void BM_FindSizesBothAxles(benchmark::State& state) {
     const InputSet set = MeasuredCar();
     const SizeLimits limits;
-    for (auto _ : state) benchmark::DoNotOptimize(FindSizes(set, limits));
+    for (auto _ : state) benchmark::DoNotOptimize(FindSizes(AnalyseSet(set), limits));
 }
 BENCHMARK(BM_FindSizesBothAxles)->Unit(benchmark::kMillisecond);
 
@@ -24,7 +25,7 @@ void BM_FindSizesRimWidthBothAxles(benchmark::State& state) {
     SizeLimits limits;
     limits.rimWidthFrontInch = 7;
     limits.rimWidthRearInch = 8;
-    for (auto _ : state) benchmark::DoNotOptimize(FindSizes(set, limits));
+    for (auto _ : state) benchmark::DoNotOptimize(FindSizes(AnalyseSet(set), limits));
 }
 BENCHMARK(BM_FindSizesRimWidthBothAxles)->Unit(benchmark::kMillisecond);
 
@@ -36,7 +37,7 @@ void BM_FindSizesEverySizeKept(benchmark::State& state) {
     limits.require2007Rule = false;
     limits.minClearanceMm = -9999;
     limits.maxInwardMm = 9999;
-    for (auto _ : state) benchmark::DoNotOptimize(FindSizes(set, limits));
+    for (auto _ : state) benchmark::DoNotOptimize(FindSizes(AnalyseSet(set), limits));
 }
 BENCHMARK(BM_FindSizesEverySizeKept)->Unit(benchmark::kMillisecond);
 

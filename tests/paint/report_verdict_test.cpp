@@ -190,6 +190,15 @@ TEST(ReportVerdict, JudgementTextsAreNeverBelowNinePoints) {
         for (QString& note : d.notes) note = QString(60, QChar(u'備'));
         d.odometerKm = 9999999;
         d.torqueNm = 999;
+        // And every value of the work record given.
+        WorkRecord& w = set.work;
+        w.pressureKpa = {450, 450};
+        w.torqueChecked = {true, true, true, true};
+        w.wrench = QString(60, QChar(u'締'));
+        for (TyreRecord& tyre : w.tyres)
+            tyre = {QString(60, QChar(u'銘')), QStringLiteral("5223"), TyreOrigin::BroughtIn};
+        w.done.fill(true);
+        for (QString& line : w.damage) line = QString(60, QChar(u'傷'));
         ReportContent content = ContentOf(set);
         content.shop.name = QString(60, QChar(u'店'));
         content.shop.address1 = QString(60, QChar(u'東'));
