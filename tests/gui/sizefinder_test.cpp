@@ -89,6 +89,29 @@ void TypeInto(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
+// The legend under the tables: the rim widths' colours with their words.
+void ExpectRimLegend(QWidget* finder) {
+    auto* legend = Control<QWidget>(finder, "fraRimLegend");
+    QVERIFY(legend->isVisible());
+    QVERIFY(legend->geometry().top() >=
+            Control<QTableWidget>(finder, "grdRear")->geometry().bottom());
+    QStringList words;
+    QList<QColor> swatches;
+    for (auto* label : legend->findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) {
+            swatches << label->palette().color(QPalette::Window);
+        } else {
+            words << label->text();
+        }
+    }
+    QCOMPARE(words,
+             (QStringList{QStringLiteral("適用リム幅の色（リム幅を指定したとき）："),
+                          QStringLiteral("目安内"), QStringLiteral("やや狭い・やや広い（要確認）"),
+                          QStringLiteral("狭すぎる・広すぎる（適用外のおそれ）")}));
+    QCOMPARE(swatches,
+             (QList<QColor>{QColor(145, 175, 250), QColor(250, 250, 145), QColor(250, 145, 175)}));
+}
+
 }  // namespace
 
 class SizeFinderTest : public InputFormTest {
@@ -221,25 +244,7 @@ class SizeFinderTest : public InputFormTest {
         QCOMPARE(front->item(worked, 5)->background().style(), Qt::NoBrush);
 
         // Under the tables, a legend names each colour the cells take.
-        auto* legend = Control<QWidget>(finder, "fraRimLegend");
-        QVERIFY(legend->isVisible());
-        QVERIFY(legend->geometry().top() >=
-                Control<QTableWidget>(finder, "grdRear")->geometry().bottom());
-        QStringList words;
-        QList<QColor> swatches;
-        for (auto* label : legend->findChildren<QLabel*>()) {
-            if (label->text().isEmpty()) {
-                swatches << label->palette().color(QPalette::Window);
-            } else {
-                words << label->text();
-            }
-        }
-        QCOMPARE(words, (QStringList{QStringLiteral("適用リム幅の色（リム幅を指定したとき）："),
-                                     QStringLiteral("目安内"),
-                                     QStringLiteral("やや狭い・やや広い（要確認）"),
-                                     QStringLiteral("狭すぎる・広すぎる（適用外のおそれ）")}));
-        QCOMPARE(swatches, (QList<QColor>{QColor(145, 175, 250), QColor(250, 250, 145),
-                                          QColor(250, 145, 175)}));
+        ExpectRimLegend(finder);
         QCOMPARE(front->item(worked, 6)->text(), QStringLiteral("7〜8J"));
         QCOMPARE(front->item(worked, 6)->background().style(), Qt::NoBrush);
 
@@ -468,25 +473,7 @@ class SizeFinderTest : public InputFormTest {
         QCOMPARE(front->item(worked, 5)->background().style(), Qt::NoBrush);
 
         // Under the tables, a legend names each colour the cells take.
-        auto* legend = Control<QWidget>(finder, "fraRimLegend");
-        QVERIFY(legend->isVisible());
-        QVERIFY(legend->geometry().top() >=
-                Control<QTableWidget>(finder, "grdRear")->geometry().bottom());
-        QStringList words;
-        QList<QColor> swatches;
-        for (auto* label : legend->findChildren<QLabel*>()) {
-            if (label->text().isEmpty()) {
-                swatches << label->palette().color(QPalette::Window);
-            } else {
-                words << label->text();
-            }
-        }
-        QCOMPARE(words, (QStringList{QStringLiteral("適用リム幅の色（リム幅を指定したとき）："),
-                                     QStringLiteral("目安内"),
-                                     QStringLiteral("やや狭い・やや広い（要確認）"),
-                                     QStringLiteral("狭すぎる・広すぎる（適用外のおそれ）")}));
-        QCOMPARE(swatches, (QList<QColor>{QColor(145, 175, 250), QColor(250, 250, 145),
-                                          QColor(250, 145, 175)}));
+        ExpectRimLegend(finder);
 
         // "全て" lifts the limit on that axle only.
         const int limited = front->rowCount();
