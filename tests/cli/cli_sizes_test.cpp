@@ -210,13 +210,13 @@ TEST(CliSizes, UnreadableFileIsAnErrorObjectAndExitsTwo) {
     EXPECT_TRUE(lines[1]["complete"].toBool());
 }
 
-struct UsageCase {
+struct SizesUsageCase {
     const char* name;
     QStringList args;
     const char* complaint;
 };
 
-class CliSizesUsageTest : public ::testing::TestWithParam<UsageCase> {};
+class CliSizesUsageTest : public ::testing::TestWithParam<SizesUsageCase> {};
 
 TEST_P(CliSizesUsageTest, RefusedWithExitTwo) {
     QStringList args{"sizes"};
@@ -233,19 +233,21 @@ TEST_P(CliSizesUsageTest, RefusedWithExitTwo) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliSizesUsageTest,
     ::testing::Values(
-        UsageCase{"NoFile", {"--json"}, "no file given"},
-        UsageCase{"RimNotInTheList",
-                  {"--rim-diameter", "11", "x.ipw"},
-                  "--rim-diameter takes one of 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, not 11"},
-        UsageCase{"NegativeMeterError",
-                  {"--max-meter-error", "-1", "x.ipw"},
-                  "--max-meter-error takes a percentage of 0 or more, not -1"},
-        UsageCase{"ClearanceNotANumber", {"--min-clearance", "ten", "x.ipw"}, "not ten"},
-        UsageCase{"InwardNotFinite", {"--max-inward=inf", "x.ipw"}, "not inf"},
-        UsageCase{"NegativeLimit", {"--limit", "-3", "x.ipw"}, "not -3"},
-        UsageCase{"ValueMissing", {"x.ipw", "--limit"}, "Missing value after '--limit'."},
-        UsageCase{"FlagWithAValue", {"--json=yes", "x.ipw"}, "Unexpected value after '--json'."},
-        UsageCase{
+        SizesUsageCase{"NoFile", {"--json"}, "no file given"},
+        SizesUsageCase{
+            "RimNotInTheList",
+            {"--rim-diameter", "11", "x.ipw"},
+            "--rim-diameter takes one of 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, not 11"},
+        SizesUsageCase{"NegativeMeterError",
+                       {"--max-meter-error", "-1", "x.ipw"},
+                       "--max-meter-error takes a percentage of 0 or more, not -1"},
+        SizesUsageCase{"ClearanceNotANumber", {"--min-clearance", "ten", "x.ipw"}, "not ten"},
+        SizesUsageCase{"InwardNotFinite", {"--max-inward=inf", "x.ipw"}, "not inf"},
+        SizesUsageCase{"NegativeLimit", {"--limit", "-3", "x.ipw"}, "not -3"},
+        SizesUsageCase{"ValueMissing", {"x.ipw", "--limit"}, "Missing value after '--limit'."},
+        SizesUsageCase{
+            "FlagWithAValue", {"--json=yes", "x.ipw"}, "Unexpected value after '--json'."},
+        SizesUsageCase{
             "UnknownOption", {"--rear-same-after", "x.ipw"}, "unknown option: --rear-same-after"}),
     CaseName());
 

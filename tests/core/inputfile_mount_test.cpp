@@ -81,14 +81,14 @@ TEST(MountBlock, EveryFixtureSavesByteForByte) {
 }
 
 // One value alone writes the whole block, every other value as not given; it comes back.
-struct RoundTripCase {
+struct MountRoundTripCase {
     const char* name;
     std::function<void(MountingValues&)> values;
     const char* block;  // the 27 values after the mark, one a line
-    friend void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const MountRoundTripCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class MountRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
+class MountRoundTripTest : public ::testing::TestWithParam<MountRoundTripCase> {};
 
 TEST_P(MountRoundTripTest, SavedAndOpenedAgain) {
     InputSet set = Read(Complete());
@@ -104,16 +104,16 @@ TEST_P(MountRoundTripTest, SavedAndOpenedAgain) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Sets, MountRoundTripTest, ::testing::Values(
-    RoundTripCase{"OnlyTheRearSpacer",
+    MountRoundTripCase{"OnlyTheRearSpacer",
                   [](MountingValues& m) { m.spacers[1] = {SpacerKind::SlipOn, 12.5, 1}; },
                   "0 0 0 \"\" \"\" 0 0 0 0 \"\" 0 \"\" \"\" \"\" 0 \"\" 0 0 \"SLIPON\" 12.5 1 0 0 \"\" 0 0 0"},
-    RoundTripCase{"OnlyTheWheelBolts",
+    MountRoundTripCase{"OnlyTheWheelBolts",
                   [](MountingValues& m) { m.fastening = Fastening::Bolt; m.nutThread = Thread::M14x125; m.nutSeat = Seat::Ball14; },
                   "0 0 0 \"BOLT\" \"\" 0 0 0 0 \"\" 0 \"M14x1.25\" \"BALL14\" \"\" 0 \"\" 0 0 \"\" 0 0 0 0 \"\" 0 0 0"},
-    RoundTripCase{"HundredthsAndTheLongest",
+    MountRoundTripCase{"HundredthsAndTheLongest",
                   [](MountingValues& m) { m.hubMm = 0.01; m.ringOuterMm = 999.99; m.wheelPcd = {3, 98}; m.wheelSeat = Seat::Flat; },
                   "0 0 0.01 \"\" \"\" 0 3 98 0 \"FLAT\" 0 \"\" \"\" \"\" 0 \"\" 0 0 \"\" 0 0 0 0 \"\" 0 999.99 0"},
-    RoundTripCase{"TheOpenNutAndTheBoltOnSpacer",
+    MountRoundTripCase{"TheOpenNutAndTheBoltOnSpacer",
                   [](MountingValues& m) { m.nutKind = NutKind::Open; m.spacers[0] = {SpacerKind::BoltOn, 20, 0}; m.spacerPcd = {6, 139.7}; m.spacerThread = Thread::M12x125; m.spigotMm = 106.1; },
                   "0 0 0 \"\" \"\" 0 0 0 0 \"\" 0 \"\" \"\" \"OPEN\" 0 \"BOLTON\" 20 0 \"\" 0 0 6 139.7 \"M12x1.25\" 106.1 0 0"}),
     CaseName());
@@ -132,18 +132,18 @@ TEST(MountBlock, WrittenBetweenTheReportBlockAndTheTicks) {
 
 // A value out of range or not of its list is left empty, and its line named; the other
 // values are read.
-struct RefusedCase {
+struct MountRefusedCase {
     const char* name;
     int line;  // 68 to 94 in mount.ipw
     const char* value;
     std::function<void(MountingValues&)> emptied;
-    friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const MountRefusedCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class RefusedMountValueTest : public ::testing::TestWithParam<RefusedCase> {};
+class RefusedMountValueTest : public ::testing::TestWithParam<MountRefusedCase> {};
 
 TEST_P(RefusedMountValueTest, LeftEmptyAndNamed) {
-    const RefusedCase& c = GetParam();
+    const MountRefusedCase& c = GetParam();
     QList<QByteArray> lines = FixtureBytes("mount.ipw").split('\n');
     lines[c.line - 1] = QByteArray(c.value) + '\r';
     const InputFileContent content = ParseInputFile(lines.join('\n'));
@@ -161,20 +161,20 @@ TEST_P(RefusedMountValueTest, LeftEmptyAndNamed) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Values, RefusedMountValueTest, ::testing::Values(
-    RefusedCase{"SevenHoles", 68, "7", [](MountingValues& m) { m.carPcd.holes = 0; }},
-    RefusedCase{"TwoHoles", 74, "2", [](MountingValues& m) { m.wheelPcd.holes = 0; }},
-    RefusedCase{"HolesNotWhole", 89, "5.5", [](MountingValues& m) { m.spacerPcd.holes = 0; }},
-    RefusedCase{"NegativeCircle", 69, "-114.3", [](MountingValues& m) { m.carPcd.circleMm = 0; }},
-    RefusedCase{"ThreeDecimals", 70, "60.125", [](MountingValues& m) { m.hubMm = 0; }},
-    RefusedCase{"LongerThanTheLongest", 93, "1000", [](MountingValues& m) { m.ringOuterMm = 0; }},
-    RefusedCase{"LengthAsWords", 78, "\"ten\"", [](MountingValues& m) { m.padMm = 0; }},
-    RefusedCase{"FasteningInLowerCase", 71, "\"nut\"", [](MountingValues& m) { m.fastening.reset(); }},
-    RefusedCase{"ThreadWithACapitalX", 72, "\"M12X1.5\"", [](MountingValues& m) { m.carThread.reset(); }},
-    RefusedCase{"BallOfRadius15", 77, "\"BALL15\"", [](MountingValues& m) { m.wheelSeat.reset(); }},
-    RefusedCase{"NutKindAsANumber", 81, "1", [](MountingValues& m) { m.nutKind.reset(); }},
-    RefusedCase{"SpacerKindAbbreviated", 83, "\"SLIP\"", [](MountingValues& m) { m.spacers[0].kind.reset(); }},
-    RefusedCase{"ThreeSpacers", 85, "3", [](MountingValues& m) { m.spacers[0].count = 0; }},
-    RefusedCase{"StudThreadWithoutItsPitch", 91, "\"M12\"", [](MountingValues& m) { m.spacerThread.reset(); }}),
+    MountRefusedCase{"SevenHoles", 68, "7", [](MountingValues& m) { m.carPcd.holes = 0; }},
+    MountRefusedCase{"TwoHoles", 74, "2", [](MountingValues& m) { m.wheelPcd.holes = 0; }},
+    MountRefusedCase{"HolesNotWhole", 89, "5.5", [](MountingValues& m) { m.spacerPcd.holes = 0; }},
+    MountRefusedCase{"NegativeCircle", 69, "-114.3", [](MountingValues& m) { m.carPcd.circleMm = 0; }},
+    MountRefusedCase{"ThreeDecimals", 70, "60.125", [](MountingValues& m) { m.hubMm = 0; }},
+    MountRefusedCase{"LongerThanTheLongest", 93, "1000", [](MountingValues& m) { m.ringOuterMm = 0; }},
+    MountRefusedCase{"LengthAsWords", 78, "\"ten\"", [](MountingValues& m) { m.padMm = 0; }},
+    MountRefusedCase{"FasteningInLowerCase", 71, "\"nut\"", [](MountingValues& m) { m.fastening.reset(); }},
+    MountRefusedCase{"ThreadWithACapitalX", 72, "\"M12X1.5\"", [](MountingValues& m) { m.carThread.reset(); }},
+    MountRefusedCase{"BallOfRadius15", 77, "\"BALL15\"", [](MountingValues& m) { m.wheelSeat.reset(); }},
+    MountRefusedCase{"NutKindAsANumber", 81, "1", [](MountingValues& m) { m.nutKind.reset(); }},
+    MountRefusedCase{"SpacerKindAbbreviated", 83, "\"SLIP\"", [](MountingValues& m) { m.spacers[0].kind.reset(); }},
+    MountRefusedCase{"ThreeSpacers", 85, "3", [](MountingValues& m) { m.spacers[0].count = 0; }},
+    MountRefusedCase{"StudThreadWithoutItsPitch", 91, "\"M12\"", [](MountingValues& m) { m.spacerThread.reset(); }}),
     CaseName());
 // clang-format on
 
