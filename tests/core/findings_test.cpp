@@ -75,12 +75,13 @@ TEST_P(Findings, LevelsAndTheJudgementOverEveryCheck) {
     const FindingCase& c = GetParam();
     const Analysis analysis = AnalyseSet(c.set);
     ASSERT_TRUE(analysis.IsComplete());
+    const QList<Finding> problems = analysis.Problems();
     QStringList found;
-    for (const Finding& f : analysis.Problems())
+    for (const Finding& f : problems)
         found << f.check + u'/' + PlaceKey(f.where) + u'/' + LevelKey(f.level);
-    ASSERT_EQ(analysis.Problems().size(), c.problems.size()) << found.join(u' ').toStdString();
+    ASSERT_EQ(problems.size(), c.problems.size()) << found.join(u' ').toStdString();
     for (size_t i = 0; i < c.problems.size(); ++i) {
-        const Finding& f = analysis.Problems()[static_cast<qsizetype>(i)];
+        const Finding& f = problems[static_cast<qsizetype>(i)];
         EXPECT_EQ(f.check, QString::fromLatin1(c.problems[i].check)) << i;
         EXPECT_EQ(f.where, c.problems[i].where) << f.check.toStdString();
         EXPECT_EQ(f.level, c.problems[i].level) << f.check.toStdString();
