@@ -172,34 +172,21 @@ void FindEverything(Analysis& a) {
 
 // The offset boxes beyond their wheels join the missing entries in the form's tab order.
 QStringList MissingWithOffsets(const InputSet& set, const QList<OffsetBeyondWheel>& beyond) {
-    QStringList missing = MissingEntries(set);
-    if (beyond.isEmpty()) return missing;
+    // An offset beyond its wheel counts as not typed at all: the entries are checked with
+    // those boxes empty, so they come in the form's tab order like every other one.
+    InputSet withoutBeyond = set;
+    const std::array<std::pair<WheelTyreSpec*, const SpecControls*>, 4> specs{{
+        {&withoutBeyond.beforeFront, &kBeforeFrontControls},
+        {&withoutBeyond.beforeRear, &kBeforeRearControls},
+        {&withoutBeyond.afterFront, &kAfterFrontControls},
+        {&withoutBeyond.afterRear, &kAfterRearControls},
+    }};
     for (const OffsetBeyondWheel& offset : beyond) {
-        if (!missing.contains(offset.control)) missing << offset.control;
-    }
-    // Every entry in the form's tab order.
-    static const QStringList order = [] {
-        QStringList all;
-        for (const SpecControls* s : {&kBeforeFrontControls, &kBeforeRearControls,
-                                      &kAfterFrontControls, &kAfterRearControls}) {
-            all << QLatin1StringView(s->rimDiameter) << QLatin1StringView(s->rimWidth)
-                << QLatin1StringView(s->offsetDirection) << QLatin1StringView(s->offsetAmount)
-                << QLatin1StringView(s->tyreWidth) << QLatin1StringView(s->aspectRatio);
-            if (s == &kBeforeFrontControls) {
-                all << QLatin1StringView(kClearanceControls[kFL])
-                    << QLatin1StringView(kClearanceControls[kFR]);
-            }
-            if (s == &kBeforeRearControls) {
-                all << QLatin1StringView(kClearanceControls[kRL])
-                    << QLatin1StringView(kClearanceControls[kRR]);
-            }
+        for (const auto& [spec, names] : specs) {
+            if (offset.control == QLatin1StringView(names->offsetAmount)) spec->offsetMm.clear();
         }
-        return all;
-    }();
-    std::stable_sort(missing.begin(), missing.end(), [](const QString& x, const QString& y) {
-        return order.indexOf(x) < order.indexOf(y);
-    });
-    return missing;
+    }
+    return MissingEntries(withoutBeyond);
 }
 
 }  // namespace
