@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 
+#include "core/analysis/carvalues.h"
 #include "core/analysis/loadvalues.h"
 #include "core/analysis/mounting.h"
 #include "core/analysis/reportdetails.h"
@@ -69,6 +70,8 @@ struct InputSet {
     // How the wheels after the change are mounted, for the mounting checks; a spacer also
     // moves its axle's wheel in every figure.
     MountingValues mounting;
+    // The car's values from its inspection certificate.
+    CarValues car;
     // What the shop did, for the report's work record.
     WorkRecord work;
     friend bool operator==(const InputSet&, const InputSet&) = default;
@@ -80,14 +83,16 @@ struct UnshownValues {
     ReportDetails details;
     WorkRecord work;
     MountingValues mounting;
+    CarValues car;
     static UnshownValues Of(const InputSet& set) {
-        return {set.load, set.details, set.work, set.mounting};
+        return {set.load, set.details, set.work, set.mounting, set.car};
     }
     void PutInto(InputSet& set) const {
         set.load = load;
         set.details = details;
         set.work = work;
         set.mounting = mounting;
+        set.car = car;
     }
 };
 
