@@ -33,6 +33,7 @@
 #include "gui/kit/twips.h"
 #include "gui/kit/warning.h"
 #include "gui/kit/windowpictures.h"
+#include "gui/report/frmhistory.h"
 #include "gui/report/frmreport.h"
 
 namespace tarvelo {
@@ -185,6 +186,7 @@ Form2::Menus Form2::BuildMenus() {
     m.mounting = AddMenuItem(tools, "mnuMounting", QStringLiteral("取付確認(&M)..."),
                              QKeySequence(Qt::CTRL | Qt::Key_M));
     m.report = AddReportMenuItem(tools);
+    m.history = AddHistoryMenuItem(tools);
     AddHelpMenu(bar, this, frmAbout::Edition::Standard);
 
     connect(m.fileClose, &QAction::triggered, this, &Form2::mnuFileClose_Click);
@@ -195,6 +197,10 @@ Form2::Menus Form2::BuildMenus() {
     connect(m.load, &QAction::triggered, this, [this] { OpenLoadWindow(this); });
     connect(m.mounting, &QAction::triggered, this, [this] { OpenMountingWindow(this); });
     connect(m.report, &QAction::triggered, this, &Form2::mnuReport_Click);
+    // A recorded fitting goes into this form as a file opened here would.
+    connect(m.history, &QAction::triggered, this, [this] {
+        OpenHistoryWindow(this, [this](const QByteArray& input) { OpenInputRecord(input); });
+    });
     return m;
 }
 
@@ -341,6 +347,10 @@ void Form2::OpenInputFile(const QString& path) {
 
 void Form2::OpenInputFile(const QString& path, const InputFileRead& read) {
     fileCommands_->Take(path, read);
+}
+
+void Form2::OpenInputRecord(const QByteArray& inputFile) {
+    fileCommands_->TakeRecord(InputFileReadOf(FileBytes{inputFile, QString()}));
 }
 
 void Form2::closeEvent(QCloseEvent* event) {

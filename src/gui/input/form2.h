@@ -53,6 +53,9 @@ class Form2 final : public QMainWindow {
     void OpenInputFile(const QString& path);
     // The same for a file already read (the file named at start-up).
     void OpenInputFile(const QString& path, const InputFileRead& read);
+    // The same for a recorded fitting's input file: its bytes, which name no file, so
+    // nothing goes into the recent files.
+    void OpenInputRecord(const QByteArray& inputFile);
 
     // Gives the focus to the first entry the analysis still needs, or to "O K" when the
     // form is complete.
@@ -81,6 +84,7 @@ class Form2 final : public QMainWindow {
         QAction* load;
         QAction* mounting;
         QAction* report;
+        QAction* history;
     };
     Menus BuildMenus();
     // A block of two wheel frames side by side, front and rear, under a picture heading;

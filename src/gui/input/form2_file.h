@@ -27,6 +27,8 @@ class InputFileCommands final : public QObject {
     void Open(const QString& path);
     // The same for a file already read.
     void Take(const QString& path, const InputFileRead& read);
+    // The same for what was read from a recorded fitting, which names no file.
+    void TakeRecord(const InputFileRead& read) { Put(read); }
 
     // Keeps the form's entries in the state folder's last.ipw. A form without a single
     // entry leaves the file as it was, and a failure to write it changes nothing: the form

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QWidget;
@@ -22,6 +23,9 @@ class Navigation {
     virtual void ShowViewer() = 0;
     // Opens a result sheet window holding the sheet and the input set it was made from.
     virtual void ShowResultSheet(const ResultSheet& sheet, const InputSet& set) = 0;
+    // Opens input mode holding an input file's bytes (a recorded fitting), read as opening
+    // the file would read it.
+    virtual void ShowInputModeWith(const QByteArray& inputFile) = 0;
 };
 
 // The navigation in use; the program stops when none is installed.

@@ -18,6 +18,7 @@
 
 #include "core/analysis/loadcapacity.h"
 #include "core/files/datafile.h"
+#include "core/files/inputfile.h"
 #include "core/files/reportnumber.h"
 #include "core/files/shopsettings.h"
 #include "gui/kit/controls.h"
@@ -27,6 +28,7 @@
 #include "gui/kit/warning.h"
 #include "gui/report/frmmounting.h"
 #include "gui/report/frmshop.h"
+#include "gui/report/historyrecord.h"
 #include "paint/reportpages.h"
 
 namespace tarvelo {
@@ -351,12 +353,19 @@ QWidget* frmReport::BuildButtons() {
     const ButtonRow buttons = BuildButtonRow(
         {QStringLiteral("cmdOK"), QStringLiteral("O K")},
         {QStringLiteral("cmdCancel"), QStringLiteral("キャンセル")}, DefaultButton::Action,
-        {{QStringLiteral("cmdShop"), QStringLiteral("店舗情報(&H)...")},
+        {{QStringLiteral("cmdShop"), QStringLiteral("店舗情報(&I)...")},
          {QStringLiteral("cmdSavePdf"), QStringLiteral("PDF に保存(&S)...")},
-         {QStringLiteral("cmdPrint"), QStringLiteral("印刷(&P)...")}});
+         {QStringLiteral("cmdPrint"), QStringLiteral("印刷(&P)...")},
+         {QStringLiteral("cmdRecord"), QStringLiteral("履歴に記録(&H)")}});
     connect(buttons.leading[0], &QPushButton::clicked, this, &frmReport::cmdShop_Click);
     connect(buttons.leading[1], &QPushButton::clicked, this, &frmReport::cmdSavePdf_Click);
     connect(buttons.leading[2], &QPushButton::clicked, this, &frmReport::cmdPrint_Click);
+    record_ = buttons.leading[3];
+    record_->setEnabled(false);
+    record_->setToolTip(
+        QStringLiteral("この報告書の入力データを、報告書番号と日付とともに"
+                       "履歴に記録します"));
+    connect(record_, &QPushButton::clicked, this, &frmReport::cmdRecord_Click);
     connect(buttons.action, &QPushButton::clicked, this, &frmReport::cmdOK_Click);
     return buttons.row;
 }
@@ -456,7 +465,7 @@ ReportContent frmReport::Content() const {
 }
 
 void frmReport::DrawNumberIfEmpty() {
-    if (!number_->text().isEmpty()) return;
+    if (numberFixed_ || !number_->text().isEmpty()) return;
     const QDate date = content_.date.isValid() ? content_.date : QDate::currentDate();
     // A counter that cannot be used leaves the number for handwriting: the report is still
     // made.
@@ -513,6 +522,7 @@ void frmReport::cmdSavePdf_Click() {
         return;
     }
     lastPdfFolder = QFileInfo(*path).absolutePath();
+    RecordAfterWriting();
 }
 
 void frmReport::cmdPrint_Click() {
@@ -525,7 +535,11 @@ void frmReport::cmdPrint_Click() {
     const bool printed = CurrentPlatform().PrintPages(
         [&content](QPagedPaintDevice& device) { return PaintReport(device, content).pages > 0; },
         *job);
-    if (!printed) ShowWarning(this, QStringLiteral("報告書を印刷できませんでした。"), kWindowTitle);
+    if (!printed) {
+        ShowWarning(this, QStringLiteral("報告書を印刷できませんでした。"), kWindowTitle);
+        return;
+    }
+    RecordAfterWriting();
 }
 
 void frmReport::cmdOK_Click() {
@@ -542,6 +556,40 @@ void frmReport::cmdOK_Click() {
 void frmReport::AllowMounting(const InputSet& set) {
     set_ = set;
     mounting_->setEnabled(true);
+    record_->setEnabled(true);
+}
+
+void frmReport::FixNumber() {
+    numberFixed_ = true;
+    number_->setReadOnly(true);
+    number_->setPlaceholderText(QString());
+    number_->setToolTip(QStringLiteral("履歴に記録した報告書の番号です"));
+}
+
+HistoryAdded frmReport::Record() {
+    DrawNumberIfEmpty();
+    InputSet set = *set_;
+    const ReportEntries entries = Result();
+    entries.ApplyTo(set);
+    return RecordInHistory(InputFileBytes(set), number_->text(), content_.date, content_.shop.name);
+}
+
+void frmReport::cmdRecord_Click() {
+    if (!set_ || !TakeFirstRegistration()) return;
+    const HistoryOutcomeMessage message = HistoryOutcomeText(Record());
+    if (message.warning) {
+        ShowWarning(this, message.text, kWindowTitle);
+        return;
+    }
+    CurrentPlatform().ShowMessage(this, {Platform::Icon::Information, Platform::Buttons::Ok,
+                                         Platform::Answer::Ok, kWindowTitle, message.text});
+}
+
+void frmReport::RecordAfterWriting() {
+    if (!set_ || !ShopHistorySettings().recordOnPrint) return;
+    const HistoryAdded added = Record();
+    if (added.outcome == HistoryAdded::Outcome::kFailed)
+        ShowWarning(this, HistoryOutcomeText(added).text, kWindowTitle);
 }
 
 MountingValues frmReport::Mounting() const {

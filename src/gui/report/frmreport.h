@@ -9,6 +9,7 @@
 
 #include "core/analysis/reportentries.h"
 #include "gui/kit/tooldialog.h"
+#include "history/history.h"
 #include "paint/reportcontent.h"
 
 class QAction;
@@ -27,7 +28,8 @@ namespace tarvelo {
 // number from the counter when the number box is empty; "O K" accepts the window with the
 // details and the work record as its result (the input form keeps them in its set),
 // "キャンセル" and Escape leave them as they were. "取付確認" opens the mounting window over it
-// for the set the report is of.
+// for the set the report is of. "履歴に記録(&H)" records the set with the report's number and date
+// in the shop's history, and so does each print and PDF unless the settings turn it off.
 class frmReport final : public ToolDialog {
   public:
     frmReport(const ReportContent& content, QWidget* owner);
@@ -35,9 +37,12 @@ class frmReport final : public ToolDialog {
     // The details and the work record as the window holds them: what "O K" gives back. The
     // report's old free texts of the mounting are kept as they came.
     ReportEntries Result() const;
-    // Lets the mounting window be opened for the set the report is of; without a set (a
-    // result file's report) its button stays disabled.
+    // Lets the mounting window be opened and the history be written for the set the report
+    // is of; without a set (a result file's report) both buttons stay disabled.
     void AllowMounting(const InputSet& set);
+    // The report of a recorded fitting: its number stays as it was recorded (the box cannot
+    // be changed and no number is drawn), as does its date.
+    void FixNumber();
     // The mounting values as the mounting window last gave them back, or as the set had them:
     // what "O K" gives back beside the details.
     MountingValues Mounting() const;
@@ -88,11 +93,20 @@ class frmReport final : public ToolDialog {
     void cmdPrint_Click();
     void cmdOK_Click();
     void cmdMounting_Click();
+    void cmdRecord_Click();
+    // The set as the window holds it, as the input file writer saves it, in the history with
+    // the report's number (drawn first when the box is empty) and date.
+    HistoryAdded Record();
+    // After a print or a PDF: records unless the settings turn it off; a failure is told in
+    // a warning and changes nothing of what was written.
+    void RecordAfterWriting();
 
     ReportContent content_;
     bool built_ = false;
     std::optional<InputSet> set_;
     QPushButton* mounting_ = nullptr;
+    QPushButton* record_ = nullptr;
+    bool numberFixed_ = false;
     std::vector<TextBox> texts_;
     std::map<QLineEdit*, QString> accepted_;
     QLineEdit* number_ = nullptr;

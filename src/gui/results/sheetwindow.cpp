@@ -21,10 +21,12 @@
 #include "gui/kit/modestatusbar.h"
 #include "gui/kit/navigation.h"
 #include "gui/kit/picturearea.h"
+#include "gui/kit/platform.h"
 #include "gui/kit/screenpdf.h"
 #include "gui/kit/screenprint.h"
 #include "gui/kit/twips.h"
 #include "gui/kit/windowpictures.h"
+#include "gui/report/frmhistory.h"
 #include "gui/report/frmreport.h"
 #include "gui/results/resultpanel.h"
 #include "gui/results/sheetparts.h"
@@ -122,6 +124,7 @@ void SheetWindow::BuildMenus(const SheetWindowLook& look) {
     QMenu* tools = AddMenu(bar, "mnuTool", QStringLiteral("ツール(&T)"));
     QAction* fitment = AddFitmentMenuItem(tools);
     QAction* report = AddReportMenuItem(tools);
+    QAction* history = AddHistoryMenuItem(tools);
     AddHelpMenu(bar, this, look.edition);
 
     connect(print, &QAction::triggered, this, [this] { PrintScreen(this, closeTitle_, true); });
@@ -129,6 +132,14 @@ void SheetWindow::BuildMenus(const SheetWindowLook& look) {
             [this] { SaveSheetPdf(this, closeTitle_, panel_->Contents()); });
     connect(fitment, &QAction::triggered, this, [this] { OpenFitment(this, panel_->Contents()); });
     connect(report, &QAction::triggered, this, &SheetWindow::mnuReport_Click);
+    // A recorded fitting is loaded into a new input form, which takes this window's place.
+    connect(history, &QAction::triggered, this, [this] {
+        OpenHistoryWindow(this, [this](const QByteArray& input) {
+            CurrentPlatform().CloseAllHelp();
+            CurrentNavigation().ShowInputModeWith(input);
+            this->close();
+        });
+    });
     connect(close, &QAction::triggered, this,
             [this] { ConfirmAndGoToTopMenu(this, closeQuestion_, closeTitle_); });
     connect(exit, &QAction::triggered, this, [this] { ConfirmAndQuit(this); });

@@ -26,6 +26,12 @@ void ShellNavigation::ShowResultSheet(const ResultSheet& sheet, const InputSet& 
     ShowCentred(window);
 }
 
+void ShellNavigation::ShowInputModeWith(const QByteArray& inputFile) {
+    auto* form = new Form2();
+    ShowCentred(form);
+    form->OpenInputRecord(inputFile);
+}
+
 void InstallShellNavigation() {
     static ShellNavigation navigation;
     SetCurrentNavigation(&navigation);

@@ -11,6 +11,7 @@ class ShellNavigation final : public Navigation {
     void ShowInputMode() override;
     void ShowViewer() override;
     void ShowResultSheet(const ResultSheet& sheet, const InputSet& set) override;
+    void ShowInputModeWith(const QByteArray& inputFile) override;
 };
 
 // Installs the program's moves for the rest of the run.
