@@ -38,6 +38,10 @@ struct HistoryRecord {
     friend bool operator==(const HistoryRecord&, const HistoryRecord&) = default;
 };
 
+// The version of the history's tables this program makes and reads (SQLite: PRAGMA
+// user_version). A history of a newer version is refused, never written.
+inline constexpr int kHistorySchemaVersion = 1;
+
 // A record made from an input file's bytes: the set is read and analysed; the number, the
 // time and the shop are the caller's. Nothing when the bytes are not an input file, with the
 // reason in Japanese in *problem.
@@ -53,6 +57,12 @@ struct HistoryQuery {
     QString shop;               // only this shop's records; empty for every shop
     int limit = 0;              // at most this many, newest first; 0 for no limit
 };
+
+// The search text of a record: the search form of its registration, customer, chassis
+// number, model code, car name, report number and each part of its sizes ("215/45R17",
+// "7J+48"), separated by spaces, which no search form holds, so that a text is found only
+// within one field.
+QString HistorySearchText(const HistoryRecord& record);
 
 // A text as searching compares it: NFKC, without spaces (U+0020, U+3000) and hyphens
 // ("-", U+2010 to U+2013, U+2212), ASCII in lower case.
@@ -71,6 +81,9 @@ struct HistorySettings {
     QString dbname;
     QString user;
     bool recordOnPrint = true;  // record_on_print: record whenever the report is printed or saved
+    // The local outbox for a PostgreSQL history: HistoryOutboxPath() unless the settings
+    // name one (outbox=).
+    QString outboxPath;
 };
 
 // $XDG_DATA_HOME/tarvelo/history.sqlite3, or ~/.local/share/tarvelo/history.sqlite3.
@@ -107,7 +120,8 @@ class History {
     // Several records in one go (an import): each reported as Add reports it, committed
     // in batches; a record reported added is kept even if the program is killed later.
     virtual QList<HistoryAdded> AddAll(const QList<HistoryRecord>& records) = 0;
-    // Newest first. Nothing with problem() set when the history cannot be read.
+    // Newest first, without their bytes (Get gives them). Nothing with problem() set when
+    // the history cannot be read.
     virtual std::optional<QList<HistoryRecord>> Find(const HistoryQuery& query) = 0;
     // The record with its bytes; nothing when there is none (problem() empty) or when the
     // history cannot be read (problem() says why).
@@ -120,6 +134,10 @@ class History {
     virtual int SendOutbox() = 0;
     virtual QString problem() const = 0;
 };
+
+// A record's time as the history keeps and shows it: ISO 8601 with its offset,
+// "2026-12-13T21:15:00+09:00".
+QString HistoryTimeText(const QDateTime& time);
 
 // The CSV of records for a spreadsheet: UTF-8 with a byte-order mark, CRLF line ends, a
 // header row; the columns are documented with the command line.

@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/analysis/verdictlines.h"  // VerdictLines, the lines under the judgement
 #include "paint/reportcontent.h"
 
 class QPagedPaintDevice;
@@ -56,11 +57,6 @@ ReportPainting PaintReport(QPagedPaintDevice& device, const ReportContent& conte
 ReportPainting PaintReportPage(QPainter& painter, const ReportContent& content, int page);
 // One page as a picture of the given width, white paper, for the window's preview.
 QImage ReportPageImage(const ReportContent& content, int page, int widthPx);
-
-// The lines under the judgement over every check: one for each check that is not OK, with
-// its places and figures, the worst first ("前輪 左・右：ホイールが車体外側（−7.2 mm／−4.7 mm）").
-// The report prints six of them at the most, then "ほか N 件".
-QStringList VerdictLines(const Analysis& analysis);
 
 // The PDF of the report, as "PDF に保存" and the command line write it.
 QByteArray ReportPdf(const ReportContent& content);

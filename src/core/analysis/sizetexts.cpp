@@ -19,6 +19,11 @@ QString WheelText(const SpecValues& values) {
            SignedNumberText(values.offsetMm, ShortNumberText(values.offsetMm));
 }
 
+QString FittingSizeText(const SpecValues& values) {
+    return TyreText(values) + u' ' + ShortNumberText(values.rimWidthInch) + u'J' +
+           SignedNumberText(values.offsetMm, ShortNumberText(values.offsetMm));
+}
+
 QString SignedOffsetText(int offsetMm) {
     return SignedNumberText(offsetMm, QString::number(offsetMm));
 }

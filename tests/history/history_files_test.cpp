@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include "core/files/inputfile.h"
+#include "examplesets.h"
+#include "fixturebytes.h"
+#include "history/history.h"
+#include "historyfixture.h"
+#include "printers.h"
+
+namespace tarvelo::testing {
+namespace {
+
+HistoryRecord OutboxRecord(const QString& number) {
+    InputSet set = AnalysedSet();
+    set.details = FullDetails();
+    QString problem;
+    const auto record =
+        RecordOf(InputFileBytes(set), number,
+                 QDateTime(QDate(2026, 12, 13), QTime(10, 0), Qt::OffsetFromUTC, 32400),
+                 QStringLiteral("本店"), &problem);
+    EXPECT_TRUE(record) << problem.toStdString();
+    return record.value_or(HistoryRecord{});
+}
+
+int ModeOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return -1;
+    return static_cast<int>(info.st_mode & 07777);
+}
+
+TEST(SqliteHistoryFile, IsMadeForTheUserAloneInAFolderOfTheirs) {
+    QTemporaryDir folder;
+    HistorySettings settings;
+    settings.sqlitePath = folder.filePath(QStringLiteral("data/tarvelo/history.sqlite3"));
+    QString problem;
+    ASSERT_TRUE(History::Open(settings, &problem)) << problem.toStdString();
+    EXPECT_EQ(ModeOf(settings.sqlitePath), 0600);
+    EXPECT_EQ(ModeOf(folder.filePath(QStringLiteral("data/tarvelo"))), 0700);
+}
+
+// A file that is not a history of this program is refused before anything is written to it.
+TEST(SqliteHistoryFile, RefusesAFileThatIsNoDatabaseOrOfANewerVersion) {
+    QTemporaryDir folder;
+    // A SQLite database whose user_version (bytes 60 to 63 of its header) is 2.
+    QByteArray newer(4096, '\0');
+    newer.replace(0, 16, QByteArrayView("SQLite format 3\0", 16));
+    newer[16] = 0x10;  // page size 4096
+    newer[63] = 2;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString problem;
+    };
+    const QString path = folder.filePath(QStringLiteral("history.sqlite3"));
+    const Case cases[] = {
+        {"text", QByteArray("顧客リスト\n山田,品川\n"),
+         QStringLiteral(
+             "「%1」は履歴のデータベースではありません。このファイルには書き込みません。")
+             .arg(path)},
+        {"newer", newer,
+         QStringLiteral("「%1」は新しい版のプログラムが作った履歴です（版 2、このプログラムは版 1 "
+                        "まで）。このファイルには書き込みません。")
+             .arg(path)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteFile(path, c.bytes));
+        HistorySettings settings;
+        settings.sqlitePath = path;
+        QString problem;
+        EXPECT_FALSE(History::Open(settings, &problem)) << c.name;
+        EXPECT_EQ(problem, c.problem) << c.name;
+        EXPECT_EQ(FileBytes(path), c.bytes) << c.name;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"history.sqlite3"});
+    }
+}
+
+TEST(PostgresqlHistory, RefusesADatabaseNotInUtf8) {
+    const TestServer server;
+    if (!server.Given()) GTEST_SKIP() << kNoServerMessage;
+    const TestDatabase database(server, "SQL_ASCII");
+    QTemporaryDir folder;
+    QString problem;
+    EXPECT_FALSE(History::Open(database.Settings(folder.filePath(QStringLiteral("outbox.sqlite3"))),
+                               &problem));
+    EXPECT_EQ(problem,
+              QStringLiteral("履歴のデータベース「%1」の文字コードが SQL_ASCII です。日本語の記録を"
+                             "保存して検索するには、UTF8 で作ったデータベースが必要です（createdb "
+                             "-E UTF8 --locale=C.UTF-8）。このデータベースには書き込みません。")
+                  .arg(database.name()));
+    EXPECT_TRUE(OnServer(server, {}));
+}
+
+// With the server out of reach a record waits in the outbox; it is sent once when the
+// server is reached, and never again.
+TEST(PostgresqlHistory, SendsWhatWaitedInTheOutboxExactlyOnce) {
+    const TestServer server;
+    if (!server.Given()) GTEST_SKIP() << kNoServerMessage;
+    const TestDatabase database(server);
+    QTemporaryDir folder;
+    HistorySettings settings = database.Settings(folder.filePath(QStringLiteral("outbox.sqlite3")));
+    HistorySettings away = settings;
+    away.host = folder.path();  // a socket folder where no server listens
+    QString problem;
+    {
+        const std::unique_ptr<History> history = History::Open(away, &problem);
+        ASSERT_TRUE(history) << problem.toStdString();
+        const HistoryAdded added = history->Add(OutboxRecord(QStringLiteral("20261213-001")));
+        EXPECT_EQ(added.outcome, HistoryAdded::Outcome::kQueued);
+        EXPECT_TRUE(added.problem.startsWith(u"履歴のサーバーに接続できません："));
+        EXPECT_EQ(history->Unsent(), 1);
+        EXPECT_FALSE(history->Find({}));
+    }
+    EXPECT_EQ(ModeOf(settings.outboxPath), 0600);
+    for (int open = 0; open < 2; ++open) {
+        const std::unique_ptr<History> history = History::Open(settings, &problem);
+        ASSERT_TRUE(history) << problem.toStdString();
+        EXPECT_EQ(history->Unsent(), 0);
+        const auto found = history->Find({});
+        ASSERT_TRUE(found) << history->problem().toStdString();
+        ASSERT_EQ(found->size(), 1);
+        EXPECT_EQ(found->front().number, u"20261213-001");
+        EXPECT_EQ(found->front().shop, u"本店");
+    }
+}
+
+}  // namespace
+}  // namespace tarvelo::testing
