@@ -80,6 +80,8 @@ class WindowTest : public QObject {
         platform_ = std::make_unique<ScriptedPlatform>();
         state_ = std::make_unique<QTemporaryDir>();
         qputenv("XDG_STATE_HOME", QFile::encodeName(state_->path()));
+        // The report records what it prints in the history: never in the user's own.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(state_->path() + QStringLiteral("/data")));
     }
     void cleanup() {
         CloseAll();

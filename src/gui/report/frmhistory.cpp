@@ -24,7 +24,7 @@
 #include "gui/kit/warning.h"
 #include "gui/report/frmhistory_search.h"
 #include "gui/report/frmreport.h"
-#include "gui/report/historyrecord.h"
+#include "gui/report/historyrecording.h"
 #include "paint/reportcontent.h"
 
 namespace tarvelo {

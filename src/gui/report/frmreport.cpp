@@ -28,7 +28,7 @@
 #include "gui/kit/warning.h"
 #include "gui/report/frmmounting.h"
 #include "gui/report/frmshop.h"
-#include "gui/report/historyrecord.h"
+#include "gui/report/historyrecording.h"
 #include "paint/reportpages.h"
 
 namespace tarvelo {

@@ -1,4 +1,4 @@
-#include "gui/report/historyrecord.h"
+#include "gui/report/historyrecording.h"
 
 #include <QDateTime>
 #include <QTime>
@@ -21,8 +21,10 @@ HistoryAdded RecordInHistory(const QByteArray& input, const QString& number, con
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime recordedAt =
         !date.isValid() || date == now.date() ? now : QDateTime(date, now.time());
+    // A shop without a name is recorded as an empty name, not as none.
+    const QString shopName = shop.isNull() ? QStringLiteral("") : shop;
     const std::optional<HistoryRecord> record =
-        RecordOf(input, number, recordedAt, shop, &failed.problem);
+        RecordOf(input, number, recordedAt, shopName, &failed.problem);
     if (!record) return failed;
     const std::unique_ptr<History> history = OpenShopHistory(&failed.problem);
     if (!history) return failed;
@@ -42,7 +44,11 @@ HistoryOutcomeMessage HistoryOutcomeText(const HistoryAdded& added) {
         case HistoryAdded::Outcome::kFailed:
             break;
     }
-    return {kHistoryRecordFailed + u'\n' + added.problem, true};
+    // The history's own reason may already say that it could not record.
+    QString reason = added.problem;
+    const QString said = QStringLiteral("履歴に記録できませんでした：");
+    if (reason.startsWith(said)) reason.remove(0, said.size());
+    return {kHistoryRecordFailed + u'\n' + reason, true};
 }
 
 }  // namespace tarvelo
