@@ -128,8 +128,10 @@ QString SqlStore::Failure(const QSqlError& error) const {
 }
 
 bool SqlStore::Exec(QSqlQuery& query, QString* problem) {
-    if (query.exec()) return true;
-    const QSqlError error = query.lastError();
+    return query.exec() || Failed(query.lastError(), problem);
+}
+
+bool SqlStore::Failed(const QSqlError& error, QString* problem) {
     connectionLost_ = error.type() == QSqlError::ConnectionError || !db_.isOpen();
     if (dialect_ == Dialect::kPostgresql && !connectionLost_) {
         // A server that went away fails the statement; ask the connection itself.
@@ -140,13 +142,10 @@ bool SqlStore::Exec(QSqlQuery& query, QString* problem) {
     return false;
 }
 
+// Statements without values run unprepared: PostgreSQL prepares no BEGIN or CREATE.
 bool SqlStore::Run(const QString& sql, QString* problem) {
     QSqlQuery query(db_);
-    if (!query.prepare(sql)) {
-        if (problem) *problem = Failure(query.lastError());
-        return false;
-    }
-    return Exec(query, problem);
+    return query.exec(sql) || Failed(query.lastError(), problem);
 }
 
 bool SqlStore::Begin(QString* problem) {
