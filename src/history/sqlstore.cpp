@@ -268,7 +268,12 @@ QList<HistoryAdded> SqlStore::Insert(const QList<HistoryRecord>& records, QStrin
             HistorySearchText(r),
             r.input,
         };
-        for (int i = 0; i < values.size(); ++i) insert.bindValue(i, values[i]);
+        for (int i = 0; i < values.size(); ++i) {
+            // An empty text is kept as one, never as NULL.
+            const QVariant& value = values[i];
+            const bool nullText = value.typeId() == QMetaType::QString && value.toString().isNull();
+            insert.bindValue(i, nullText ? QVariant(QString(QLatin1StringView(""))) : value);
+        }
         if (!Exec(insert, problem)) {
             Rollback();
             return {};
@@ -279,7 +284,7 @@ QList<HistoryAdded> SqlStore::Insert(const QList<HistoryRecord>& records, QStrin
             result.id = insert.value(0).toLongLong();
         } else {
             existing.bindValue(0, sha);
-            existing.bindValue(1, r.number);
+            existing.bindValue(1, r.number.isNull() ? QString(QLatin1StringView("")) : r.number);
             if (!Exec(existing, problem) || !existing.next()) {
                 if (problem && problem->isEmpty())
                     *problem = QStringLiteral("記録が見つかりません。");
