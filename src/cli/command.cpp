@@ -1,6 +1,7 @@
 #include "cli/command.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 
@@ -94,6 +95,15 @@ QList<QByteArray> CommandLine::Files() const {
     files.reserve(positional.size());
     for (const QString& file : positional) files << file.toLatin1();
     return files;
+}
+
+QDate DateOption(const QByteArray& text) {
+    static const QRegularExpression kDay(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    const QString day = QString::fromLatin1(text);
+    if (!kDay.match(day).hasMatch()) return {};
+    const QDate date = QDate::fromString(day, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid() || date < QDate(2000, 1, 1) || date > QDate(2099, 12, 31)) return {};
+    return date;
 }
 
 std::optional<double> FiniteNumber(const QByteArray& text) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCommandLineParser>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -71,6 +72,10 @@ class CommandLine {
   private:
     QCommandLineParser parser_;
 };
+
+// A day as YYYY-MM-DD exactly, from 2000-01-01 to 2099-12-31, or an invalid date; QDate
+// alone takes more ("2026-12-13T10:00", a year 1).
+QDate DateOption(const QByteArray& text);
 
 // A finite number written in the C locale ("3", " 2.5 ", "-1e1"), or nothing.
 std::optional<double> FiniteNumber(const QByteArray& text);

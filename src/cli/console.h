@@ -41,6 +41,9 @@ class Console {
 
     // True once a write failed or the reader went away: there is no point in going on.
     bool Stopped() const { return state_ != State::Good; }
+    // Writes the buffer out now: a line that reports work done must reach the reader even
+    // if the program is killed afterwards.
+    void Flush();
     // Writes what is left and gives the exit status: `status`, or 2 after a failed write.
     int Finish(int status);
 
@@ -48,7 +51,6 @@ class Console {
     enum class State { Good, ReaderGone, Failed };
     static constexpr size_t kBlock = 256 * 1024;
 
-    void Flush();
     // Writes all bytes; false with errno set when the descriptor refuses them.
     static bool WriteAll(int descriptor, const char* data, qsizetype size);
 

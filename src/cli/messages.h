@@ -31,6 +31,11 @@ enum class Message {
     CannotWriteOutput,
     NoSuchFolder,
     NotAFolder,
+    HistoryNotOpened,
+    HistoryNotRead,
+    HistoryNotRecorded,
+    HistoryQueued,
+    NoSuchRecord,
     ListSeparator,
 };
 inline constexpr int kMessageCount = static_cast<int>(Message::ListSeparator) + 1;

@@ -6,10 +6,12 @@
 
 #include "cli/batch.h"
 #include "cli/fileargument.h"
+#include "cli/historycommand.h"
 #include "cli/inputargument.h"
 #include "cli/messages.h"
 #include "core/analysis/analysis.h"
 #include "core/files/datafile.h"
+#include "core/files/inputfile.h"
 #include "core/files/reportnumber.h"
 #include "core/files/shopsettings.h"
 #include "paint/reportcontent.h"
@@ -23,6 +25,7 @@ const QString kDate = QStringLiteral("date");
 const QString kNumber = QStringLiteral("number");
 const QString kOutput = QStringLiteral("output");
 const QString kOutputDir = QStringLiteral("output-dir");
+const QString kRecord = QStringLiteral("record");
 
 struct Options {
     // The form the file is read into: the ticks the command line gives.
@@ -32,6 +35,7 @@ struct Options {
     std::optional<QString> number;
     QByteArray output;     // a file, or "-" for standard output
     QByteArray outputDir;  // or a folder for NAME.pdf of each file
+    bool record = false;   // each report written is recorded in the fitting history
     QList<QByteArray> files;
 };
 
@@ -74,17 +78,6 @@ QString OutputFolderProblem(const QByteArray& folder) {
     return QString();
 }
 
-// A day as YYYY-MM-DD exactly, from 2000-01-01 to 2099-12-31; QDate alone takes more
-// ("2026-12-13T10:00", a year 1).
-QDate DateOption(const QByteArray& text) {
-    static const QRegularExpression kDay(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
-    const QString day = QString::fromLatin1(text);
-    if (!kDay.match(day).hasMatch()) return {};
-    const QDate date = QDate::fromString(day, QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid() || date < QDate(2000, 1, 1) || date > QDate(2099, 12, 31)) return {};
-    return date;
-}
-
 void ReportFile(const Options& options, const ReportContent& shop, const FileArgument& file,
                 Console& console, FileReport& report) {
     const std::optional<InputSet> set = ReadInputArgument(file, options.fresh, false, report);
@@ -115,10 +108,25 @@ void ReportFile(const Options& options, const ReportContent& shop, const FileArg
     const QByteArray output = OutputOf(options, file.name);
     if (output == "-") {
         console.Write(pdf);
+    } else if (const QString error = SaveDataFile(QFile::decodeName(output), pdf);
+               !error.isEmpty()) {
+        ReportNotSaved(report, Message::ReportNotSaved, output, error);
         return;
     }
-    const QString error = SaveDataFile(QFile::decodeName(output), pdf);
-    if (!error.isEmpty()) ReportNotSaved(report, Message::ReportNotSaved, output, error);
+    if (options.record) {
+        // The report is written whatever becomes of its record. The set is kept as the
+        // program saves it, with the ticks the command line gave; the record takes the
+        // report's number and its date, at the time it was written.
+        QDateTime at = QDateTime::currentDateTime();
+        at.setDate(content.date);
+        at = at.toOffsetFromUtc(at.offsetFromUtc());
+        const QString problem =
+            RecordInHistory(console, InputFileBytes(*set), content.number, at, file.shown);
+        if (!problem.isEmpty()) {
+            report.complaints << problem;
+            report.status = std::max<int>(report.status, kTrouble);
+        }
+    }
 }
 
 }  // namespace
@@ -126,7 +134,8 @@ void ReportFile(const Options& options, const ReportContent& shop, const FileArg
 CommandHelp ReportCommand::Help() const {
     return {
         "tarvelo-cli report [--rear-same-before] [--rear-same-after] [--date YYYY-MM-DD]\n"
-        "                      [--number TEXT] (--output OUT.pdf | --output-dir DIR)\n"
+        "                      [--number TEXT] [--record]\n"
+        "                      (--output OUT.pdf | --output-dir DIR)\n"
         "                      [--] FILE.ipw...",
         "report   writes the report a shop hands its customer (報告書: the car, the sizes,\n"
         "         every check, the fitment picture, places to sign) for each input data\n"
@@ -139,9 +148,13 @@ CommandHelp ReportCommand::Help() const {
         "         $XDG_STATE_HOME/tarvelo/report-number, the one the report window uses; a\n"
         "         counter that cannot be used leaves the number empty and is named on\n"
         "         standard error. An incomplete set writes no PDF (status 1); an input file\n"
-        "         is never written over. No display is needed.\n",
+        "         is never written over. --record records each set written in the fitting\n"
+        "         history (see history) with the report's number and date; a record that\n"
+        "         fails is named on standard error and gives status 2, after the report is\n"
+        "         written. No display is needed.\n",
         "tarvelo-cli report [--rear-same-before] [--rear-same-after] [--date YYYY-MM-DD]\n"
-        "                      [--number 番号] (--output 出力.pdf | --output-dir フォルダ)\n"
+        "                      [--number 番号] [--record]\n"
+        "                      (--output 出力.pdf | --output-dir フォルダ)\n"
         "                      [--] 入力データ.ipw...",
         "report   入力データごとに、お客様にお渡しする報告書（車両、サイズ、各判定、装着\n"
         "         イメージ、署名欄）を報告書画面の「PDF に保存」と同じ A4 の PDF で書き出します。\n"
@@ -152,12 +165,14 @@ CommandHelp ReportCommand::Help() const {
         "         （YYYYMMDD-001、-002）を報告書画面と同じ $XDG_STATE_HOME/tarvelo/report-number\n"
         "         から付けます。採番できないときは番号欄を空けて書き出し、標準エラーに\n"
         "         知らせます。未入力の項目がある入力データの PDF は作りません（終了コード 1）。\n"
-        "         入力ファイルには上書きしません。\n",
+        "         入力ファイルには上書きしません。--record は書き出した報告書の入力データを\n"
+        "         報告書番号と日付で装着履歴に記録します（history を参照）。記録できなかった\n"
+        "         ときも報告書は書き出し、標準エラーに知らせて終了コード 2 で終わります。\n",
     };
 }
 
 int ReportCommand::Run(Console& console, const Arguments& arguments) {
-    CommandLine line({kRearSameBeforeOption, kRearSameAfterOption},
+    CommandLine line({kRearSameBeforeOption, kRearSameAfterOption, kRecord},
                      {{kDate, QStringLiteral("date")},
                       {kNumber, QStringLiteral("text")},
                       {kOutput, QStringLiteral("file")},
@@ -169,6 +184,7 @@ int ReportCommand::Run(Console& console, const Arguments& arguments) {
     options.fresh.rearSameAsFrontAfter = line.IsSet(kRearSameAfterOption);
     options.output = line.Value(kOutput);
     options.outputDir = line.Value(kOutputDir);
+    options.record = line.IsSet(kRecord);
     options.files = line.Files();
     if (line.IsSet(kDate)) {
         options.date = DateOption(line.Value(kDate));

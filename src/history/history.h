@@ -135,8 +135,8 @@ class History {
     virtual QString problem() const = 0;
 };
 
-// A record's time as the history keeps and shows it: ISO 8601 with its offset,
-// "2026-12-13T21:15:00+09:00".
+// A record's time as the history keeps and shows it: ISO 8601 with its offset, always as
+// hours and minutes ("2026-12-13T21:15:00+09:00", "2026-12-13T12:15:00+00:00").
 QString HistoryTimeText(const QDateTime& time);
 
 // The CSV of records for a spreadsheet: UTF-8 with a byte-order mark, CRLF line ends, a

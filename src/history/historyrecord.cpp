@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "core/analysis/analysis.h"
 #include "core/analysis/sizetexts.h"
 #include "core/analysis/verdictlines.h"
@@ -77,7 +79,13 @@ QString HistorySearchForm(const QString& text) {
 }
 
 QString HistoryTimeText(const QDateTime& time) {
-    return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate);
+    const int offset = time.offsetFromUtc();
+    const int minutes = std::abs(offset) / 60;
+    return time.toOffsetFromUtc(offset).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
+           (offset < 0 ? u'-' : u'+') +
+           QStringLiteral("%1:%2")
+               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString HistorySearchText(const HistoryRecord& record) {

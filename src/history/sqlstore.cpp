@@ -128,8 +128,10 @@ QString SqlStore::Failure(const QSqlError& error) const {
 }
 
 bool SqlStore::Exec(QSqlQuery& query, QString* problem) {
-    if (query.exec()) return true;
-    const QSqlError error = query.lastError();
+    return query.exec() || Failed(query.lastError(), problem);
+}
+
+bool SqlStore::Failed(const QSqlError& error, QString* problem) {
     connectionLost_ = error.type() == QSqlError::ConnectionError || !db_.isOpen();
     if (dialect_ == Dialect::kPostgresql && !connectionLost_) {
         // A server that went away fails the statement; ask the connection itself.
@@ -140,13 +142,10 @@ bool SqlStore::Exec(QSqlQuery& query, QString* problem) {
     return false;
 }
 
+// Statements without values run unprepared: PostgreSQL prepares no BEGIN or CREATE.
 bool SqlStore::Run(const QString& sql, QString* problem) {
     QSqlQuery query(db_);
-    if (!query.prepare(sql)) {
-        if (problem) *problem = Failure(query.lastError());
-        return false;
-    }
-    return Exec(query, problem);
+    return query.exec(sql) || Failed(query.lastError(), problem);
 }
 
 bool SqlStore::Begin(QString* problem) {
@@ -269,7 +268,12 @@ QList<HistoryAdded> SqlStore::Insert(const QList<HistoryRecord>& records, QStrin
             HistorySearchText(r),
             r.input,
         };
-        for (int i = 0; i < values.size(); ++i) insert.bindValue(i, values[i]);
+        for (int i = 0; i < values.size(); ++i) {
+            // An empty text is kept as one, never as NULL.
+            const QVariant& value = values[i];
+            const bool nullText = value.typeId() == QMetaType::QString && value.toString().isNull();
+            insert.bindValue(i, nullText ? QVariant(QString(QLatin1StringView(""))) : value);
+        }
         if (!Exec(insert, problem)) {
             Rollback();
             return {};
@@ -280,7 +284,7 @@ QList<HistoryAdded> SqlStore::Insert(const QList<HistoryRecord>& records, QStrin
             result.id = insert.value(0).toLongLong();
         } else {
             existing.bindValue(0, sha);
-            existing.bindValue(1, r.number);
+            existing.bindValue(1, r.number.isNull() ? QString(QLatin1StringView("")) : r.number);
             if (!Exec(existing, problem) || !existing.next()) {
                 if (problem && problem->isEmpty())
                     *problem = QStringLiteral("記録が見つかりません。");

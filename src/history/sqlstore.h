@@ -51,6 +51,8 @@ class SqlStore {
     bool Commit(QString* problem);
     void Rollback();
     bool Exec(QSqlQuery& query, QString* problem);
+    // Notes whether the connection was lost and gives false.
+    bool Failed(const QSqlError& error, QString* problem);
     QString Failure(const QSqlError& error) const;
 
     Dialect dialect_;
