@@ -4,6 +4,7 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -39,7 +40,12 @@ constexpr int kTypingPauseMs = 150;
 
 enum Column { kDate, kNumber, kRegistration, kCustomer, kCar, kSizes, kJudgement, kColumns };
 
-// "205/55R16 6.5J+45 → 215/45R17 7J+48"; each axle named when the rear differs.
+// The table's rows: one line, or two for a fitting whose rear sizes differ from the front.
+constexpr int kRowHeight = 22;
+constexpr int kTwoLineRowHeight = 36;
+
+// "205/55R16 6.5J+45 → 215/45R17 7J+48"; each axle named on a line of its own when the rear
+// differs.
 QString SizesText(const HistoryRecord& r) {
     const auto change = [](const QString& before, const QString& after) {
         if (before.isEmpty() && after.isEmpty()) return QString();
@@ -48,7 +54,7 @@ QString SizesText(const HistoryRecord& r) {
     const QString front = change(r.frontBefore, r.frontAfter);
     const QString rear = change(r.rearBefore, r.rearAfter);
     if (rear.isEmpty() || rear == front) return front;
-    return QStringLiteral("前 %1　後 %2").arg(front, rear);
+    return QStringLiteral("前 %1\n後 %2").arg(front, rear);
 }
 
 std::optional<Level> OverallLevel(const QString& overall) {
@@ -122,6 +128,7 @@ QWidget* frmHistory::BuildSearchRow(bool byShop) {
     text_ = MakeTextBox(QStringLiteral("txtSearch"), QString(), 100, row);
     text_->setMinimumWidth(280);
     text_->setClearButtonEnabled(true);
+    text_->installEventFilter(this);
     text_->setPlaceholderText(
         QStringLiteral("登録番号・お客様名・車台番号・型式・車名・番号・サイズ"));
     text_->setToolTip(
@@ -181,11 +188,10 @@ QWidget* frmHistory::BuildTable() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setWordWrap(false);
-    constexpr int kWidths[kColumns] = {110, 110, 130, 110, 100, 330, 60};
+    constexpr int kWidths[kColumns] = {120, 100, 130, 100, 100, 300, 60};
     for (int column = 0; column < kColumns; ++column)
         table_->setColumnWidth(column, kWidths[column]);
     table_->horizontalHeader()->setStretchLastSection(true);
-    constexpr int kRowHeight = 22;
     table_->verticalHeader()->setDefaultSectionSize(kRowHeight);
     int width = 2 * table_->frameWidth() + 20;
     for (int w : kWidths) width += w;
@@ -217,6 +223,16 @@ QWidget* frmHistory::BuildButtons() {
     connect(delete_, &QPushButton::clicked, this, &frmHistory::cmdDelete_Click);
     EnableButtons();
     return buttons.row;
+}
+
+bool frmHistory::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == text_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && table_->rowCount() > 0) {
+        table_->setFocus(Qt::OtherFocusReason);
+        table_->selectRow(0);
+        return true;
+    }
+    return ToolDialog::eventFilter(watched, event);
 }
 
 HistoryQuery frmHistory::Query() const {
@@ -255,7 +271,9 @@ void frmHistory::Show(const HistorySearchAnswer& answer) {
         table_->setItem(row, kRegistration, Cell(r.registration));
         table_->setItem(row, kCustomer, Cell(r.customer));
         table_->setItem(row, kCar, Cell(r.carName));
-        table_->setItem(row, kSizes, Cell(SizesText(r)));
+        const QString sizes = SizesText(r);
+        table_->setItem(row, kSizes, Cell(sizes));
+        if (sizes.contains(u'\n')) table_->setRowHeight(row, kTwoLineRowHeight);
         const std::optional<Level> level = OverallLevel(r.overall);
         QTableWidgetItem* judgement = Cell(level ? LevelText(*level) : QString(), Qt::AlignCenter);
         if (level) {

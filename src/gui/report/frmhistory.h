@@ -45,6 +45,10 @@ class frmHistory final : public ToolDialog {
     // The question the window asks now: the search text, the date range and the shop.
     HistoryQuery Query() const;
 
+  protected:
+    // The down arrow in the search box goes on into the table, to its first row.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     QWidget* BuildSearchRow(bool byShop);
     QWidget* BuildTable();

@@ -21,10 +21,8 @@ HistoryAdded RecordInHistory(const QByteArray& input, const QString& number, con
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime recordedAt =
         !date.isValid() || date == now.date() ? now : QDateTime(date, now.time());
-    // A shop without a name is recorded as an empty name, not as none.
-    const QString shopName = shop.isNull() ? QStringLiteral("") : shop;
     const std::optional<HistoryRecord> record =
-        RecordOf(input, number, recordedAt, shopName, &failed.problem);
+        RecordOf(input, number, recordedAt, shop, &failed.problem);
     if (!record) return failed;
     const std::unique_ptr<History> history = OpenShopHistory(&failed.problem);
     if (!history) return failed;
