@@ -239,12 +239,7 @@ class HistoryWindowTest : public InputFormTest {
     void printingRecords() {
         QFETCH(bool, brokenHistory);
         if (brokenHistory) {
-            history_.reset();
-            const QString data = dir().filePath(QStringLiteral("broken"));
-            QVERIFY(QDir().mkpath(data + QStringLiteral("/tarvelo")));
-            QVERIFY(tarvelo::testing::WriteFile(data + QStringLiteral("/tarvelo/history.sqlite3"),
-                                                QByteArray(4096, 'x')));
-            qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+            BreakHistory();
         }
         QFile file(tarvelo::testing::kTestData + QStringLiteral("report.ipw"));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -262,11 +257,22 @@ class HistoryWindowTest : public InputFormTest {
         QCOMPARE(platform().messages().size(), size_t{1});
         QCOMPARE(platform().messages()[0].icon, Platform::Icon::Exclamation);
         QVERIFY(platform().messages()[0].text.startsWith(
-            QStringLiteral("履歴に記録できませんでした。\n")));
+            QStringLiteral("履歴に記録できませんでした。\r\n")));
         QCOMPARE(QFile(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) +
                        QStringLiteral("/tarvelo/history.sqlite3"))
                      .size(),
                  qint64{4096});
+    }
+
+    // A history that is no database is named in a warning, and the window does not open.
+    void historyThatCannotBeOpenedIsTold() {
+        BreakHistory();
+        QTest::keyClick(form_, Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(Windows("frmHistory").isEmpty());
+        QCOMPARE(platform().messages().size(), size_t{1});
+        QCOMPARE(platform().messages()[0].icon, Platform::Icon::Exclamation);
+        QVERIFY(platform().messages()[0].text.startsWith(
+            QStringLiteral("履歴を開けませんでした。\r\n")));
     }
 
     void viewerReportHasNoSetToRecord() {
@@ -280,6 +286,16 @@ class HistoryWindowTest : public InputFormTest {
     }
 
   private:
+    // The history's place holds a file that is no database.
+    void BreakHistory() {
+        history_.reset();
+        const QString data = dir().filePath(QStringLiteral("broken"));
+        QVERIFY(QDir().mkpath(data + QStringLiteral("/tarvelo")));
+        QVERIFY(tarvelo::testing::WriteFile(data + QStringLiteral("/tarvelo/history.sqlite3"),
+                                            QByteArray(4096, 'x')));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    }
+
     std::unique_ptr<tarvelo::History> history_;
 };
 

@@ -94,6 +94,8 @@ frmHistory::frmHistory(std::unique_ptr<History> history, const HistorySettings& 
     layout->addWidget(BuildTable());
     count_ = CaptionLabel(QString(), this);
     count_->setObjectName(QStringLiteral("lblCount"));
+    // A long reason never widens the window: it is cut, and whole in the tooltip.
+    count_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(count_);
     layout->addWidget(BuildButtons());
 
@@ -251,13 +253,10 @@ void frmHistory::Search() {
 }
 
 void frmHistory::Show(const HistorySearchAnswer& answer) {
-    if (!answer.records) {
-        count_->setText(QStringLiteral("履歴を読み込めませんでした：") + answer.problem);
-        return;
-    }
-    records_ = *answer.records;
     unsent_->setText(QStringLiteral("未送信 %1 件").arg(answer.unsent));
     unsent_->setVisible(answer.unsent > 0);
+    // Rows of an earlier answer would pass for what the history holds now.
+    records_ = answer.records.value_or(QList<HistoryRecord>());
     table_->clearSelection();
     table_->setRowCount(0);
     table_->setRowCount(static_cast<int>(records_.size()));
@@ -286,7 +285,10 @@ void frmHistory::Show(const HistorySearchAnswer& answer) {
         if (shop_ != nullptr && !r.shop.isEmpty() && shop_->findText(r.shop) < 0)
             shop_->addItem(r.shop);
     }
-    if (records_.size() >= kHistoryWindowRows) {
+    if (!answer.records) {
+        count_->setText(QStringLiteral("履歴を読み込めませんでした：") + answer.problem);
+        count_->setToolTip(count_->text());
+    } else if (records_.size() >= kHistoryWindowRows) {
         count_->setText(QStringLiteral("新しい順に %1 件を表示しています。検索する文字か期間で"
                                        "絞り込んでください。")
                             .arg(records_.size()));

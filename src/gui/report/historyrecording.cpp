@@ -46,7 +46,8 @@ HistoryOutcomeMessage HistoryOutcomeText(const HistoryAdded& added) {
     QString reason = added.problem;
     const QString said = QStringLiteral("履歴に記録できませんでした：");
     if (reason.startsWith(said)) reason.remove(0, said.size());
-    return {kHistoryRecordFailed + u'\n' + reason, true};
+    // As the program's other failures read: the headline, the reason on a line of its own.
+    return {kHistoryRecordFailed + QStringLiteral("\r\n") + reason + QStringLiteral("　　"), true};
 }
 
 }  // namespace tarvelo
