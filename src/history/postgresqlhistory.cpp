@@ -32,14 +32,14 @@ class PostgresqlHistory final : public History {
         if (!settings_.user.isEmpty()) db.setUserName(settings_.user);
         if (!db.open()) {
             unreachable_ = QStringLiteral("履歴のサーバーに接続できません：%1")
-                               .arg(db.lastError().text().trimmed());
+                               .arg(db.lastError().text().simplified());
             return Reach::kUnreachable;
         }
         QString why;
         QSqlQuery encoding(db);
         if (!encoding.exec(QStringLiteral("SHOW server_encoding")) || !encoding.next()) {
             problem_ = QStringLiteral("履歴のサーバーを読めません：%1")
-                           .arg(encoding.lastError().text().trimmed());
+                           .arg(encoding.lastError().text().simplified());
             return Reach::kRefused;
         }
         const QString name = encoding.value(0).toString();
