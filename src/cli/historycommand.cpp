@@ -459,12 +459,12 @@ CommandHelp HistoryCommand::Help() const {
     return {
         "tarvelo-cli history find [--json] [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
         "                      [--limit N] [--shop NAME] [TEXT]\n"
-        "tarvelo-cli history show [--json] ID\n"
-        "tarvelo-cli history open ID --output FILE.ipw\n"
-        "tarvelo-cli history export --csv [--output FILE] [--from ...] [--to ...] [TEXT]\n"
-        "tarvelo-cli history delete ID\n"
-        "tarvelo-cli history add FILE.ipw...\n"
-        "tarvelo-cli history import FILE.ipw...",
+        "  tarvelo-cli history show [--json] ID\n"
+        "  tarvelo-cli history open ID --output FILE.ipw\n"
+        "  tarvelo-cli history export --csv [--output FILE] [--from D] [--to D] [TEXT]\n"
+        "  tarvelo-cli history delete ID\n"
+        "  tarvelo-cli history add FILE.ipw...\n"
+        "  tarvelo-cli history import FILE.ipw...",
         "history  the shop's fitting history. find lists the records whose registration,\n"
         "         customer, chassis number, model code, car name, report number or a size\n"
         "         holds TEXT (compared without spaces and hyphens, full- and half-width\n"
@@ -481,12 +481,12 @@ CommandHelp HistoryCommand::Help() const {
         "         with the ID; 2: the history cannot be opened or written.\n",
         "tarvelo-cli history find [--json] [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
         "                      [--limit 件数] [--shop 店舗名] [文字列]\n"
-        "tarvelo-cli history show [--json] ID\n"
-        "tarvelo-cli history open ID --output 入力データ.ipw\n"
-        "tarvelo-cli history export --csv [--output ファイル] [--from ...] [--to ...] [文字列]\n"
-        "tarvelo-cli history delete ID\n"
-        "tarvelo-cli history add 入力データ.ipw...\n"
-        "tarvelo-cli history import 入力データ.ipw...",
+        "  tarvelo-cli history show [--json] ID\n"
+        "  tarvelo-cli history open ID --output 入力データ.ipw\n"
+        "  tarvelo-cli history export --csv [--output ファイル] [--from 日] [--to 日] [文字列]\n"
+        "  tarvelo-cli history delete ID\n"
+        "  tarvelo-cli history add 入力データ.ipw...\n"
+        "  tarvelo-cli history import 入力データ.ipw...",
         "history  装着履歴。find は登録番号、お客様名、車台番号、型式、車名、報告書番号、\n"
         "         サイズに文字列を含む記録を新しい順に表で（--json では JSON Lines で）\n"
         "         表示します。空白とハイフン、全角と半角、英字の大小は区別しません。\n"

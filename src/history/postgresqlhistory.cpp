@@ -32,14 +32,14 @@ class PostgresqlHistory final : public History {
         if (!settings_.user.isEmpty()) db.setUserName(settings_.user);
         if (!db.open()) {
             unreachable_ = QStringLiteral("履歴のサーバーに接続できません：%1")
-                               .arg(db.lastError().text().trimmed());
+                               .arg(db.lastError().text().simplified());
             return Reach::kUnreachable;
         }
         QString why;
         QSqlQuery encoding(db);
         if (!encoding.exec(QStringLiteral("SHOW server_encoding")) || !encoding.next()) {
             problem_ = QStringLiteral("履歴のサーバーを読めません：%1")
-                           .arg(encoding.lastError().text().trimmed());
+                           .arg(encoding.lastError().text().simplified());
             return Reach::kRefused;
         }
         const QString name = encoding.value(0).toString();
@@ -114,7 +114,7 @@ class PostgresqlHistory final : public History {
         if (!Reached()) return std::nullopt;
         QString why;
         auto found = server_->Find(query, false, false, &why);
-        if (!found) problem_ = QStringLiteral("履歴を読めませんでした：%1").arg(why);
+        if (!found) Lost(QStringLiteral("履歴を読めませんでした：%1").arg(why));
         return found;
     }
 
@@ -123,8 +123,7 @@ class PostgresqlHistory final : public History {
         if (!Reached()) return std::nullopt;
         QString why;
         auto record = server_->Get(id, &why);
-        if (!record && !why.isEmpty())
-            problem_ = QStringLiteral("履歴を読めませんでした：%1").arg(why);
+        if (!record && !why.isEmpty()) Lost(QStringLiteral("履歴を読めませんでした：%1").arg(why));
         return record;
     }
 
@@ -133,7 +132,7 @@ class PostgresqlHistory final : public History {
         if (!Reached()) return false;
         QString why;
         const int deleted = server_->Delete({id}, &why);
-        if (deleted < 0) problem_ = QStringLiteral("履歴から削除できませんでした：%1").arg(why);
+        if (deleted < 0) Lost(QStringLiteral("履歴から削除できませんでした：%1").arg(why));
         return deleted > 0;
     }
 
@@ -166,6 +165,12 @@ class PostgresqlHistory final : public History {
     QString problem() const override { return problem_; }
 
   private:
+    // Says why a call failed; a connection that was lost is made again on the next call.
+    void Lost(const QString& why) {
+        problem_ = why;
+        if (server_ && server_->ConnectionLost()) server_.reset();
+    }
+
     bool Reached() {
         const Reach reach = Connect();
         if (reach == Reach::kUnreachable) problem_ = unreachable_;

@@ -121,7 +121,7 @@ SqlStore::~SqlStore() {
 }
 
 QString SqlStore::Failure(const QSqlError& error) const {
-    const QString text = error.text().trimmed();
+    const QString text = error.text().simplified();
     if (dialect_ == Dialect::kSqlite && error.nativeErrorCode() == u"13")
         return QStringLiteral("ディスクの空きが足りません（%1）。").arg(text);
     return text;

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -78,6 +80,46 @@ TEST(SqliteHistoryFile, RefusesAFileThatIsNoDatabaseOrOfANewerVersion) {
         EXPECT_EQ(FileBytes(path), c.bytes) << c.name;
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"history.sqlite3"});
     }
+}
+
+// A write the system refuses (a full disk; here a limit on the size of a file) fails the
+// record loudly and leaves the history as it was.
+TEST(SqliteHistoryFile, AFailedWriteLeavesTheHistoryAsItWas) {
+    QTemporaryDir folder;
+    HistorySettings settings;
+    settings.sqlitePath = folder.filePath(QStringLiteral("history.sqlite3"));
+    QString problem;
+    std::unique_ptr<History> history = History::Open(settings, &problem);
+    ASSERT_TRUE(history) << problem.toStdString();
+    ASSERT_EQ(history->Add(OutboxRecord(QStringLiteral("1"))).outcome,
+              HistoryAdded::Outcome::kAdded);
+    QList<HistoryRecord> many;
+    for (int i = 0; i < 200; ++i) {
+        HistoryRecord r = OutboxRecord(QStringLiteral("many"));
+        r.input += QByteArray::number(i);  // bytes of its own
+        many << r;
+    }
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 128 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QList<HistoryAdded> added = history->AddAll(many);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::signal(SIGXFSZ, oldSignal);
+    ASSERT_EQ(added.size(), 200);
+    EXPECT_EQ(added.front().outcome, HistoryAdded::Outcome::kFailed);
+    EXPECT_TRUE(added.front().problem.startsWith(u"履歴に記録できませんでした："))
+        << added.front().problem.toStdString();
+    EXPECT_EQ(history->problem(), added.front().problem);
+    history.reset();
+    history = History::Open(settings, &problem);
+    ASSERT_TRUE(history) << problem.toStdString();
+    const auto found = history->Find({});
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->size(), 1);
+    EXPECT_EQ(found->front().number, u"1");
 }
 
 TEST(PostgresqlHistory, RefusesADatabaseNotInUtf8) {
