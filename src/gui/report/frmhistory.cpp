@@ -162,7 +162,7 @@ QWidget* frmHistory::BuildSearchRow(bool byShop) {
         shop_ =
             MakeList(QStringLiteral("cboShop"), QStringLiteral("店舗で絞り込みます"), shops, row);
         shop_->setCurrentIndex(0);
-        shop_->setMinimumWidth(140);
+        shop_->setMinimumWidth(200);
         line->addSpacing(8);
         line->addWidget(CaptionLabel(QStringLiteral("店舗"), row));
         line->addWidget(shop_);
