@@ -439,11 +439,11 @@ void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const Analysis& a
     BeginFileObject(json, file);
     json.Bool("complete", true);
     WriteMissing(json, {}, {});
+    WriteCar(json, analysis.car);
     WriteFields(json, *analysis.sheet, SheetNames::ResultSheet);
     WriteSummary(json, analysis, true);
     WriteDetails(json, details);
     WriteMounting(json, analysis.mounting);
-    WriteCar(json, analysis.car);
     WriteWork(json, work);
     EndFileObject(json);
 }
@@ -455,11 +455,11 @@ void WriteIncompleteAnalysis(JsonWriter& json, QStringView file, const QStringLi
     BeginFileObject(json, file);
     json.Bool("complete", false);
     WriteMissing(json, missing, missingLabels);
+    WriteCar(json, car);
     json.BeginObject("fields");
     json.EndObject();
     WriteDetails(json, details);
     WriteMounting(json, mounting);
-    WriteCar(json, car);
     WriteWork(json, work);
     EndFileObject(json);
 }

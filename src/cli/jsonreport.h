@@ -60,11 +60,11 @@ void WriteCertificate(JsonWriter& json, QStringView file, const CarCertificate& 
 
 // The whole line of one file:
 // analyse, complete: {"schema":1,"file":…,"complete":true,"missing":[],"missingLabels":[],
-//   "fields":{…},"summary":{…},"details":…,"mounting":…,"car":…,"work":…}
+//   "car":…,"fields":{…},"summary":{…},"details":…,"mounting":…,"work":…}
 void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const Analysis& analysis,
                            const ReportDetails& details, const WorkRecord& work);
 // analyse, incomplete: {"schema":1,"file":…,"complete":false,"missing":[…],
-//   "missingLabels":[…],"fields":{},"details":…,"mounting":…,"car":…,"work":…}
+//   "missingLabels":[…],"car":…,"fields":{},"details":…,"mounting":…,"work":…}
 void WriteIncompleteAnalysis(JsonWriter& json, QStringView file, const QStringList& missing,
                              const QStringList& missingLabels, const ReportDetails& details,
                              const MountingValues& mounting, const CarValues& car,
