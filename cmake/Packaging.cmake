@@ -1,6 +1,8 @@
 # The Debian package (scripts/package): cpack -G DEB gives tarvelo_<version>_<arch>.deb.
 # Its library dependencies come from dpkg-shlibdeps; the Japanese font and Qt's Japanese
-# texts are named here, as no library links them.
+# texts are named here, as no library links them, and so are the libraries that read the
+# inspection certificate (QR symbols, PDF pages, the serial scanner), so that the package
+# says what it needs even where dpkg-shlibdeps is not run.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarvelo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -18,7 +20,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The fitting history: Qt's SQLite driver always, its PostgreSQL driver for a chain's server.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-ipafont-gothic | fonts-noto-cjk, qt6-translations-l10n, libqt6svg6, libqt6sql6-sqlite")
+    "fonts-ipafont-gothic | fonts-noto-cjk, qt6-translations-l10n, libqt6svg6, libqt6sql6-sqlite, libzxing2, libpoppler-qt6-3, libqt6serialport6"
+)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-psql")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # CPack puts the summary first and indents each of these lines by one blank.

@@ -2,6 +2,7 @@
 
 #include "cli/analysecommand.h"
 #include "cli/historycommand.h"
+#include "cli/certificatecommand.h"
 #include "cli/reportcommand.h"
 #include "cli/sizescommand.h"
 #include "cli/viewcommand.h"
@@ -14,7 +15,8 @@ const QList<Command*>& Commands() {
     static SizesCommand sizes;
     static ReportCommand report;
     static HistoryCommand history;
-    static const QList<Command*> commands{&analyse, &view, &sizes, &report, &history};
+    static CertificateCommand certificate;
+    static const QList<Command*> commands{&analyse, &view, &sizes, &report, &history, &certificate};
     return commands;
 }
 

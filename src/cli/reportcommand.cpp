@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "cli/batch.h"
+#include "cli/certificateargument.h"
 #include "cli/fileargument.h"
 #include "cli/historycommand.h"
 #include "cli/inputargument.h"
@@ -37,6 +38,8 @@ struct Options {
     QByteArray outputDir;  // or a folder for NAME.pdf of each file
     bool record = false;   // each report written is recorded in the fitting history
     QList<QByteArray> files;
+    // The car's certificate given with --certificate, put into every set.
+    std::optional<CarCertificate> certificate;
 };
 
 // Where the report of a file goes: the one output, or NAME.pdf in the folder.
@@ -80,8 +83,9 @@ QString OutputFolderProblem(const QByteArray& folder) {
 
 void ReportFile(const Options& options, const ReportContent& shop, const FileArgument& file,
                 Console& console, FileReport& report) {
-    const std::optional<InputSet> set = ReadInputArgument(file, options.fresh, false, report);
+    std::optional<InputSet> set = ReadInputArgument(file, options.fresh, false, report);
     if (!set) return;
+    ApplyCertificateOption(options.certificate, *set);
     const Analysis analysis = AnalyseSet(*set);
     if (!analysis.IsComplete()) {
         report.complaints
@@ -136,7 +140,7 @@ CommandHelp ReportCommand::Help() const {
         "tarvelo-cli report [--rear-same-before] [--rear-same-after] [--date YYYY-MM-DD]\n"
         "                      [--number TEXT] [--record]\n"
         "                      (--output OUT.pdf | --output-dir DIR)\n"
-        "                      [--] FILE.ipw...",
+        "                      [--certificate FILE] [--] FILE.ipw...",
         "report   writes the report a shop hands its customer (報告書: the car, the sizes,\n"
         "         every check, the fitment picture, places to sign) for each input data\n"
         "         file as an A4 PDF, the same pages as the report window saves. --output -\n"
@@ -148,14 +152,15 @@ CommandHelp ReportCommand::Help() const {
         "         $XDG_STATE_HOME/tarvelo/report-number, the one the report window uses; a\n"
         "         counter that cannot be used leaves the number empty and is named on\n"
         "         standard error. An incomplete set writes no PDF (status 1); an input file\n"
-        "         is never written over. --record records each set written in the fitting\n"
-        "         history (see history) with the report's number and date; a record that\n"
-        "         fails is named on standard error and gives status 2, after the report is\n"
-        "         written. No display is needed.\n",
+        "         is never written over. --certificate fills each set's car from its\n"
+        "         inspection certificate first. --record records each set written in the\n"
+        "         fitting history (see history) with the report's number and date; a record\n"
+        "         that fails is named on standard error and gives status 2, after the report\n"
+        "         is written. No display is needed.\n",
         "tarvelo-cli report [--rear-same-before] [--rear-same-after] [--date YYYY-MM-DD]\n"
         "                      [--number 番号] [--record]\n"
         "                      (--output 出力.pdf | --output-dir フォルダ)\n"
-        "                      [--] 入力データ.ipw...",
+        "                      [--certificate 車検証] [--] 入力データ.ipw...",
         "report   入力データごとに、お客様にお渡しする報告書（車両、サイズ、各判定、装着\n"
         "         イメージ、署名欄）を報告書画面の「PDF に保存」と同じ A4 の PDF で書き出します。\n"
         "         --output - は標準出力へ、--output-dir はフォルダ内の「ファイル名.pdf」へ\n"
@@ -165,9 +170,10 @@ CommandHelp ReportCommand::Help() const {
         "         （YYYYMMDD-001、-002）を報告書画面と同じ $XDG_STATE_HOME/tarvelo/report-number\n"
         "         から付けます。採番できないときは番号欄を空けて書き出し、標準エラーに\n"
         "         知らせます。未入力の項目がある入力データの PDF は作りません（終了コード 1）。\n"
-        "         入力ファイルには上書きしません。--record は書き出した報告書の入力データを\n"
-        "         報告書番号と日付で装着履歴に記録します（history を参照）。記録できなかった\n"
-        "         ときも報告書は書き出し、標準エラーに知らせて終了コード 2 で終わります。\n",
+        "         入力ファイルには上書きしません。--certificate は車検証の内容を先に反映します。\n"
+        "         --record は書き出した報告書の入力データを報告書番号と日付で装着履歴に記録\n"
+        "         します（history を参照）。記録できなかったときも報告書は書き出し、標準\n"
+        "         エラーに知らせて終了コード 2 で終わります。\n",
     };
 }
 
@@ -176,7 +182,8 @@ int ReportCommand::Run(Console& console, const Arguments& arguments) {
                      {{kDate, QStringLiteral("date")},
                       {kNumber, QStringLiteral("text")},
                       {kOutput, QStringLiteral("file")},
-                      {kOutputDir, QStringLiteral("folder")}});
+                      {kOutputDir, QStringLiteral("folder")},
+                      {kCertificateOption, QStringLiteral("file")}});
     if (const std::optional<int> done = line.Parse(console, arguments)) return *done;
     int status = kAllDone;
     Options options;
@@ -214,6 +221,9 @@ int ReportCommand::Run(Console& console, const Arguments& arguments) {
             return console.Finish(kTrouble);
         }
     }
+
+    if (const std::optional<int> done = ReadCertificateOption(console, line, options.certificate))
+        return *done;
 
     // The shop and its logo are read once for every file; a logo that cannot be read leaves
     // the reports without it.
