@@ -27,16 +27,17 @@ namespace tarvelo {
 // number from the counter when the number box is empty; "O K" accepts the window with the
 // details and the work record as its result (the input form keeps them in its set),
 // "キャンセル" and Escape leave them as they were. "取付確認" opens the mounting window over it
-// for the set the report is of.
+// for the set the report is of; "車検証読込" (Ctrl+K) the certificate window, whose values go
+// into the detail boxes and the car's values that "O K" gives back.
 class frmReport final : public ToolDialog {
   public:
     frmReport(const ReportContent& content, QWidget* owner);
 
-    // The details and the work record as the window holds them: what "O K" gives back. The
-    // report's old free texts of the mounting are kept as they came.
+    // The details, the work record and the car's values as the window holds them: what "O K"
+    // gives back. The report's old free texts of the mounting are kept as they came.
     ReportEntries Result() const;
-    // Lets the mounting window be opened for the set the report is of; without a set (a
-    // result file's report) its button stays disabled.
+    // Lets the mounting window be opened for the set the report is of, and takes the set's
+    // car values; without a set (a result file's report) its button stays disabled.
     void AllowMounting(const InputSet& set);
     // The mounting values as the mounting window last gave them back, or as the set had them:
     // what "O K" gives back beside the details.
@@ -88,10 +89,13 @@ class frmReport final : public ToolDialog {
     void cmdPrint_Click();
     void cmdOK_Click();
     void cmdMounting_Click();
+    void cmdCertificate_Click();
 
     ReportContent content_;
     bool built_ = false;
     std::optional<InputSet> set_;
+    // The car's values from the certificate, kept in the set beside the details.
+    CarValues car_;
     QPushButton* mounting_ = nullptr;
     std::vector<TextBox> texts_;
     std::map<QLineEdit*, QString> accepted_;
