@@ -38,7 +38,21 @@ inline constexpr qint64 kMaxCertificateFileBytes = 1024 * 1024;
 CertificateRead ReadCertificateJson(const QByteArray& bytes);
 // The text of the record sheet's two-dimensional codes: the registered car's code 2 and
 // code 3 each joined on a line of its own in either order, or one symbol per line in
-// their order; a 軽 car's two codes ("K/22/…", "K/32/…").
+// their order; a 軽 car's two codes ("K/22/…", "K/32/…"). Fields are separated by "/":
+//   code 2: version / registration (12 full-width characters, padded with U+3000) /
+//           plate kind / chassis number / engine model / form kind
+//   code 3: version / stamp position / 型式指定番号 (5 digits) and 類別区分番号 (4 digits) /
+//           expiry YYMMDD ("999999" none) / first registration YYMM ("9999" none) / 型式 /
+//           axle weights ff, fr, rf, rr in 10 kg ("0110" is 1,100 kg, "-" none) /
+//           noise, drive, emission and fuel fields (not read)
+//   軽: "K/22/" then code 2's fields from the registration on; "K/32/" then code 3's from
+//       the type numbers on, with the 初度検査年月 in the first registration's place and only
+//       the ff and rr axle weights.
+// One code alone is read too, with a warning that the other is missing.
 CertificateRead ReadCertificateCodes(const QString& text);
+// The same for the codes' bytes as a scanner or a file gives them, UTF-8 or code page 932:
+// lines are joined as bytes before they are decoded, so a two-byte character cut between
+// two symbols (one per line) is read whole.
+CertificateRead ReadCertificateCodeBytes(const QByteArray& bytes);
 
 }  // namespace tarvelo
