@@ -13,12 +13,15 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/analysis/colours.h"
 #include "core/files/datafile.h"
 #include "core/files/scannersettings.h"
+#include "core/files/scannertext.h"
 #include "gui/certificate/scannerport.h"
 #include "gui/kit/controls.h"
 #include "gui/kit/fonts.h"
@@ -58,10 +61,14 @@ QGroupBox* Frame(const char* name, const QString& title, QWidget* parent) {
     return frame;
 }
 
-// Only plain characters came in: no kanji, kana or full-width sign, as a scanner in
-// keyboard mode types.
-bool TypedWithoutKanji(const QString& text) {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+// Codes came in with plain characters only, no kanji, kana or full-width sign, as a scanner
+// in keyboard mode types them: some line has the fields of a code.
+bool CodesWithoutKanji(const QString& text) {
+    if (!std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return false;
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("[\\r\\n]+")));
+    return std::any_of(lines.cbegin(), lines.cend(),
+                       [](const QString& line) { return line.count(u'/') >= 5; });
 }
 
 }  // namespace
@@ -324,13 +331,16 @@ void frmCertificate::OpenFile(const QString& path) {
         ShowRead({std::nullopt, file.error}, name);
         return;
     }
-    ShowRead(ReadCertificateJson(file.bytes), name);
+    // The app's file is a JSON object; any other text is taken as the codes' text.
+    const bool json = file.bytes.trimmed().startsWith('{') ||
+                      QFileInfo(path).suffix().compare(u"json", Qt::CaseInsensitive) == 0;
+    ShowRead(json ? ReadCertificateJson(file.bytes) : ReadCertificateCodeBytes(file.bytes), name);
 }
 
 void frmCertificate::cmdOpenFile_Click() {
     Platform::FileDialog dialog;
     dialog.title = QStringLiteral("ファイルを開く");
-    dialog.filter = QStringLiteral("車検証情報取込みファイル(*.json)");
+    dialog.filter = QStringLiteral("車検証情報取込みファイル・二次元コード(*.json *.txt)");
     dialog.confirmOverwrite = false;
     const std::optional<QString> path = CurrentPlatform().ChooseOpenFile(this, dialog);
     if (path) OpenFile(*path);
@@ -354,17 +364,33 @@ void frmCertificate::ReadCodesText() {
                                ? (RegistrationLacksKanji(read.certificate->registration) ||
                                   (read.certificate->registration.isEmpty() &&
                                    !read.certificate->chassisNumber.isEmpty()))
-                               : TypedWithoutKanji(text);
+                               : CodesWithoutKanji(text);
     if (lostKanji) hint_->setText(kKeyboardHint);
     PaintText(hint_, colours::AlarmRed);
 }
 
 void frmCertificate::cmdClear_Click() {
+    scanned_.clear();
+    scannedCodes_ = 0;
     codes_->clear();
     codes_->setFocus(Qt::OtherFocusReason);
 }
 
 bool frmCertificate::StartScanner(const QString& port) {
+    scannerText_ = std::make_unique<ScannerText>();
+    scanned_.clear();
+    scannedCodes_ = 0;
+    if (!scannerQuiet_) {
+        scannerQuiet_ = new QTimer(this);
+        scannerQuiet_->setSingleShot(true);
+        scannerQuiet_->setInterval(300);
+        connect(scannerQuiet_, &QTimer::timeout, this, [this] {
+            QByteArray lines;
+            for (const ScannerText::Line& line : scannerText_->TakePending())
+                lines += line.bytes + '\n';
+            if (!lines.isEmpty()) TakeScannerLines(lines);
+        });
+    }
     if (!scannerPort_) {
         scannerPort_ = std::make_unique<ScannerPort>(
             [this](const QByteArray& bytes) { TakeScannerBytes(bytes); },
@@ -403,7 +429,26 @@ void frmCertificate::cmdScanner_Click() {
 }
 
 void frmCertificate::TakeScannerBytes(const QByteArray& bytes) {
-    Q_UNUSED(bytes);
+    QByteArray lines;
+    for (const ScannerText::Line& line : scannerText_->Feed(bytes)) lines += line.bytes + '\n';
+    if (!scannerText_->pending().isEmpty()) scannerQuiet_->start();
+    if (!lines.isEmpty()) TakeScannerLines(lines);
+}
+
+void frmCertificate::TakeScannerLines(const QByteArray& lines) {
+    // A certificate read whole is done with: the next code begins the next one.
+    if (certificate_ && !scanned_.isEmpty() && !certificate_->chassisNumber.isEmpty() &&
+        !certificate_->modelCode.isEmpty()) {
+        scanned_.clear();
+        scannedCodes_ = 0;
+    }
+    scanned_ += lines;
+    scannedCodes_ += static_cast<int>(lines.count('\n'));
+    scannerState_->setText(QStringLiteral("スキャナ：%1 から読み取っています（%2 コード受信）")
+                               .arg(scannerPort_->Path())
+                               .arg(scannedCodes_));
+    hint_->clear();
+    ShowRead(ReadCertificateCodeBytes(scanned_), QStringLiteral("スキャナ"));
 }
 
 QAction* AddCertificateMenuItem(QMenu* tools) {

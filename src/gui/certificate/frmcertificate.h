@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -18,10 +19,12 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 
 namespace tarvelo {
 
 class ScannerPort;
+class ScannerText;
 
 // The window "車検証読込": reads the car's inspection certificate from the inspection app's
 // file, from the text of the record sheet's two-dimensional codes (typed by a scanner in
@@ -55,6 +58,8 @@ class frmCertificate final : public ToolDialog {
     // The text box read as the codes' text, whenever it changes.
     void ReadCodesText();
     void TakeScannerBytes(const QByteArray& bytes);
+    // Reads the codes the scanner sent so far, with the lines just completed.
+    void TakeScannerLines(const QByteArray& lines);
     void StopScanner(const QString& reason);
 
     void cmdOpenFile_Click();
@@ -76,8 +81,13 @@ class frmCertificate final : public ToolDialog {
     QListWidget* warnings_ = nullptr;
     QPushButton* apply_ = nullptr;
     std::unique_ptr<ScannerPort> scannerPort_;
-    // The scanner's lines are being put into the text box: its change is no typing.
-    bool takingScan_ = false;
+    std::unique_ptr<ScannerText> scannerText_;
+    // The lines the scanner sent for the certificate being read, as bytes: a character may
+    // be cut between two symbols, and only the joined bytes decode.
+    QByteArray scanned_;
+    int scannedCodes_ = 0;
+    // A scanner set to send no line end ends a code by pausing.
+    QTimer* scannerQuiet_ = nullptr;
 };
 
 // "車検証読込(&K)..." (Ctrl+K) in a "ツール(&T)" menu.
