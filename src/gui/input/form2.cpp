@@ -31,7 +31,6 @@
 #include "gui/kit/picturearea.h"
 #include "gui/kit/recentfiles.h"
 #include "gui/kit/screenprint.h"
-#include "gui/kit/textboxshortcuts.h"
 #include "gui/kit/twips.h"
 #include "gui/kit/warning.h"
 #include "gui/kit/windowpictures.h"
@@ -187,7 +186,6 @@ Form2::Menus Form2::BuildMenus() {
     m.mounting = AddMenuItem(tools, "mnuMounting", QStringLiteral("取付確認(&M)..."),
                              QKeySequence(Qt::CTRL | Qt::Key_M));
     m.certificate = AddCertificateMenuItem(tools);
-    PassShortcutThroughTextBoxes(this, m.certificate->shortcut());
     m.report = AddReportMenuItem(tools);
     AddHelpMenu(bar, this, frmAbout::Edition::Standard);
 

@@ -26,7 +26,6 @@
 #include "gui/kit/fonts.h"
 #include "gui/kit/menuitems.h"
 #include "gui/kit/platform.h"
-#include "gui/kit/textboxshortcuts.h"
 #include "gui/kit/warning.h"
 #include "gui/report/frmmounting.h"
 #include "gui/report/frmshop.h"
@@ -170,7 +169,6 @@ QWidget* frmReport::BuildDetails() {
         "初度登録年月を読み込みます（Ctrl+K）"));
     connect(certificate, &QPushButton::clicked, this, &frmReport::cmdCertificate_Click);
     auto* certificateKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
-    PassShortcutThroughTextBoxes(this, certificateKey->key());
     connect(certificateKey, &QShortcut::activated, this, &frmReport::cmdCertificate_Click);
     add(car, carGrid, QStringLiteral("車検証"), certificate);
     number_ = AddTextBox("txtReportNumber", QStringLiteral("報告書番号"), content_.number,
