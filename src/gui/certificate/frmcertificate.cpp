@@ -122,7 +122,8 @@ QWidget* frmCertificate::BuildSource() {
     connect(openFile_, &QPushButton::clicked, this, &frmCertificate::cmdOpenFile_Click);
     auto* fileRow = new QHBoxLayout();
     fileRow->addWidget(openFile_);
-    fileRow->addStretch(1);
+    fileRow->addWidget(Caption(QStringLiteral("車検証閲覧アプリで出力した JSON ファイル"), file),
+                       1);
     fileLayout->addLayout(fileRow);
     layout->addWidget(file);
 
@@ -139,9 +140,10 @@ QWidget* frmCertificate::BuildSource() {
     codes_->setTabChangesFocus(true);
     codes_->setToolTip(
         QStringLiteral("自動車検査証記録事項の二次元コードの文字。コードごと、または1行に1コード"));
-    codes_->setFixedSize(360, 7 * codes_->fontMetrics().lineSpacing() + 12);
+    codes_->setFixedWidth(360);
+    codes_->setMinimumHeight(7 * codes_->fontMetrics().lineSpacing() + 12);
     connect(codes_, &QPlainTextEdit::textChanged, this, &frmCertificate::ReadCodesText);
-    codesLayout->addWidget(codes_);
+    codesLayout->addWidget(codes_, 1);
 
     auto* scannerRow = new QHBoxLayout();
     scannerRow->setSpacing(6);
@@ -175,7 +177,7 @@ QWidget* frmCertificate::BuildSource() {
     scannerState_ = Caption(QStringLiteral("スキャナ：止まっています"), codes);
     scannerState_->setObjectName(QStringLiteral("lblScanner"));
     codesLayout->addWidget(scannerState_);
-    layout->addWidget(codes);
+    layout->addWidget(codes, 1);
 
     // Two lines of room each, so that the window keeps its size whatever they say.
     const auto note = [column](const char* name) {
@@ -192,7 +194,6 @@ QWidget* frmCertificate::BuildSource() {
     hint_ = note("lblHint");
     hint_->setFont(UiFont(9, true));
     layout->addWidget(hint_);
-    layout->addStretch(1);
     return column;
 }
 
