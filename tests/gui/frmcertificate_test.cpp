@@ -121,11 +121,16 @@ class FakeScanner {
     }
     ~FakeScanner() {
         ::close(slave_);
-        ::close(master_);
+        Unplug();
     }
     FakeScanner(const FakeScanner&) = delete;
     FakeScanner& operator=(const FakeScanner&) = delete;
     const QString& path() const { return path_; }
+    // The scanner's cable pulled: reading the port fails from now on.
+    void Unplug() {
+        if (master_ >= 0) ::close(master_);
+        master_ = -1;
+    }
     bool Send(const QByteArray& bytes) const {
         return ::write(master_, bytes.constData(), static_cast<size_t>(bytes.size())) ==
                bytes.size();
@@ -315,6 +320,21 @@ class FrmCertificateTest : public InputFormTest {
         QVERIFY(ShowActive(form_));
         window = OpenOver(form_);
         QCOMPARE(Control<QComboBox>(window, "cboScannerPort")->currentText(), scanner.path());
+    }
+
+    // A port that fails while it is read (the scanner unplugged) is let go and said so,
+    // rather than failing again and again.
+    void anUnpluggedScannerIsLetGo() {
+        FakeScanner scanner;
+        frmCertificate* window = OpenOver(form_);
+        QVERIFY(window->StartScanner(scanner.path()));
+        scanner.Unplug();
+        QTRY_VERIFY(!Control<QPushButton>(window, "cmdScanner")->isChecked());
+        const QString status = Control<QLabel>(window, "lblStatus")->text();
+        QVERIFY2(status.startsWith(
+                     u"スキャナのポート %1 から読めなくなりました（"_s.arg(scanner.path())),
+                 qPrintable(status));
+        QCOMPARE(Control<QLabel>(window, "lblScanner")->text(), u"スキャナ：止まっています"_s);
     }
 
     void aPortThatCannotBeOpenedIsSaidSo() {

@@ -44,12 +44,14 @@ QString ScannerPort::Open(const QString& path) {
         if (!bytes.isEmpty()) received_(bytes);
     });
     QObject::connect(open, &QSerialPort::errorOccurred, open,
-                     [this](QSerialPort::SerialPortError e) {
+                     [this, open](QSerialPort::SerialPortError e) {
                          if (e != QSerialPort::ResourceError && e != QSerialPort::ReadError) return;
+                         if (port_.get() != open) return;
                          const QString reason =
                              QStringLiteral("スキャナのポート %1 から読めなくなりました（%2）。")
-                                 .arg(path_, port_->errorString());
+                                 .arg(path_, open->errorString());
                          // The port is not destroyed inside its own signal.
+                         QObject::disconnect(open, nullptr, nullptr, nullptr);
                          port_.release()->deleteLater();
                          path_.clear();
                          failed_(reason);
