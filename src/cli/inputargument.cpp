@@ -65,6 +65,16 @@ std::optional<InputSet> ReadInputArgument(const FileArgument& file, const InputS
                                  .arg(kLowestPressureKpa)
                                  .arg(kHighestPressureKpa);
     }
+    for (int line : content.refusedCarLines) {
+        report.complaints << QStringLiteral(
+                                 "%1: line %2 holds a certificate value that is not taken (kind "
+                                 "REGISTERED or KEI, use PASSENGER or CARGO, weights 1 to %3 kg, "
+                                 "seating 1 to %4, numbers as for the report details, expiry "
+                                 "YYYY-MM-DD); read as empty")
+                                 .arg(file.shown, QString::number(line))
+                                 .arg(kHeaviestCarWeightKg)
+                                 .arg(kLargestSeating);
+    }
     for (int line : content.refusedTickLines) {
         report.complaints << Say(Message::TickNotTaken).arg(file.shown, QString::number(line));
     }

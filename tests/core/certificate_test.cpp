@@ -388,6 +388,36 @@ TEST(CertificateCodes, JunkIsRefusedWithTheReason) {
               u"ファイルが大きすぎます（1 MB まで）。"_s);
 }
 
+// ---- putting a certificate into a set ----
+
+TEST(ApplyCertificate, FillsTheDetailsAndTheCarKeepingWhatItDoesNotGive) {
+    InputSet set;
+    set.details.customer = u"お客様"_s;
+    set.details.registration = u"品川 150 お 1006"_s;
+    set.details.carName = u"前の車名"_s;
+    set.car.seating = 7;
+    set.car.use = CarValues::Use::kCargo;
+    CarCertificate c = ReadCertificateCodes(kCode2 + u"\n"_s + kCode3).certificate.value();
+    c.carName = QString(61, QChar(u'車'));
+    c.chassisNumber = u"ZVW30\t1"_s;
+    const QStringList notApplied = ApplyCertificate(c, set);
+    EXPECT_EQ(
+        notApplied,
+        (QStringList{u"車台番号：タブ (U+0009)は使えません。反映しませんでした。"_s,
+                     u"車名：61文字あります。60文字までにしてください。反映しませんでした。"_s}));
+    EXPECT_EQ(set.details.customer, u"お客様"_s);
+    EXPECT_EQ(set.details.registration, u"品川 150 お 1007"_s);
+    EXPECT_EQ(set.details.chassisNumber, QString());
+    EXPECT_EQ(set.details.carName, u"前の車名"_s);
+    EXPECT_EQ(set.details.modelCode, u"DAA-ZVW30"_s);
+    EXPECT_EQ(set.details.firstRegistration, u"2024-02"_s);
+    EXPECT_EQ(set.car.seating, 7);
+    EXPECT_EQ(set.car.use, CarValues::Use::kCargo);
+    EXPECT_EQ(set.car.axleFfKg, 800);
+    EXPECT_EQ(set.car.expiry, u"2027-02-14"_s);
+    EXPECT_EQ(set.car.typeNumber, u"17777"_s);
+}
+
 // ---- what a serial scanner sends ----
 
 TEST(ScannerText, KeepsACharacterCutBetweenTwoPieces) {

@@ -51,6 +51,16 @@ InputSet Estimate(const char* clearance, const char* offsetAfter) {
     return BothAxles(kStock16, after, {clearance, "25", "25", "25"});
 }
 
+InputSet Cargo(InputSet set) {
+    set.car.use = CarValues::Use::kCargo;
+    return set;
+}
+
+InputSet Passenger(InputSet set) {
+    set.car.use = CarValues::Use::kPassenger;
+    return set;
+}
+
 struct Expected {
     const char* check;
     Place where;
@@ -152,8 +162,34 @@ INSTANTIATE_TEST_SUITE_P(
             "EstimateBelowMinusTen",
             Estimate("0", "34.9"),
             {{"clearance", Place::FL, Level::Ng}, {"estimatedClearance", Place::FL, Level::Ng}},
+            Level::Ng},
+        // A cargo car has no allowance: any estimate below zero is NG, and zero is still OK.
+        FindingCase{
+            "CargoEstimateJustBelowZero",
+            Cargo(Estimate("9.9", "35")),
+            {{"clearance", Place::FL, Level::Ng}, {"estimatedClearance", Place::FL, Level::Ng}},
+            Level::Ng},
+        FindingCase{"CargoEstimateAtZero",
+                    Cargo(Estimate("10", "35")),
+                    {{"clearance", Place::FL, Level::Check}},
+                    Level::Check},
+        FindingCase{
+            "PassengerEstimateJustBelowZero",
+            Passenger(Estimate("9.9", "35")),
+            {{"clearance", Place::FL, Level::Ng}, {"estimatedClearance", Place::FL, Level::Check}},
             Level::Ng}),
     [](const ::testing::TestParamInfo<FindingCase>& info) { return std::string(info.param.name); });
+
+// The cargo finding says why it allows nothing.
+TEST(Findings, TheCargoFindingSaysWhy) {
+    for (const Finding& f : AnalyseSet(Cargo(Estimate("9.9", "35"))).Problems()) {
+        if (f.check != u"estimatedClearance") continue;
+        EXPECT_EQ(f.text,
+                  QStringLiteral("リム装着時、タイヤがはみ出す（貨物車ははみ出しを認めない）"));
+        return;
+    }
+    FAIL() << "no estimate finding";
+}
 
 // The figures the findings are judged on, as the pages print them.
 TEST(Findings, EstimatesAtTheirEdgesPrintAsJudged) {

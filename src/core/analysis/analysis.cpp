@@ -67,11 +67,16 @@ Tenths TenthsOf(double mm) {
 }
 
 // A tyre may stand out of the body by less than 10 mm (its lettering and rim guard, on a
-// passenger car); the estimate is judged as it is printed, with one decimal.
+// passenger car); the estimate is judged as it is printed, with one decimal. A cargo car
+// (用途 貨物 on its certificate) has no such allowance: a tyre may not stand out at all.
 std::optional<Outcome> JudgeEstimatedClearance(const Analysis& a, int corner) {
     const std::optional<CornerFitment>& c = a.figures.corners[static_cast<size_t>(corner)];
     if (!c) return std::nullopt;
     const Tenths t = TenthsOf(c->estimatedClearanceAfterMm);
+    if (t.negative && a.car.use == CarValues::Use::kCargo)
+        return Outcome{
+            Level::Ng,
+            QStringLiteral("リム装着時、タイヤがはみ出す（貨物車ははみ出しを認めない）")};
     if (t.tenths < -100)
         return Outcome{Level::Ng, QStringLiteral("リム装着時、タイヤが10mm以上はみ出す")};
     if (t.negative)
@@ -294,6 +299,7 @@ Analysis AnalyseSet(const InputSet& set) {
     a.load = {CheckAxleLoad(set.load.front), CheckAxleLoad(set.load.rear)};
     a.firstRegistration = set.details.firstRegistration;
     a.mounting = set.mounting;
+    a.car = set.car;
     if (!a.missing.isEmpty()) return a;
 
     // A spacer moves its wheel outward, exactly as a wheel of that much less offset stands.

@@ -77,6 +77,9 @@ struct Analysis {
     QString firstRegistration;
     // How the wheels after the change are mounted.
     MountingValues mounting;
+    // The car's values from its inspection certificate: a cargo car's tyres may not stand
+    // out at all.
+    CarValues car;
     // Every check the program makes, in the order of the checks, axles front then rear and
     // corners FL, FR, RL, RR; and the judgement over them all.
     QList<Finding> findings;

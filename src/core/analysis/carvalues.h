@@ -5,6 +5,10 @@
 
 namespace tarvelo {
 
+// The heaviest weight and the largest seating a car's values hold.
+inline constexpr int kHeaviestCarWeightKg = 99999;
+inline constexpr int kLargestSeating = 999;
+
 // The car's values from its inspection certificate that the set keeps beside the report's
 // details (which keep its identity: registration, chassis number, 型式, car name and first
 // registration). The use decides how far a tyre may stand out; the rest goes on the report.

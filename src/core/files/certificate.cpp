@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 #include <functional>
 
+#include "core/analysis/reportdetails.h"
 #include "core/files/datafile.h"
 
 namespace tarvelo {
@@ -136,7 +137,8 @@ QString WeightWarning(const QString& label, const QString& given) {
 // A weight or a seating as the app prints it: "１，２３０" is 1230. Empty, "-" and "＊" are
 // none; anything else that is not one whole number (a complex "２０，０００（１８，０００）")
 // is refused with a warning.
-std::optional<int> ReadCount(const QString& label, const QString& given, QStringList& warnings) {
+std::optional<int> ReadCount(const QString& label, const QString& given, int largest,
+                             QStringList& warnings) {
     QString text = Tidy(given);
     if (text.isEmpty() || text == u"-" || text == u"*") return std::nullopt;
     static const QRegularExpression kNumber(
@@ -146,7 +148,13 @@ std::optional<int> ReadCount(const QString& label, const QString& given, QString
         return std::nullopt;
     }
     text.remove(u',');
-    return text.toInt();
+    const int value = text.toInt();
+    if (value == 0) return std::nullopt;
+    if (value > largest) {
+        warnings << WeightWarning(label, given);
+        return std::nullopt;
+    }
+    return value;
 }
 
 // The shortest name of a JSON value type, for the reason a value is refused.
@@ -391,6 +399,15 @@ std::optional<QString> DecodeUtf8(QByteArrayView bytes) {
     return text;
 }
 
+template <typename T>
+void TakeGiven(const std::optional<T>& given, std::optional<T>& place) {
+    if (given) place = given;
+}
+
+void TakeGiven(const QString& given, QString& place) {
+    if (!given.isEmpty()) place = given;
+}
+
 }  // namespace
 
 CertificateRead ReadCertificateJson(const QByteArray& bytes) {
@@ -439,14 +456,20 @@ CertificateRead ReadCertificateJson(const QByteArray& bytes) {
     car.use = use == u"乗用"   ? CarValues::Use::kPassenger
               : use == u"貨物" ? CarValues::Use::kCargo
                                : CarValues::Use::kUnknown;
-    car.vehicleWeightKg = ReadCount(QStringLiteral("車両重量"), value(u"CarWgt"), out.warnings);
-    car.grossWeightKg =
-        ReadCount(QStringLiteral("車両総重量"), value(u"CarTotalWgt"), out.warnings);
-    car.axleFfKg = ReadCount(QStringLiteral("前前軸重"), value(u"FfAxWgt"), out.warnings);
-    car.axleFrKg = ReadCount(QStringLiteral("前後軸重"), value(u"FrAxWgt"), out.warnings);
-    car.axleRfKg = ReadCount(QStringLiteral("後前軸重"), value(u"RfAxWgt"), out.warnings);
-    car.axleRrKg = ReadCount(QStringLiteral("後後軸重"), value(u"RrAxWgt"), out.warnings);
-    car.seating = ReadCount(QStringLiteral("乗車定員"), value(u"Cap"), out.warnings);
+    car.vehicleWeightKg =
+        ReadCount(QStringLiteral("車両重量"), value(u"CarWgt"), kHeaviestCarWeightKg, out.warnings);
+    car.grossWeightKg = ReadCount(QStringLiteral("車両総重量"), value(u"CarTotalWgt"),
+                                  kHeaviestCarWeightKg, out.warnings);
+    car.axleFfKg = ReadCount(QStringLiteral("前前軸重"), value(u"FfAxWgt"), kHeaviestCarWeightKg,
+                             out.warnings);
+    car.axleFrKg = ReadCount(QStringLiteral("前後軸重"), value(u"FrAxWgt"), kHeaviestCarWeightKg,
+                             out.warnings);
+    car.axleRfKg = ReadCount(QStringLiteral("後前軸重"), value(u"RfAxWgt"), kHeaviestCarWeightKg,
+                             out.warnings);
+    car.axleRrKg = ReadCount(QStringLiteral("後後軸重"), value(u"RrAxWgt"), kHeaviestCarWeightKg,
+                             out.warnings);
+    car.seating =
+        ReadCount(QStringLiteral("乗車定員"), value(u"Cap"), kLargestSeating, out.warnings);
     car.typeNumber = Tidy(value(u"ModelSpecifyNo"));
     car.classNumber = Tidy(value(u"ClassifyAroundNo"));
 
@@ -477,6 +500,61 @@ CertificateRead ReadCertificateCodeBytes(const QByteArray& bytes) {
     const QList<QByteArray> lines = CodeLines(bytes);
     const bool utf8 = DecodeUtf8(lines.join()).has_value();
     return CodesFromLines(lines, utf8 ? std::function(DecodeUtf8) : std::function(DecodeCp932));
+}
+
+QStringList ApplyCertificate(const CarCertificate& certificate, InputSet& set) {
+    QStringList notApplied;
+    struct IdentityField {
+        const QString& given;
+        QString& place;
+        const char16_t* label;
+    };
+    ReportDetails& d = set.details;
+    const IdentityField fields[] = {
+        {certificate.registration, d.registration, u"登録番号"},
+        {certificate.chassisNumber, d.chassisNumber, u"車台番号"},
+        {certificate.modelCode, d.modelCode, u"型式"},
+        {certificate.carName, d.carName, u"車名"},
+        {certificate.firstRegistration, d.firstRegistration, u"初度登録年月"},
+    };
+    for (const IdentityField& field : fields) {
+        if (field.given.isEmpty()) continue;
+        const QString kept = DetailTextAsKept(field.given);
+        const QString problem = DetailTextProblem(kept);
+        if (problem.isEmpty()) {
+            field.place = kept;
+        } else {
+            notApplied << QStringLiteral("%1：%2反映しませんでした。")
+                              .arg(QString::fromUtf16(field.label), problem);
+        }
+    }
+    const CarValues& given = certificate.car;
+    CarValues& car = set.car;
+    car.kind = given.kind;
+    if (given.use != CarValues::Use::kUnknown) car.use = given.use;
+    TakeGiven(given.vehicleWeightKg, car.vehicleWeightKg);
+    TakeGiven(given.grossWeightKg, car.grossWeightKg);
+    TakeGiven(given.axleFfKg, car.axleFfKg);
+    TakeGiven(given.axleFrKg, car.axleFrKg);
+    TakeGiven(given.axleRfKg, car.axleRfKg);
+    TakeGiven(given.axleRrKg, car.axleRrKg);
+    TakeGiven(given.seating, car.seating);
+    for (auto [from, to] : {std::pair{&given.typeNumber, &car.typeNumber},
+                            std::pair{&given.classNumber, &car.classNumber}}) {
+        if (from->isEmpty()) continue;
+        const QString kept = DetailTextAsKept(*from);
+        const QString problem = DetailTextProblem(kept);
+        if (problem.isEmpty()) {
+            *to = kept;
+        } else {
+            notApplied << QStringLiteral("%1：%2反映しませんでした。")
+                              .arg(from == &given.typeNumber ? QStringLiteral("型式指定番号")
+                                                             : QStringLiteral("類別区分番号"),
+                                   problem);
+        }
+    }
+    TakeGiven(given.expiry, car.expiry);
+    return notApplied;
 }
 
 }  // namespace tarvelo

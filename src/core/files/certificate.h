@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/analysis/carvalues.h"
+#include "core/analysis/inputset.h"
 
 namespace tarvelo {
 
@@ -54,5 +55,14 @@ CertificateRead ReadCertificateCodes(const QString& text);
 // lines are joined as bytes before they are decoded, so a two-byte character cut between
 // two symbols (one per line) is read whole.
 CertificateRead ReadCertificateCodeBytes(const QByteArray& bytes);
+
+// Puts what a certificate gives into a set: the identity into its report details
+// (registration, chassis number, 型式, car name, first registration), the rest into its car
+// values. Only what the certificate gives replaces the set's value: an empty field, a weight
+// not given or an unknown use leaves the set's own; the kind is always the certificate's. A
+// text the details cannot keep (DetailTextProblem: too long, a character code page 932
+// cannot write) is not put in; the answer names each such field, in Japanese, and is empty
+// when every field went in.
+QStringList ApplyCertificate(const CarCertificate& certificate, InputSet& set);
 
 }  // namespace tarvelo

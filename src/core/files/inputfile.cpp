@@ -1,5 +1,7 @@
 #include "core/files/inputfile.h"
 
+#include <QDate>
+#include <QRegularExpression>
 #include <functional>
 #include <variant>
 #include <vector>
@@ -273,6 +275,77 @@ QByteArray WorkBlockLines(WorkRecord work) {
     return lines;
 }
 
+// The car block's values, by the work block's pattern.
+WorkBlockValue CarKindValue(CarValues::Kind& kind) {
+    return {[&kind] {
+                return TextLine(kind == CarValues::Kind::kKei ? QStringLiteral("KEI")
+                                                              : QStringLiteral("REGISTERED"));
+            },
+            [&kind](const QString& text) {
+                kind = text == u"KEI" ? CarValues::Kind::kKei : CarValues::Kind::kRegistered;
+                return text.isEmpty() || text == u"KEI" || text == u"REGISTERED";
+            }};
+}
+
+WorkBlockValue CarUseValue(CarValues::Use& use) {
+    return {[&use] {
+                return TextLine(use == CarValues::Use::kPassenger ? QStringLiteral("PASSENGER")
+                                : use == CarValues::Use::kCargo   ? QStringLiteral("CARGO")
+                                                                  : QString());
+            },
+            [&use](const QString& text) {
+                use = text == u"PASSENGER" ? CarValues::Use::kPassenger
+                      : text == u"CARGO"   ? CarValues::Use::kCargo
+                                           : CarValues::Use::kUnknown;
+                return text.isEmpty() || use != CarValues::Use::kUnknown;
+            }};
+}
+
+// A whole number from 1 to `largest`; 0 and "" are none.
+WorkBlockValue CarCountValue(std::optional<int>& count, int largest) {
+    return {[&count] { return WholeNumberLine(count.value_or(0)); },
+            [&count, largest](const QString& text) {
+                if (text.isEmpty() || text == u"0") return true;
+                static const QRegularExpression kWhole(QStringLiteral("^[0-9]{1,9}$"));
+                const int value = text.toInt();
+                if (!kWhole.match(text).hasMatch() || value < 1 || value > largest) return false;
+                count = value;
+                return true;
+            }};
+}
+
+WorkBlockValue CarExpiryValue(QString& expiry) {
+    return {
+        [&expiry] { return TextLine(expiry); },
+        [&expiry](const QString& text) {
+            static const QRegularExpression kDay(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+            if (text.isEmpty()) return true;
+            if (!kDay.match(text).hasMatch() || !QDate::fromString(text, u"yyyy-MM-dd").isValid())
+                return false;
+            expiry = text;
+            return true;
+        }};
+}
+
+std::vector<WorkBlockValue> CarBlockLayout(CarValues& c) {
+    std::vector<WorkBlockValue> layout{CarKindValue(c.kind), CarUseValue(c.use)};
+    for (std::optional<int>* weight : {&c.vehicleWeightKg, &c.grossWeightKg, &c.axleFfKg,
+                                       &c.axleFrKg, &c.axleRfKg, &c.axleRrKg}) {
+        layout.push_back(CarCountValue(*weight, kHeaviestCarWeightKg));
+    }
+    layout.push_back(CarCountValue(c.seating, kLargestSeating));
+    layout.push_back(TextValue(c.typeNumber));
+    layout.push_back(TextValue(c.classNumber));
+    layout.push_back(CarExpiryValue(c.expiry));
+    return layout;
+}
+
+QByteArray CarBlockLines(CarValues car) {
+    QByteArray lines = TextLine(kCarBlockMark);
+    for (const WorkBlockValue& value : CarBlockLayout(car)) lines += value.write();
+    return lines;
+}
+
 QByteArray SameBlockLines(const InputSet& set) {
     return TextLine(kSameBlockMark) + TickLine(set.rearSameAsFrontBefore) +
            TickLine(set.rearSameAsFrontAfter);
@@ -455,12 +528,25 @@ int ReadWorkBlock(const QList<FileValue>& values, qsizetype markIndex, InputFile
     return static_cast<int>(index - markIndex);
 }
 
+// Reads the car block whose mark is the value at markIndex (0-based), as the work block.
+int ReadCarBlock(const QList<FileValue>& values, qsizetype markIndex, InputFileContent& content) {
+    qsizetype index = markIndex + 1;
+    for (const WorkBlockValue& place : CarBlockLayout(content.car)) {
+        if (index >= values.size() || IsBlockMark(values[index].text)) break;
+        ReadBlockValue(values, static_cast<int>(index + 1), content, content.refusedCarLines,
+                       place.take);
+        ++index;
+    }
+    return static_cast<int>(index - markIndex);
+}
+
 // Finds the blocks after the 36 values by their marks; each is read once, at its first mark.
 void ReadBlocks(const QList<FileValue>& values, InputFileContent& content) {
     bool loadRead = false;
     bool reportRead = false;
     bool mountRead = false;
     bool workRead = false;
+    bool carRead = false;
     int line = kInputFileLines + 1;
     while (line <= values.size()) {
         const QString& text = values[line - 1].text;
@@ -474,6 +560,9 @@ void ReadBlocks(const QList<FileValue>& values, InputFileContent& content) {
         } else if (!mountRead && text == kMountBlockMark) {
             line += ReadMountBlock(values, line - 1, content);
             mountRead = true;
+        } else if (!carRead && text == kCarBlockMark) {
+            line += ReadCarBlock(values, line - 1, content);
+            carRead = true;
         } else if (!workRead && text == kWorkBlockMark) {
             line += ReadWorkBlock(values, line - 1, content);
             workRead = true;
@@ -499,6 +588,8 @@ constexpr OptionalBlock kOptionalBlocks[] = {
      [](const InputSet& set) { return ReportBlockLines(set.details); }},
     {[](const InputSet& set) { return !set.mounting.IsEmpty(); },
      [](const InputSet& set) { return MountBlockLines(set.mounting); }},
+    {[](const InputSet& set) { return !set.car.IsEmpty(); },
+     [](const InputSet& set) { return CarBlockLines(set.car); }},
     {[](const InputSet& set) { return !set.work.IsEmpty(); },
      [](const InputSet& set) { return WorkBlockLines(set.work); }},
     {[](const InputSet& set) { return set.rearSameAsFrontBefore || set.rearSameAsFrontAfter; },
@@ -619,7 +710,7 @@ bool HasReadableValue(const InputFileContent& content) {
         if (IsDecimalNumberText(text) || DirectionIndexForText(text) >= 0) return true;
     }
     return !content.load.IsEmpty() || !content.details.IsEmpty() || !content.mounting.IsEmpty() ||
-           !content.work.IsEmpty();
+           !content.work.IsEmpty() || !content.car.IsEmpty();
 }
 
 InputFileRead ReadInputFile(const QString& path) {
@@ -719,6 +810,7 @@ InputSet ApplyInputFile(const InputFileContent& content, const InputSet& current
     set.details = content.details;
     set.mounting = content.mounting;
     set.work = content.work;
+    set.car = content.car;
     return set;
 }
 
@@ -764,6 +856,19 @@ QString RefusedWorkLinesText(const QList<int>& lines) {
         .arg(kReportTextMaxChars)
         .arg(kLowestPressureKpa)
         .arg(kHighestPressureKpa);
+}
+
+QString RefusedCarLinesText(const QList<int>& lines) {
+    return QStringLiteral(
+               "%1 行目の車検証の値は受け付けられないため、値なしとして扱いました。"
+               "区分は REGISTERED か KEI、用途は PASSENGER か CARGO、重量は1～%2kgの整数、"
+               "乗車定員は1～%3の整数、番号は%"
+               "4文字まで（ダブルクォーテーション、改行は使えません）、"
+               "有効期間は 2027-02-14 のような日付です。")
+        .arg(LineListText(lines))
+        .arg(kHeaviestCarWeightKg)
+        .arg(kLargestSeating)
+        .arg(kReportTextMaxChars);
 }
 
 QString RefusedTickLinesText(const QList<int>& lines) {

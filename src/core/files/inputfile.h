@@ -48,6 +48,14 @@ inline const QString kMountBlockMark = QStringLiteral("MOUNT1");
 // not given.
 inline constexpr int kWorkBlockLines = 24;
 inline const QString kWorkBlockMark = QStringLiteral("WORK1");
+// Then, only when the set has the car's values from its inspection certificate, the car
+// block: its mark "CAR1" and 12 values: "REGISTERED" or "KEI", the use ("PASSENGER",
+// "CARGO" or "" for unknown), the vehicle weight, the gross weight and the four axle weights
+// (front-front, front-rear, rear-front, rear-rear) in kg, the seating, the 型式指定番号 and
+// 類別区分番号 and the expiry ("YYYY-MM-DD"). Texts are quoted, numbers unquoted, "" and 0
+// when not given.
+inline constexpr int kCarBlockLines = 13;
+inline const QString kCarBlockMark = QStringLiteral("CAR1");
 // Last, only when a "same as the front wheel" box is ticked, the ticks' block: its mark
 // "SAME1", then 1 or 0 for the box before the change and for the one after it.
 inline constexpr int kSameBlockLines = 3;
@@ -55,8 +63,8 @@ inline const QString kSameBlockMark = QStringLiteral("SAME1");
 // Whether a value is a block's mark. The report's texts may not be one: a block cut short
 // ends at the next block's mark.
 inline bool IsBlockMark(const QString& text) {
-    for (const QString* mark :
-         {&kLoadBlockMark, &kReportBlockMark, &kMountBlockMark, &kWorkBlockMark, &kSameBlockMark}) {
+    for (const QString* mark : {&kLoadBlockMark, &kReportBlockMark, &kMountBlockMark,
+                                &kCarBlockMark, &kWorkBlockMark, &kSameBlockMark}) {
         if (text == *mark) return true;
     }
     return false;
@@ -104,6 +112,12 @@ struct InputFileContent {
     // (RefusedWorkLinesText).
     WorkRecord work;
     QList<int> refusedWorkLines;
+    // The values of the car block, read only after its mark by the same rules: a kind or a
+    // use not of its list, a weight or seating that is not a whole number from 1 to the
+    // largest taken, a text as for the details, an expiry that is no date: left empty and
+    // its line named (RefusedCarLinesText).
+    CarValues car;
+    QList<int> refusedCarLines;
     // Whether the file holds the ticks' block, and its two ticks: a value that is missing
     // is no tick, as is one other than 1 or 0, whose line is then named to the user
     // (RefusedTickLinesText).
@@ -188,6 +202,8 @@ QString RefusedDetailLinesText(const QList<int>& lines);
 QString RefusedMountLinesText(const QList<int>& lines);
 // The same for the work block's values.
 QString RefusedWorkLinesText(const QList<int>& lines);
+// The same for the car block's values.
+QString RefusedCarLinesText(const QList<int>& lines);
 // What the input form tells of a file's ticks that were not taken, naming the lines.
 QString RefusedTickLinesText(const QList<int>& lines);
 // What the input form tells of the boxes whose lines were not numbers, naming every box by

@@ -125,6 +125,10 @@ bool InputFileCommands::Put(const InputFileRead& read) {
         WarnFileFailed(form_, kProgramTitle, partlyRead,
                        RefusedWorkLinesText(read.content.refusedWorkLines));
     }
+    if (!read.content.refusedCarLines.isEmpty()) {
+        WarnFileFailed(form_, kProgramTitle, partlyRead,
+                       RefusedCarLinesText(read.content.refusedCarLines));
+    }
     if (!read.content.refusedTickLines.isEmpty()) {
         WarnFileFailed(form_, kProgramTitle, partlyRead,
                        RefusedTickLinesText(read.content.refusedTickLines));
