@@ -56,9 +56,10 @@ struct FieldAccess {
     const char* label;
     QString (*read)(const CarCertificate&);  // empty: not read
     QString (*held)(const InputSet&);        // empty: not held
-    void (*put)(const CarCertificate&, InputSet&);
-    // A text of the report's details, which the input file must be able to keep.
-    bool detail = false;
+    // Takes the field out of a certificate, so that ApplyCertificate leaves the set's value.
+    void (*leave)(CarCertificate&, const InputSet&);
+    // A text the input file must be able to keep.
+    bool text = false;
 };
 
 // clang-format off
@@ -66,75 +67,77 @@ const FieldAccess kFields[] = {
     {CertificateField::kRegistration, "登録番号",
      [](const CarCertificate& c) { return c.registration; },
      [](const InputSet& s) { return s.details.registration; },
-     [](const CarCertificate& c, InputSet& s) { s.details.registration = DetailTextAsKept(c.registration); },
+     [](CarCertificate& c, const InputSet&) { c.registration.clear(); },
      true},
     {CertificateField::kChassisNumber, "車台番号",
      [](const CarCertificate& c) { return c.chassisNumber; },
      [](const InputSet& s) { return s.details.chassisNumber; },
-     [](const CarCertificate& c, InputSet& s) { s.details.chassisNumber = DetailTextAsKept(c.chassisNumber); },
+     [](CarCertificate& c, const InputSet&) { c.chassisNumber.clear(); },
      true},
     {CertificateField::kModelCode, "型式",
      [](const CarCertificate& c) { return c.modelCode; },
      [](const InputSet& s) { return s.details.modelCode; },
-     [](const CarCertificate& c, InputSet& s) { s.details.modelCode = DetailTextAsKept(c.modelCode); },
+     [](CarCertificate& c, const InputSet&) { c.modelCode.clear(); },
      true},
     {CertificateField::kCarName, "車名",
      [](const CarCertificate& c) { return c.carName; },
      [](const InputSet& s) { return s.details.carName; },
-     [](const CarCertificate& c, InputSet& s) { s.details.carName = DetailTextAsKept(c.carName); },
+     [](CarCertificate& c, const InputSet&) { c.carName.clear(); },
      true},
     {CertificateField::kFirstRegistration, "初度登録年月",
      [](const CarCertificate& c) { return MonthText(c.firstRegistration); },
      [](const InputSet& s) { return MonthText(s.details.firstRegistration); },
-     [](const CarCertificate& c, InputSet& s) { s.details.firstRegistration = c.firstRegistration; }},
+     [](CarCertificate& c, const InputSet&) { c.firstRegistration.clear(); }},
     {CertificateField::kKind, "区分",
      [](const CarCertificate& c) { return KindText(c.car.kind); },
      HeldKind,
-     [](const CarCertificate& c, InputSet& s) { s.car.kind = c.car.kind; }},
+     [](CarCertificate& c, const InputSet& s) { c.car.kind = s.car.kind; }},
     {CertificateField::kUse, "用途",
      [](const CarCertificate& c) { return UseText(c.car.use); },
      [](const InputSet& s) { return UseText(s.car.use); },
-     [](const CarCertificate& c, InputSet& s) { s.car.use = c.car.use; }},
+     [](CarCertificate& c, const InputSet&) { c.car.use = CarValues::Use::kUnknown; }},
     {CertificateField::kVehicleWeight, "車両重量",
      [](const CarCertificate& c) { return Kg(c.car.vehicleWeightKg); },
      [](const InputSet& s) { return Kg(s.car.vehicleWeightKg); },
-     [](const CarCertificate& c, InputSet& s) { s.car.vehicleWeightKg = c.car.vehicleWeightKg; }},
+     [](CarCertificate& c, const InputSet&) { c.car.vehicleWeightKg.reset(); }},
     {CertificateField::kGrossWeight, "車両総重量",
      [](const CarCertificate& c) { return Kg(c.car.grossWeightKg); },
      [](const InputSet& s) { return Kg(s.car.grossWeightKg); },
-     [](const CarCertificate& c, InputSet& s) { s.car.grossWeightKg = c.car.grossWeightKg; }},
+     [](CarCertificate& c, const InputSet&) { c.car.grossWeightKg.reset(); }},
     {CertificateField::kAxleFf, "前前軸重",
      [](const CarCertificate& c) { return Kg(c.car.axleFfKg); },
      [](const InputSet& s) { return Kg(s.car.axleFfKg); },
-     [](const CarCertificate& c, InputSet& s) { s.car.axleFfKg = c.car.axleFfKg; }},
+     [](CarCertificate& c, const InputSet&) { c.car.axleFfKg.reset(); }},
     {CertificateField::kAxleFr, "前後軸重",
      [](const CarCertificate& c) { return Kg(c.car.axleFrKg); },
      [](const InputSet& s) { return Kg(s.car.axleFrKg); },
-     [](const CarCertificate& c, InputSet& s) { s.car.axleFrKg = c.car.axleFrKg; }},
+     [](CarCertificate& c, const InputSet&) { c.car.axleFrKg.reset(); }},
     {CertificateField::kAxleRf, "後前軸重",
      [](const CarCertificate& c) { return Kg(c.car.axleRfKg); },
      [](const InputSet& s) { return Kg(s.car.axleRfKg); },
-     [](const CarCertificate& c, InputSet& s) { s.car.axleRfKg = c.car.axleRfKg; }},
+     [](CarCertificate& c, const InputSet&) { c.car.axleRfKg.reset(); }},
     {CertificateField::kAxleRr, "後後軸重",
      [](const CarCertificate& c) { return Kg(c.car.axleRrKg); },
      [](const InputSet& s) { return Kg(s.car.axleRrKg); },
-     [](const CarCertificate& c, InputSet& s) { s.car.axleRrKg = c.car.axleRrKg; }},
+     [](CarCertificate& c, const InputSet&) { c.car.axleRrKg.reset(); }},
     {CertificateField::kSeating, "乗車定員",
      [](const CarCertificate& c) { return c.car.seating ? QStringLiteral("%1 人").arg(*c.car.seating) : QString(); },
      [](const InputSet& s) { return s.car.seating ? QStringLiteral("%1 人").arg(*s.car.seating) : QString(); },
-     [](const CarCertificate& c, InputSet& s) { s.car.seating = c.car.seating; }},
+     [](CarCertificate& c, const InputSet&) { c.car.seating.reset(); }},
     {CertificateField::kTypeNumber, "型式指定番号",
      [](const CarCertificate& c) { return c.car.typeNumber; },
      [](const InputSet& s) { return s.car.typeNumber; },
-     [](const CarCertificate& c, InputSet& s) { s.car.typeNumber = c.car.typeNumber; }},
+     [](CarCertificate& c, const InputSet&) { c.car.typeNumber.clear(); },
+     true},
     {CertificateField::kClassNumber, "類別区分番号",
      [](const CarCertificate& c) { return c.car.classNumber; },
      [](const InputSet& s) { return s.car.classNumber; },
-     [](const CarCertificate& c, InputSet& s) { s.car.classNumber = c.car.classNumber; }},
+     [](CarCertificate& c, const InputSet&) { c.car.classNumber.clear(); },
+     true},
     {CertificateField::kExpiry, "有効期間の満了する日",
      [](const CarCertificate& c) { return DateText(c.car.expiry); },
      [](const InputSet& s) { return DateText(s.car.expiry); },
-     [](const CarCertificate& c, InputSet& s) { s.car.expiry = c.car.expiry; }},
+     [](CarCertificate& c, const InputSet&) { c.car.expiry.clear(); }},
 };
 // clang-format on
 
@@ -150,7 +153,7 @@ CertificateFieldRow RowOf(const FieldAccess& f, const CarCertificate& certificat
                           const InputSet& set) {
     CertificateFieldRow row{
         f.field, QString::fromUtf8(f.label), f.read(certificate), f.held(set), false, QString()};
-    if (f.detail) {
+    if (f.text) {
         row.read = DetailTextAsKept(row.read);
         const QString problem = DetailTextProblem(row.read);
         if (!problem.isEmpty()) row.problem = row.label + QChar(u'：') + problem;
@@ -172,14 +175,14 @@ std::vector<CertificateFieldRow> CertificateFieldRows(const CarCertificate& cert
 }
 
 void CertificateChoice::ApplyTo(InputSet& set) const {
-    const InputSet before = set;
+    CarCertificate chosen = certificate;
     for (const FieldAccess& f : kFields) {
         if (f.read(certificate).isEmpty()) continue;
-        const CertificateFieldRow row = RowOf(f, certificate, before);
-        if (!row.problem.isEmpty()) continue;
-        if (row.differs && !replaced.contains(f.field)) continue;
-        f.put(certificate, set);
+        const CertificateFieldRow row = RowOf(f, certificate, set);
+        if (row.differs && !replaced.contains(f.field)) f.leave(chosen, set);
     }
+    // A text the input file cannot keep is left out there.
+    ApplyCertificate(chosen, set);
 }
 
 bool RegistrationLacksKanji(const QString& registration) {

@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 #include "core/analysis/colours.h"
-#include "core/files/datafile.h"
 #include "core/files/scannersettings.h"
 #include "core/files/scannertext.h"
 #include "gui/certificate/scannerport.h"
@@ -28,6 +27,7 @@
 #include "gui/kit/judgementcolours.h"
 #include "gui/kit/menuitems.h"
 #include "gui/kit/platform.h"
+#include "scan/certificatefile.h"
 
 namespace tarvelo {
 
@@ -112,18 +112,20 @@ QWidget* frmCertificate::BuildSource() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
 
-    QGroupBox* file = Frame("fraFile", QStringLiteral("車検証情報取込みファイル"), column);
+    QGroupBox* file = Frame("fraFile", QStringLiteral("ファイル"), column);
     auto* fileLayout = new QVBoxLayout(file);
     fileLayout->setContentsMargins(8, 4, 8, 6);
     openFile_ = MakeButton(QStringLiteral("cmdOpenFile"), QStringLiteral("ファイルを開く"),
                            UiFont(9), 28, file);
     openFile_->setAutoDefault(false);
-    openFile_->setToolTip(QStringLiteral("車検証閲覧アプリで出力した JSON ファイルを読み込みます"));
+    openFile_->setToolTip(
+        QStringLiteral("車検証閲覧アプリで出力した JSON ファイル、または自動車検査証記録事項を"
+                       "撮影・スキャンした画像（PNG、JPEG）や PDF を読み込みます"));
     connect(openFile_, &QPushButton::clicked, this, &frmCertificate::cmdOpenFile_Click);
     auto* fileRow = new QHBoxLayout();
     fileRow->addWidget(openFile_);
-    fileRow->addWidget(Caption(QStringLiteral("車検証閲覧アプリで出力した JSON ファイル"), file),
-                       1);
+    fileRow->addWidget(
+        Caption(QStringLiteral("車検証閲覧アプリの JSON、記録事項の画像・PDF"), file), 1);
     fileLayout->addLayout(fileRow);
     layout->addWidget(file);
 
@@ -325,23 +327,14 @@ CertificateChoice frmCertificate::Result() const {
 }
 
 void frmCertificate::OpenFile(const QString& path) {
-    const QString name = QStringLiteral("「%1」").arg(QFileInfo(path).fileName());
-    const FileBytes file = ReadRegularFile(path, kMaxCertificateFileBytes);
     hint_->clear();
-    if (!file.error.isEmpty()) {
-        ShowRead({std::nullopt, file.error}, name);
-        return;
-    }
-    // The app's file is a JSON object; any other text is taken as the codes' text.
-    const bool json = file.bytes.trimmed().startsWith('{') ||
-                      QFileInfo(path).suffix().compare(u"json", Qt::CaseInsensitive) == 0;
-    ShowRead(json ? ReadCertificateJson(file.bytes) : ReadCertificateCodeBytes(file.bytes), name);
+    ShowRead(ReadCertificateFile(path), QStringLiteral("「%1」").arg(QFileInfo(path).fileName()));
 }
 
 void frmCertificate::cmdOpenFile_Click() {
     Platform::FileDialog dialog;
     dialog.title = QStringLiteral("ファイルを開く");
-    dialog.filter = QStringLiteral("車検証情報取込みファイル・二次元コード(*.json *.txt)");
+    dialog.filter = QStringLiteral("車検証(*.json *.png *.jpg *.jpeg *.pdf *.txt)");
     dialog.confirmOverwrite = false;
     const std::optional<QString> path = CurrentPlatform().ChooseOpenFile(this, dialog);
     if (path) OpenFile(*path);

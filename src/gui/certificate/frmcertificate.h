@@ -27,12 +27,12 @@ class ScannerPort;
 class ScannerText;
 
 // The window "車検証読込": reads the car's inspection certificate from the inspection app's
-// file, from the text of the record sheet's two-dimensional codes (typed by a scanner in
-// keyboard mode, or pasted) or from a scanner on a serial port, and lists every value read
-// beside what the set holds now. A value the set holds otherwise is marked "≠" and replaced
-// only when its box is ticked; a value the set does not hold yet is taken as it is. "反映"
-// accepts the window with that choice as its result; "閉じる" and Escape leave the set as
-// it was.
+// file or a picture of the record sheet (an image or a PDF), from the text of the record sheet's
+// two-dimensional codes (typed by a scanner in keyboard mode, or pasted) or from a scanner on a
+// serial port, and lists every value read beside what the set holds now. A value the set holds
+// otherwise is marked "≠" and replaced only when its box is ticked; a value the set does not hold
+// yet is taken as it is. "反映" accepts the window with that choice as its result; "閉じる" and
+// Escape leave the set as it was.
 class frmCertificate final : public ToolDialog {
   public:
     frmCertificate(const InputSet& set, QWidget* owner);
