@@ -235,6 +235,25 @@ class FrmCertificateTest : public InputFormTest {
         QCOMPARE(set.car.seating, std::optional<int>(5));
     }
 
+    // A picture is read for its codes; one without any is refused and says so, and the
+    // values read before are no longer offered.
+    void aPictureWithoutCodesIsRefused() {
+        frmCertificate* window = OpenOver(form_);
+        Control<QPlainTextEdit>(window, "txtCodes")
+            ->setPlainText(kCertCode2 + u"\n"_s + kCertCode3);
+        QVERIFY(Control<QPushButton>(window, "cmdApply")->isEnabled());
+        const QString path = dir().filePath(u"白紙.png"_s);
+        QImage blank(300, 200, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        QVERIFY(blank.save(path, "PNG"));
+        platform().ReturnNextFile(path);
+        Control<QPushButton>(window, "cmdOpenFile")->click();
+        QCOMPARE(Control<QLabel>(window, "lblStatus")->text(),
+                 u"「白紙.png」を読み取れません：画像に二次元コードが見つかりません。"_s);
+        QCOMPARE(Rows(window), QStringList());
+        QVERIFY(!Control<QPushButton>(window, "cmdApply")->isEnabled());
+    }
+
     // From the report window the values go into its boxes, and with its "O K" into the set.
     void openedFromTheReportWindowFillsItsDetails() {
         QTest::keyClick(form_, Qt::Key_R, Qt::ControlModifier);
