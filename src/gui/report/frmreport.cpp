@@ -86,7 +86,8 @@ QStringList OriginItems() {
 
 frmReport::frmReport(const ReportContent& content, QWidget* owner)
     : ToolDialog(owner, QStringLiteral("frmReport"), kWindowTitle, QStringLiteral("report.html")),
-      content_(content) {
+      content_(content),
+      car_(content.analysis.car) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(6);
@@ -599,10 +600,13 @@ void frmReport::cmdCertificate_Click() {
         car_ = read.car;
         if (set_) {
             set_->car = car_;
-            // The first registration decides the speedometer rule of the report's findings.
+            // The first registration decides the speedometer rule, the use the estimated
+            // clearance's: the report's findings follow them.
             InputSet analysed = *set_;
             analysed.details = Details();
             content_.analysis = AnalyseSet(analysed);
+        } else {
+            content_.analysis.car = car_;
         }
         UpdatePreview();
     });
