@@ -1,7 +1,8 @@
 # The Debian package (scripts/package): cpack -G DEB gives tarvelo_<version>_<arch>.deb.
 # Its library dependencies come from dpkg-shlibdeps; the Japanese font and Qt's Japanese
-# texts are named here, as no library links them, and so is Qt Serial Port, which reads the
-# 車検証 scanner.
+# texts are named here, as no library links them, and so are the libraries that read the
+# inspection certificate (QR symbols, PDF pages, the serial scanner), so that the package
+# says what it needs even where dpkg-shlibdeps is not run.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarvelo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -18,7 +19,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-ipafont-gothic | fonts-noto-cjk, qt6-translations-l10n, libqt6svg6, libqt6serialport6")
+    "fonts-ipafont-gothic | fonts-noto-cjk, qt6-translations-l10n, libqt6svg6, libzxing2, libpoppler-qt6-3, libqt6serialport6"
+)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # CPack puts the summary first and indents each of these lines by one blank.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/analysecommand.h"
+#include "cli/certificatecommand.h"
 #include "cli/reportcommand.h"
 #include "cli/sizescommand.h"
 #include "cli/viewcommand.h"
@@ -12,7 +13,8 @@ const QList<Command*>& Commands() {
     static ViewCommand view;
     static SizesCommand sizes;
     static ReportCommand report;
-    static const QList<Command*> commands{&analyse, &view, &sizes, &report};
+    static CertificateCommand certificate;
+    static const QList<Command*> commands{&analyse, &view, &sizes, &report, &certificate};
     return commands;
 }
 

@@ -386,11 +386,60 @@ void WriteWork(JsonWriter& json, const WorkRecord& w) {
     json.EndObject();
 }
 
+namespace {
+
+// The car's keys, into the object open.
+void WriteCarKeys(JsonWriter& json, const CarValues& car) {
+    json.String("kind", car.kind == CarValues::Kind::kKei ? u"kei" : u"registered");
+    json.Word("use", car.use == CarValues::Use::kPassenger ? u"passenger"
+                     : car.use == CarValues::Use::kCargo   ? u"cargo"
+                                                           : u"");
+    json.Integer("vehicleWeightKg", car.vehicleWeightKg);
+    json.Integer("grossWeightKg", car.grossWeightKg);
+    json.Integer("seating", car.seating);
+    json.BeginObject("axleWeightsKg");
+    json.Integer("ff", car.axleFfKg);
+    json.Integer("fr", car.axleFrKg);
+    json.Integer("rf", car.axleRfKg);
+    json.Integer("rr", car.axleRrKg);
+    json.EndObject();
+    json.Word("typeNumber", car.typeNumber);
+    json.Word("classNumber", car.classNumber);
+    json.Word("expiry", car.expiry);
+}
+
+}  // namespace
+
+void WriteCar(JsonWriter& json, const CarValues& car) {
+    json.Key("car");
+    if (car.IsEmpty()) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    WriteCarKeys(json, car);
+    json.EndObject();
+}
+
+void WriteCertificate(JsonWriter& json, QStringView file, const CarCertificate& c) {
+    BeginFileObject(json, file);
+    json.Word("registration", c.registration);
+    json.Word("chassisNumber", c.chassisNumber);
+    json.Word("modelCode", c.modelCode);
+    json.Word("carName", c.carName);
+    json.Word("firstRegistration", c.firstRegistration);
+    WriteCarKeys(json, c.car);
+    json.Key("warnings");
+    WriteStrings(json, c.warnings);
+    EndFileObject(json);
+}
+
 void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const Analysis& analysis,
                            const ReportDetails& details, const WorkRecord& work) {
     BeginFileObject(json, file);
     json.Bool("complete", true);
     WriteMissing(json, {}, {});
+    WriteCar(json, analysis.car);
     WriteFields(json, *analysis.sheet, SheetNames::ResultSheet);
     WriteSummary(json, analysis, true);
     WriteDetails(json, details);
@@ -401,10 +450,12 @@ void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const Analysis& a
 
 void WriteIncompleteAnalysis(JsonWriter& json, QStringView file, const QStringList& missing,
                              const QStringList& missingLabels, const ReportDetails& details,
-                             const MountingValues& mounting, const WorkRecord& work) {
+                             const MountingValues& mounting, const CarValues& car,
+                             const WorkRecord& work) {
     BeginFileObject(json, file);
     json.Bool("complete", false);
     WriteMissing(json, missing, missingLabels);
+    WriteCar(json, car);
     json.BeginObject("fields");
     json.EndObject();
     WriteDetails(json, details);

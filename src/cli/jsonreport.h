@@ -10,6 +10,7 @@
 #include "core/analysis/sizefinder.h"
 #include "core/analysis/summary.h"
 #include "core/analysis/workrecord.h"
+#include "core/files/certificate.h"
 
 namespace tarvelo::cli {
 
@@ -46,16 +47,28 @@ void WriteWork(JsonWriter& json, const WorkRecord& work);
 // when it has none.
 void WriteMounting(JsonWriter& json, const MountingValues& mounting);
 
+// "car": the car's values from its inspection certificate, or null when the set has none:
+// {"kind":"registered"|"kei","use":"passenger"|"cargo"|null,"vehicleWeightKg":…,
+//  "grossWeightKg":…,"seating":…,"axleWeightsKg":{"ff":…,"fr":…,"rf":…,"rr":…},
+//  "typeNumber":…,"classNumber":…,"expiry":…}, each null when not given.
+void WriteCar(JsonWriter& json, const CarValues& car);
+
+// certificate: {"schema":1,"file":…,"kind":…,"registration":…,"chassisNumber":…,
+//   "modelCode":…,"carName":…,"firstRegistration":…, the car's keys as in "car",
+//   "warnings":[…]}
+void WriteCertificate(JsonWriter& json, QStringView file, const CarCertificate& certificate);
+
 // The whole line of one file:
 // analyse, complete: {"schema":1,"file":…,"complete":true,"missing":[],"missingLabels":[],
-//   "fields":{…},"summary":{…},"details":…,"mounting":…,"work":…}
+//   "car":…,"fields":{…},"summary":{…},"details":…,"mounting":…,"work":…}
 void WriteCompleteAnalysis(JsonWriter& json, QStringView file, const Analysis& analysis,
                            const ReportDetails& details, const WorkRecord& work);
 // analyse, incomplete: {"schema":1,"file":…,"complete":false,"missing":[…],
-//   "missingLabels":[…],"fields":{},"details":…,"mounting":…,"work":…}
+//   "missingLabels":[…],"car":…,"fields":{},"details":…,"mounting":…,"work":…}
 void WriteIncompleteAnalysis(JsonWriter& json, QStringView file, const QStringList& missing,
                              const QStringList& missingLabels, const ReportDetails& details,
-                             const MountingValues& mounting, const WorkRecord& work);
+                             const MountingValues& mounting, const CarValues& car,
+                             const WorkRecord& work);
 // view: {"schema":1,"file":…,"fields":{…},"summary":{…}}
 void WriteViewedResult(JsonWriter& json, QStringView file, const Analysis& analysis);
 

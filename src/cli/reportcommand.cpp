@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "cli/batch.h"
+#include "cli/certificateargument.h"
 #include "cli/fileargument.h"
 #include "cli/inputargument.h"
 #include "cli/messages.h"
@@ -33,6 +34,8 @@ struct Options {
     QByteArray output;     // a file, or "-" for standard output
     QByteArray outputDir;  // or a folder for NAME.pdf of each file
     QList<QByteArray> files;
+    // The car's certificate given with --certificate, put into every set.
+    std::optional<CarCertificate> certificate;
 };
 
 // Where the report of a file goes: the one output, or NAME.pdf in the folder.
@@ -87,8 +90,9 @@ QDate DateOption(const QByteArray& text) {
 
 void ReportFile(const Options& options, const ReportContent& shop, const FileArgument& file,
                 Console& console, FileReport& report) {
-    const std::optional<InputSet> set = ReadInputArgument(file, options.fresh, false, report);
+    std::optional<InputSet> set = ReadInputArgument(file, options.fresh, false, report);
     if (!set) return;
+    ApplyCertificateOption(options.certificate, *set);
     const Analysis analysis = AnalyseSet(*set);
     if (!analysis.IsComplete()) {
         report.complaints
@@ -127,7 +131,7 @@ CommandHelp ReportCommand::Help() const {
     return {
         "tarvelo-cli report [--rear-same-before] [--rear-same-after] [--date YYYY-MM-DD]\n"
         "                      [--number TEXT] (--output OUT.pdf | --output-dir DIR)\n"
-        "                      [--] FILE.ipw...",
+        "                      [--certificate FILE] [--] FILE.ipw...",
         "report   writes the report a shop hands its customer (報告書: the car, the sizes,\n"
         "         every check, the fitment picture, places to sign) for each input data\n"
         "         file as an A4 PDF, the same pages as the report window saves. --output -\n"
@@ -139,10 +143,11 @@ CommandHelp ReportCommand::Help() const {
         "         $XDG_STATE_HOME/tarvelo/report-number, the one the report window uses; a\n"
         "         counter that cannot be used leaves the number empty and is named on\n"
         "         standard error. An incomplete set writes no PDF (status 1); an input file\n"
-        "         is never written over. No display is needed.\n",
+        "         is never written over. --certificate fills each set's car from its\n"
+        "         inspection certificate first. No display is needed.\n",
         "tarvelo-cli report [--rear-same-before] [--rear-same-after] [--date YYYY-MM-DD]\n"
         "                      [--number 番号] (--output 出力.pdf | --output-dir フォルダ)\n"
-        "                      [--] 入力データ.ipw...",
+        "                      [--certificate 車検証] [--] 入力データ.ipw...",
         "report   入力データごとに、お客様にお渡しする報告書（車両、サイズ、各判定、装着\n"
         "         イメージ、署名欄）を報告書画面の「PDF に保存」と同じ A4 の PDF で書き出します。\n"
         "         --output - は標準出力へ、--output-dir はフォルダ内の「ファイル名.pdf」へ\n"
@@ -152,7 +157,7 @@ CommandHelp ReportCommand::Help() const {
         "         （YYYYMMDD-001、-002）を報告書画面と同じ $XDG_STATE_HOME/tarvelo/report-number\n"
         "         から付けます。採番できないときは番号欄を空けて書き出し、標準エラーに\n"
         "         知らせます。未入力の項目がある入力データの PDF は作りません（終了コード 1）。\n"
-        "         入力ファイルには上書きしません。\n",
+        "         入力ファイルには上書きしません。--certificate は車検証の内容を先に反映します。\n",
     };
 }
 
@@ -161,7 +166,8 @@ int ReportCommand::Run(Console& console, const Arguments& arguments) {
                      {{kDate, QStringLiteral("date")},
                       {kNumber, QStringLiteral("text")},
                       {kOutput, QStringLiteral("file")},
-                      {kOutputDir, QStringLiteral("folder")}});
+                      {kOutputDir, QStringLiteral("folder")},
+                      {kCertificateOption, QStringLiteral("file")}});
     if (const std::optional<int> done = line.Parse(console, arguments)) return *done;
     int status = kAllDone;
     Options options;
@@ -198,6 +204,9 @@ int ReportCommand::Run(Console& console, const Arguments& arguments) {
             return console.Finish(kTrouble);
         }
     }
+
+    if (const std::optional<int> done = ReadCertificateOption(console, line, options.certificate))
+        return *done;
 
     // The shop and its logo are read once for every file; a logo that cannot be read leaves
     // the reports without it.

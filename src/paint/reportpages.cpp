@@ -247,7 +247,39 @@ double PaintCustomer(Page& page, const ReportContent& c, double y) {
                           QStringLiteral("年　　　月")},
                          {kRightHalf, kEntryLabel, kHalf, QStringLiteral("走行距離"), odometer,
                           kNumber, QString(), QStringLiteral("km")}});
-    y = page.Entries(y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("担当者"), d.staff}});
+    // The car's values from its inspection certificate, where it was read: the use beside the
+    // staff, then the weights and the axle weights, each row only when it has a value.
+    const CarValues& car = c.analysis.car;
+    std::vector<Page::Entry> staffRow{
+        {kLeft, kEntryLabel, kHalf, QStringLiteral("担当者"), d.staff}};
+    if (car.use != CarValues::Use::kUnknown) {
+        staffRow.push_back(
+            {kRightHalf, kEntryLabel, kHalf, QStringLiteral("用途"),
+             car.use == CarValues::Use::kCargo ? QStringLiteral("貨物") : QStringLiteral("乗用")});
+    }
+    y = page.Entries(y, staffRow);
+    const auto kg = [](const std::optional<int>& weight) {
+        return weight ? ThousandsText(*weight) + QStringLiteral(" kg") : QString();
+    };
+    if (car.vehicleWeightKg || car.grossWeightKg) {
+        y = page.Entries(
+            y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("車両重量"), kg(car.vehicleWeightKg)},
+                {kRightHalf, kEntryLabel, kHalf, QStringLiteral("車両総重量"),
+                 kg(car.grossWeightKg)}});
+    }
+    QStringList axles;
+    const std::pair<const char16_t*, const std::optional<int>*> axleWeights[] = {
+        {u"前前", &car.axleFfKg},
+        {u"前後", &car.axleFrKg},
+        {u"後前", &car.axleRfKg},
+        {u"後後", &car.axleRrKg}};
+    for (const auto& [name, weight] : axleWeights) {
+        if (*weight) axles << QString::fromUtf16(name) + u' ' + kg(*weight);
+    }
+    if (!axles.isEmpty()) {
+        y = page.Entries(y, {{kLeft, kEntryLabel, kWidth, QStringLiteral("軸重"),
+                              axles.join(QStringLiteral("　"))}});
+    }
     return y + 20;
 }
 

@@ -34,7 +34,7 @@ QStringList CheckCliOutput(const Printed& printed) {
                 const QStringList labels = EntryLabels(run.missing);
                 cli::WriteIncompleteAnalysis(writer, file, run.missing, labels,
                                              printed.set->details, printed.set->mounting,
-                                             printed.set->work);
+                                             printed.set->car, printed.set->work);
                 table = cli::TableIncomplete(file, labels);
             }
         } else {

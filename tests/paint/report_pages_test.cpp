@@ -175,6 +175,26 @@ TEST(ReportPages, MountingValuesWithTheirFindings) {
     EXPECT_EQ(cells[QStringLiteral("OK")], 6);
 }
 
+// The car's values from its certificate print in the car block, and a set without them prints
+// none of their labels.
+TEST(ReportPages, TheCarsCertificateValuesInTheCarBlock) {
+    ReportContent content = ContentOf("work_car.ipw");
+    const ReportPainting painting = Painted(content);
+    EXPECT_EQ(painting.pages, 2);
+    ExpectEveryTextInsideItsBox(painting);
+    for (const QString& text :
+         {QStringLiteral("用途"), QStringLiteral("貨物"), QStringLiteral("車両重量"),
+          QStringLiteral("1,360 kg"), QStringLiteral("車両総重量"), QStringLiteral("2,635 kg"),
+          QStringLiteral("軸重"),
+          QStringLiteral("前前 700 kg　前後 300 kg　後前 900 kg　後後 735 kg")})
+        EXPECT_NE(Find(painting, text), nullptr) << text.toStdString();
+
+    const ReportPainting without = Painted(ContentOf("work.ipw"));
+    for (const QString& label :
+         {QStringLiteral("用途"), QStringLiteral("車両重量"), QStringLiteral("軸重")})
+        EXPECT_EQ(Find(without, label), nullptr) << label.toStdString();
+}
+
 TEST(ReportPages, EveryValueEmpty) {
     const ReportContent content = ContentOf("complete.ipw");
     const ReportPainting painting = Painted(content);

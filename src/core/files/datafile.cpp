@@ -189,6 +189,15 @@ FileBytes ReadDataStream(int descriptor) {
     return ReadUpTo(descriptor, kMaxDataFileBytes);
 }
 
+FileBytes ReadDataStream(int descriptor, qsizetype maxBytes) {
+    FileBytes result = ReadUpTo(descriptor, maxBytes + 1);
+    if (result.error.isEmpty() && result.bytes.size() > maxBytes) {
+        result.bytes.clear();
+        result.error = FileTooLargeReason(maxBytes);
+    }
+    return result;
+}
+
 bool Cp932Available() {
     return QStringEncoder(kCp932).isValid() && QStringDecoder(kCp932).isValid();
 }

@@ -47,6 +47,8 @@ QString FileTooLargeReason(qsizetype maxBytes);
 // Reads what an open descriptor delivers, at most kMaxDataFileBytes, waiting for it as a
 // pipe needs: standard input given as "-".
 FileBytes ReadDataStream(int descriptor);
+// The same for a larger file: at most maxBytes, and more is refused with FileTooLargeReason.
+FileBytes ReadDataStream(int descriptor, qsizetype maxBytes);
 
 // Code page 932 (Windows-31J: 81 7C is "－", 81 60 is "～").
 bool Cp932Available();
