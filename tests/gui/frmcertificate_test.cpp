@@ -328,7 +328,7 @@ class FrmCertificateTest : public InputFormTest {
         QTRY_COMPARE(Rows(window).size(), qsizetype{10});
         QCOMPARE(Rows(window).first(), u"登録番号|品川 300 あ 1234|品川 300 あ 12-34|≠"_s);
         QCOMPARE(Control<QLabel>(window, "lblScanner")->text(),
-                 u"スキャナ：%1 から読み取っています（2 コード受信）"_s.arg(scanner.path()));
+                 u"スキャナ：%1 から読み取っています（2 件受信）"_s.arg(scanner.path()));
         QCOMPARE(Control<QLabel>(window, "lblHint")->text(), QString());
 
         // Pressed again, it lets the port go.

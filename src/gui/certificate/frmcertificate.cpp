@@ -438,7 +438,7 @@ void frmCertificate::TakeScannerLines(const QByteArray& lines) {
     }
     scanned_ += lines;
     scannedCodes_ += static_cast<int>(lines.count('\n'));
-    scannerState_->setText(QStringLiteral("スキャナ：%1 から読み取っています（%2 コード受信）")
+    scannerState_->setText(QStringLiteral("スキャナ：%1 から読み取っています（%2 件受信）")
                                .arg(scannerPort_->Path())
                                .arg(scannedCodes_));
     hint_->clear();
