@@ -377,6 +377,17 @@ TEST(CertificateCodes, OneCodeAloneIsReadWithAWarning) {
             u"二次元コード3がないため、型式・初度登録年月・有効期間・軸重は読み込んでいません。"_s});
 }
 
+// A scanner in keyboard mode types no kanji: the registration comes without them.
+TEST(CertificateCodes, CodesWithoutTheirKanjiPointToTheSerialMode) {
+    const QString reason =
+        u"登録番号の漢字がない二次元コードです。キーボードモードのスキャナは漢字を送れません。"
+        u"スキャナをシリアル（USB-COM）モードにして読み込んでください。"_s;
+    EXPECT_EQ(ReadCertificateCodes(u"2/150 1007/1/ZVW30-1234567/2ZR/1\n"_s + kCode3).problem,
+              reason);
+    EXPECT_EQ(ReadCertificateCodes(u"K/22/580 1234/1/HA36S-123456/R06A/1\n"_s + kKei3).problem,
+              reason);
+}
+
 TEST(CertificateCodes, JunkIsRefusedWithTheReason) {
     const QString reason =
         u"車検証の二次元コードとして読めません。登録車は二次元コード2と3、軽自動車は K/22/ と "

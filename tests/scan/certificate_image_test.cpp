@@ -182,6 +182,9 @@ TEST(CertificateImage, FilesAreRefusedWithTheReason) {
 }  // namespace tarvelo
 
 int main(int argc, char** argv) {
+    // Images and PDF pages need Qt Gui; the test needs no display, even where it lists its
+    // tests.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -195,7 +195,8 @@ bool AllDigits(QStringView text, qsizetype count) {
 }
 
 CodeKind KindOfCode(const QStringList& fields) {
-    if (fields.size() >= 7 && fields[0] == u"K" && fields[1] == u"22") return CodeKind::kKei2;
+    if (fields.size() >= 7 && fields[0] == u"K" && fields[1] == u"22" && fields[2].size() == 12)
+        return CodeKind::kKei2;
     if (fields.size() >= 8 && fields[0] == u"K" && fields[1] == u"32") return CodeKind::kKei3;
     if (fields.size() >= 10 && AllDigits(fields[3], 6) && AllDigits(fields[4], 4))
         return CodeKind::kCode3;
@@ -353,6 +354,22 @@ const QString kNoCodes = QStringLiteral(
     "車検証の二次元コードとして読めません。登録車は二次元コード2と3、軽自動車は K/22/ と "
     "K/32/ で始まる2つのコードを読み込んでください。");
 
+const QString kNoKanji = QStringLiteral(
+    "登録番号の漢字がない二次元コードです。キーボードモードのスキャナは漢字を送れません。"
+    "スキャナをシリアル（USB-COM）モードにして読み込んでください。");
+
+// Whether the text looks like codes that lost their kanji on the way: all ASCII, with a line
+// of a code's many fields. A scanner in keyboard mode types only what a keyboard can.
+bool LooksLikeCodesWithoutKanji(const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() > 0x7e) return false;
+    }
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        if (line.count(u'/') >= 5) return true;
+    }
+    return false;
+}
+
 // Reads the codes from their lines: each line a whole code or one symbol of one. The lines
 // are split into two runs that each join into a code, code 2 and code 3 in either order;
 // failing that, all lines are one code.
@@ -376,6 +393,10 @@ CertificateRead CodesFromLines(
     }
     const ReadCode whole = codeOf(0, lines.size());
     if (whole.kind != CodeKind::kNone) return CertificateFromCodes({whole});
+    QByteArray all;
+    for (const QByteArray& line : lines) all += line + '\n';
+    if (const std::optional<QString> text = decode(all); text && LooksLikeCodesWithoutKanji(*text))
+        return Refused(kNoKanji);
     return Refused(kNoCodes);
 }
 

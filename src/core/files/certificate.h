@@ -49,7 +49,9 @@ CertificateRead ReadCertificateJson(const QByteArray& bytes);
 //   軽: "K/22/" then code 2's fields from the registration on; "K/32/" then code 3's from
 //       the type numbers on, with the 初度検査年月 in the first registration's place and only
 //       the ff and rr axle weights.
-// One code alone is read too, with a warning that the other is missing.
+// One code alone is read too, with a warning that the other is missing. Codes whose
+// registration lost its kanji (a scanner in keyboard mode types none) are refused with a
+// reason that says to use the scanner's serial mode.
 CertificateRead ReadCertificateCodes(const QString& text);
 // The same for the codes' bytes as a scanner or a file gives them, UTF-8 or code page 932:
 // lines are joined as bytes before they are decoded, so a two-byte character cut between
