@@ -288,25 +288,37 @@ class FrmCertificateTest : public InputFormTest {
     }
 
     // A scanner in keyboard mode types no kanji: the registration is lost, and the window
-    // says to use the serial mode.
+    // says once to use the serial mode, in the reader's reason when the codes are refused,
+    // in a line of its own when they are read without the office's name.
     void codesWithoutKanjiTellTheUserToUseTheSerialMode_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("hint");
-        QTest::newRow("the registration's kanji lost")
-            << u"2/300 1234/1/ZVW50-1234567/2ZR/1\n"_s + kCertCode3 << true;
+        QTest::addColumn<QString>("status");  // its start
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("every kanji lost")
+            << u"2/300 1234/1/ZVW50-1234567/2ZR/1\n"_s + kCertCode3
+            << u"二次元コードを読み取れません：登録番号の漢字がない二次元コードです。"_s
+            << QString();
         QTest::newRow("the office's name lost")
-            << u"2/３００あ１２３４　　　　/1/ZVW50-1234567/2ZR/1\n"_s + kCertCode3 << true;
-        QTest::newRow("read whole") << kCertCode2 + u"\n"_s + kCertCode3 << false;
-        QTest::newRow("code 3 alone") << kCertCode3 << false;
+            << u"2/３００あ１２３４　　　　/1/ZVW50-1234567/2ZR/1\n"_s + kCertCode3
+            << u"二次元コードから 10 項目を読み取りました。"_s << kKeyboardHint;
+        QTest::newRow("read whole") << kCertCode2 + u"\n"_s + kCertCode3
+                                    << u"二次元コードから 10 項目を読み取りました。"_s << QString();
+        QTest::newRow("code 3 alone")
+            << kCertCode3 << u"二次元コードから 8 項目を読み取りました。"_s << QString();
     }
     void codesWithoutKanjiTellTheUserToUseTheSerialMode() {
         QFETCH(QString, typed);
-        QFETCH(bool, hint);
+        QFETCH(QString, status);
+        QFETCH(QString, hint);
         frmCertificate* window = OpenOver(form_);
         auto* codes = Control<QPlainTextEdit>(window, "txtCodes");
         codes->setFocus();
         TypeCodes(codes, typed);
-        QCOMPARE(Control<QLabel>(window, "lblHint")->text(), hint ? kKeyboardHint : QString());
+        const QString shown = Control<QLabel>(window, "lblStatus")->text();
+        QVERIFY2(shown.startsWith(status), qPrintable(shown));
+        QCOMPARE(Control<QLabel>(window, "lblHint")->text(), hint);
+        const bool lost = typed.contains(u"/300") || typed.contains(u"/３００");
+        QCOMPARE((shown + hint).count(u"シリアル（USB-COM）モード"), lost ? 1 : 0);
     }
 
     // The scanner sends the codes in Shift_JIS, in pieces cut anywhere, even inside a

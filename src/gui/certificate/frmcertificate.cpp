@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -59,16 +58,6 @@ QGroupBox* Frame(const char* name, const QString& title, QWidget* parent) {
     frame->setObjectName(QString::fromLatin1(name));
     frame->setFont(UiFont(9, true));
     return frame;
-}
-
-// Codes came in with plain characters only, no kanji, kana or full-width sign, as a scanner
-// in keyboard mode types them: some line has the fields of a code.
-bool CodesWithoutKanji(const QString& text) {
-    if (!std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
-        return false;
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("[\\r\\n]+")));
-    return std::any_of(lines.cbegin(), lines.cend(),
-                       [](const QString& line) { return line.count(u'/') >= 5; });
 }
 
 }  // namespace
@@ -353,13 +342,12 @@ void frmCertificate::ReadCodesText() {
     }
     const CertificateRead read = ReadCertificateCodes(text);
     ShowRead(read, QStringLiteral("二次元コード"));
-    // Without its kanji the registration is lost or lacks the office's name.
-    const bool lostKanji = read.certificate
-                               ? (RegistrationLacksKanji(read.certificate->registration) ||
-                                  (read.certificate->registration.isEmpty() &&
-                                   !read.certificate->chassisNumber.isEmpty()))
-                               : CodesWithoutKanji(text);
-    if (lostKanji) hint_->setText(kKeyboardHint);
+    // Codes that lost all their kanji are refused, and the reader's reason says what to do;
+    // codes read with a registration that lacks the office's name say it here.
+    if (read.certificate &&
+        (RegistrationLacksKanji(read.certificate->registration) ||
+         (read.certificate->registration.isEmpty() && !read.certificate->chassisNumber.isEmpty())))
+        hint_->setText(kKeyboardHint);
     PaintText(hint_, colours::AlarmRed);
 }
 
