@@ -391,6 +391,7 @@ bool frmCertificate::StartScanner(const QString& port) {
 
 void frmCertificate::StopScanner(const QString& reason) {
     if (scannerPort_) scannerPort_->Close();
+    if (scannerQuiet_) scannerQuiet_->stop();
     scanner_->setChecked(false);
     scannerState_->setText(QStringLiteral("スキャナ：止まっています"));
     if (!reason.isEmpty()) ShowStatus(reason, true);
