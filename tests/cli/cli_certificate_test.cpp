@@ -128,3 +128,21 @@ TEST(CliCertificate, AnUnreadableCertificateStopsBeforeAnyFile) {
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(run.err.contains(": the certificate cannot be read: ")) << run.err.toStdString();
 }
+
+// report takes the certificate too: the PDF is written with it, and an unreadable one writes
+// none.
+TEST(CliCertificate, ReportTakesTheCertificate) {
+    QTemporaryDir dir;
+    const QString input = EstimateMinusThreeFile(dir);
+    const QString pdf = dir.filePath(u"car.pdf"_s);
+    const CliRun written = Cli({"report", "--number", "1", "--certificate",
+                                kTestData + u"certificate_cargo.json"_s, "--output", pdf, input});
+    EXPECT_EQ(written.exitCode, 0) << written.err.toStdString();
+    EXPECT_TRUE(tarvelo::testing::FileBytes(pdf).startsWith("%PDF-"));
+
+    const QString none = dir.filePath(u"none.pdf"_s);
+    const CliRun refused =
+        Cli({"report", "--number", "1", "--certificate", input, "--output", none, input});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_FALSE(QFile::exists(none));
+}
