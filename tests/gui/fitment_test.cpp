@@ -86,7 +86,7 @@ class FitmentTest : public WindowTest {
         for (QAction* item : Control<QMenu>(form, "mnuTool")->actions())
             tools << item->objectName();
         QCOMPARE(tools, QStringList({"mnuSizeFinder", "mnuFitment", "mnuLoad", "mnuMounting",
-                                     "mnuReport", "mnuHistory"}));
+                                     "mnuCertificate", "mnuReport", "mnuHistory"}));
         CheckItem(form);
     }
 

@@ -7,6 +7,7 @@ namespace tarvelo {
 void ReportEntries::ApplyTo(InputSet& set) const {
     details.ApplyTo(set);
     work.ApplyTo(set);
+    set.car = car;
 }
 
 }  // namespace tarvelo

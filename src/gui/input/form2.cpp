@@ -12,6 +12,7 @@
 
 #include "core/analysis/analysis.h"
 #include "core/analysis/offsetlimit.h"
+#include "gui/certificate/frmcertificate.h"
 #include "gui/fitment/fitmentcommands.h"
 #include "gui/input/form2_dataclear.h"
 #include "gui/input/form2_file.h"
@@ -185,6 +186,7 @@ Form2::Menus Form2::BuildMenus() {
                          QKeySequence(Qt::CTRL | Qt::Key_L));
     m.mounting = AddMenuItem(tools, "mnuMounting", QStringLiteral("取付確認(&M)..."),
                              QKeySequence(Qt::CTRL | Qt::Key_M));
+    m.certificate = AddCertificateMenuItem(tools);
     m.report = AddReportMenuItem(tools);
     m.history = AddHistoryMenuItem(tools);
     AddHelpMenu(bar, this, frmAbout::Edition::Standard);
@@ -196,6 +198,7 @@ Form2::Menus Form2::BuildMenus() {
     connect(m.fitment, &QAction::triggered, this, [this] { OpenFitment(this, CurrentInput()); });
     connect(m.load, &QAction::triggered, this, [this] { OpenLoadWindow(this); });
     connect(m.mounting, &QAction::triggered, this, [this] { OpenMountingWindow(this); });
+    connect(m.certificate, &QAction::triggered, this, [this] { OpenCertificateWindow(this); });
     connect(m.report, &QAction::triggered, this, &Form2::mnuReport_Click);
     // A recorded fitting goes into this form as a file opened here would.
     connect(m.history, &QAction::triggered, this, [this] {

@@ -83,6 +83,7 @@ class Form2 final : public QMainWindow {
         QAction* fitment;
         QAction* load;
         QAction* mounting;
+        QAction* certificate;
         QAction* report;
         QAction* history;
     };

@@ -3,6 +3,7 @@
 #include "core/analysis/analysis.h"
 #include "core/analysis/sizechoice.h"
 #include "core/analysis/sizefinder.h"
+#include "gui/certificate/frmcertificate.h"
 #include "gui/input/form2.h"
 #include "gui/input/frmload.h"
 #include "gui/input/frmsizefinder.h"
@@ -41,6 +42,12 @@ void OpenMountingWindow(Form2* form) {
     QObject::connect(window, &QDialog::accepted, form,
                      [form, window] { form->Apply(window->Result()); });
     window->ShowOver(form);
+}
+
+void OpenCertificateWindow(Form2* form) {
+    frmCertificate* window = OpenCertificate(form, form->CurrentInput());
+    QObject::connect(window, &QDialog::accepted, form,
+                     [form, window] { form->Apply(window->Result()); });
 }
 
 }  // namespace tarvelo

@@ -20,4 +20,8 @@ void OpenLoadWindow(Form2* form);
 // mounting values. The values it gives back on "O K" replace the form's.
 void OpenMountingWindow(Form2* form);
 
+// "車検証読込(&K)...": the certificate window, modal and centred on the form, comparing with
+// the form's set. What "反映" gives back goes into the report's details and the car's values.
+void OpenCertificateWindow(Form2* form);
+
 }  // namespace tarvelo

@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "core/analysis/loadcapacity.h"
@@ -21,6 +22,7 @@
 #include "core/files/inputfile.h"
 #include "core/files/reportnumber.h"
 #include "core/files/shopsettings.h"
+#include "gui/certificate/frmcertificate.h"
 #include "gui/kit/controls.h"
 #include "gui/kit/fonts.h"
 #include "gui/kit/menuitems.h"
@@ -86,7 +88,8 @@ QStringList OriginItems() {
 
 frmReport::frmReport(const ReportContent& content, QWidget* owner)
     : ToolDialog(owner, QStringLiteral("frmReport"), kWindowTitle, QStringLiteral("report.html")),
-      content_(content) {
+      content_(content),
+      car_(content.analysis.car) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(6);
@@ -161,6 +164,16 @@ QWidget* frmReport::BuildDetails() {
     };
 
     auto [car, carGrid] = frame("fraCustomer", QStringLiteral("お客様・車両"));
+    auto* certificate = MakeButton(QStringLiteral("cmdCertificate"),
+                                   QStringLiteral("車検証読込(&K)..."), UiFont(9), 0, car);
+    certificate->setAutoDefault(false);
+    certificate->setToolTip(QStringLiteral(
+        "車検証の二次元コードや車検証閲覧アプリのファイルから、登録番号・車台番号・型式・車名・"
+        "初度登録年月を読み込みます（Ctrl+K）"));
+    connect(certificate, &QPushButton::clicked, this, &frmReport::cmdCertificate_Click);
+    auto* certificateKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
+    connect(certificateKey, &QShortcut::activated, this, &frmReport::cmdCertificate_Click);
+    add(car, carGrid, QStringLiteral("車検証"), certificate);
     number_ = AddTextBox("txtReportNumber", QStringLiteral("報告書番号"), content_.number,
                          ReportNumberProblem, kReportNumberMaxChars);
     number_->setMinimumWidth(0);
@@ -437,7 +450,7 @@ WorkRecord frmReport::Work() const {
 }
 
 ReportEntries frmReport::Result() const {
-    return {Details(), Work()};
+    return {Details(), Work(), car_};
 }
 
 ReportDetails frmReport::Details() const {
@@ -555,6 +568,7 @@ void frmReport::cmdOK_Click() {
 
 void frmReport::AllowMounting(const InputSet& set) {
     set_ = set;
+    car_ = set.car;
     mounting_->setEnabled(true);
     record_->setEnabled(true);
 }
@@ -610,6 +624,40 @@ void frmReport::cmdMounting_Click() {
         UpdatePreview();
     });
     window->ShowOver(this);
+}
+
+// The certificate is compared with the details as the boxes hold them now; what it gives
+// goes into the boxes, as if typed, and into the car's values.
+void frmReport::cmdCertificate_Click() {
+    InputSet set = set_ ? *set_ : InputSet{};
+    set.details = Details();
+    set.car = car_;
+    frmCertificate* window = OpenCertificate(this, set);
+    connect(window, &QDialog::accepted, this, [this, window, set] {
+        InputSet read = set;
+        window->Result().ApplyTo(read);
+        const ReportDetails& d = read.details;
+        for (const auto& [box, text] :
+             {std::pair{carName_, d.carName}, std::pair{modelCode_, d.modelCode},
+              std::pair{registration_, d.registration}, std::pair{chassisNumber_, d.chassisNumber},
+              std::pair{firstRegistration_, d.firstRegistration}}) {
+            if (box->text() == text) continue;
+            box->setText(text);
+            accepted_[box] = text;
+        }
+        car_ = read.car;
+        if (set_) {
+            set_->car = car_;
+            // The first registration decides the speedometer rule, the use the estimated
+            // clearance's: the report's findings follow them.
+            InputSet analysed = *set_;
+            analysed.details = Details();
+            content_.analysis = AnalyseSet(analysed);
+        } else {
+            content_.analysis.car = car_;
+        }
+        UpdatePreview();
+    });
 }
 
 QAction* AddReportMenuItem(QMenu* tools) {

@@ -28,17 +28,20 @@ namespace tarvelo {
 // number from the counter when the number box is empty; "O K" accepts the window with the
 // details and the work record as its result (the input form keeps them in its set),
 // "キャンセル" and Escape leave them as they were. "取付確認" opens the mounting window over it
-// for the set the report is of. "履歴に記録(&H)" records the set with the report's number and date
-// in the shop's history, and so does each print and PDF unless the settings turn it off.
+// for the set the report is of; "車検証読込" (Ctrl+K) the certificate window, whose values go
+// into the detail boxes and the car's values that "O K" gives back. "履歴に記録(&H)" records
+// the set with the report's number and date in the shop's history, and so does each print
+// and PDF unless the settings turn it off.
 class frmReport final : public ToolDialog {
   public:
     frmReport(const ReportContent& content, QWidget* owner);
 
-    // The details and the work record as the window holds them: what "O K" gives back. The
-    // report's old free texts of the mounting are kept as they came.
+    // The details, the work record and the car's values as the window holds them: what "O K"
+    // gives back. The report's old free texts of the mounting are kept as they came.
     ReportEntries Result() const;
     // Lets the mounting window be opened and the history be written for the set the report
-    // is of; without a set (a result file's report) both buttons stay disabled.
+    // is of, and takes the set's car values; without a set (a result file's report) both
+    // buttons stay disabled.
     void AllowMounting(const InputSet& set);
     // The report of a recorded fitting: its number stays as it was recorded (the box cannot
     // be changed and no number is drawn), as does its date.
@@ -100,10 +103,13 @@ class frmReport final : public ToolDialog {
     // After a print or a PDF: records unless the settings turn it off; a failure is told in
     // a warning and changes nothing of what was written.
     void RecordAfterWriting();
+    void cmdCertificate_Click();
 
     ReportContent content_;
     bool built_ = false;
     std::optional<InputSet> set_;
+    // The car's values from the certificate, kept in the set beside the details.
+    CarValues car_;
     QPushButton* mounting_ = nullptr;
     QPushButton* record_ = nullptr;
     bool numberFixed_ = false;
