@@ -284,7 +284,9 @@ TEST_F(CliHistory, AnImportKilledMidwayKeepsEveryRecordItReported) {
     }
     const CliRun again = RunCli(Call(arguments));
     EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
-    EXPECT_EQ(again.out.count("duplicate "), lines.size());
+    // A batch committed just before the kill may not have been reported yet.
+    EXPECT_GE(again.out.count("duplicate "), lines.size());
+    EXPECT_EQ(again.out.count("duplicate ") + again.out.count("added "), files.size());
     const auto records = Records();
     ASSERT_TRUE(records);
     EXPECT_EQ(records->size(), files.size());
