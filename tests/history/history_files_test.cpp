@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -70,7 +72,21 @@ TEST(SqliteHistoryFile, RefusesAFileThatIsNoDatabaseOrOfANewerVersion) {
                         "まで）。このファイルには書き込みません。")
              .arg(path)},
     };
-    for (const Case& c : cases) {
+    // Another program's database.
+    const QString other = folder.filePath(QStringLiteral("other.sqlite3"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+        db.setDatabaseName(other);
+        ASSERT_TRUE(db.open());
+        QSqlQuery make(db);
+        ASSERT_TRUE(make.exec(QStringLiteral("CREATE TABLE customers (name TEXT)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("other");
+    const QByteArray otherBytes = FileBytes(other);
+    ASSERT_TRUE(QFile::remove(other));
+    const Case more{"other", otherBytes, cases[0].problem};
+    for (const Case& c : {cases[0], cases[1], more}) {
         ASSERT_TRUE(WriteFile(path, c.bytes));
         HistorySettings settings;
         settings.sqlitePath = path;
