@@ -274,7 +274,9 @@ QList<HistoryAdded> SqlStore::Insert(const QList<HistoryRecord>& records, QStrin
             r.rearAfter,
             r.overall,
             r.findings.join(u'\n'),
-            r.recordedAt.toMSecsSinceEpoch(),
+            // The instant as the text keeps it, to the second, so that a record sent on from
+            // the outbox sorts as it did.
+            r.recordedAt.toSecsSinceEpoch() * 1000,
             r.recordedAt.toOffsetFromUtc(r.recordedAt.offsetFromUtc()).date().toString(Qt::ISODate),
             sha,
             r.input,
