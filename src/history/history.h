@@ -17,7 +17,7 @@ namespace tarvelo {
 struct HistoryRecord {
     qint64 id = 0;         // given by the history; 0 before it is recorded
     QString number;        // the report's number, or empty
-    QDateTime recordedAt;  // local time, with its offset
+    QDateTime recordedAt;  // local time, with its offset; kept to the second
     QString shop;          // the shop's name from the settings
     QString staff;         // 担当者
     QString customer;
@@ -117,8 +117,9 @@ class History {
     static std::unique_ptr<History> Open(const HistorySettings& settings, QString* problem);
 
     virtual HistoryAdded Add(const HistoryRecord& record) = 0;
-    // Several records in one go (an import): each reported as Add reports it, committed
-    // in batches; a record reported added is kept even if the program is killed later.
+    // Several records in one transaction (an import gives a batch at a time): each reported
+    // as Add reports it; once it returns, a record reported added is kept even if the
+    // program is killed later. On a failure none of them is kept and each is kFailed.
     virtual QList<HistoryAdded> AddAll(const QList<HistoryRecord>& records) = 0;
     // Newest first, without their bytes (Get gives them). Nothing with problem() set when
     // the history cannot be read.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <cerrno>
 #include <cstring>
 
@@ -171,6 +172,13 @@ std::unique_ptr<SqlStore> OpenSqliteStore(const QString& path, QString* problem)
                         : QStringLiteral("履歴「%1」を開けません：%2").arg(path, why));
     }
     if (*version > kHistorySchemaVersion) return fail(NewerText(path, *version));
+    // Another program's database holds tables but no version of ours.
+    if (*version == 0) {
+        QSqlQuery tables(db);
+        if (!tables.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !tables.next())
+            return fail(NotHistoryText(path));
+        if (tables.value(0).toInt() > 0) return fail(NotHistoryText(path));
+    }
     const bool ready = store->Run(QStringLiteral("PRAGMA journal_mode = WAL"), &why) &&
                        store->Run(QStringLiteral("PRAGMA secure_delete = ON"), &why) &&
                        store->MakeTables(&why);

@@ -17,9 +17,11 @@ constexpr const char* kFieldColumns =
     "rear_after, overall, findings";
 
 // Version 1 of the tables. A record's time is kept as written (with its offset), as an
-// instant for the order and as its own local day for the date range. The search text is
-// scanned with LIKE for one or two characters; longer texts use the trigram index
-// (SQLite's FTS5 table, PostgreSQL's pg_trgm GIN index), which finds nothing shorter.
+// instant for the order and as its own local day for the date range. Its search text lives
+// in a narrow table of its own, records_text, so that a scan reads the texts alone and not
+// the input files beside them. One or two characters are found by LIKE over that table;
+// longer texts through the trigram index (SQLite's FTS5 table, PostgreSQL's pg_trgm GIN
+// index), which finds nothing shorter.
 QStringList TablesVersion1(Dialect dialect) {
     const bool sqlite = dialect == Dialect::kSqlite;
     const QString columns = QStringLiteral(
@@ -29,19 +31,21 @@ QStringList TablesVersion1(Dialect dialect) {
         "model_code TEXT NOT NULL, car_name TEXT NOT NULL, first_registration TEXT NOT NULL, "
         "odometer_km INTEGER NOT NULL, front_before TEXT NOT NULL, front_after TEXT NOT NULL, "
         "rear_before TEXT NOT NULL, rear_after TEXT NOT NULL, overall TEXT NOT NULL, "
-        "findings TEXT NOT NULL, sha256 TEXT NOT NULL, search TEXT NOT NULL, ");
+        "findings TEXT NOT NULL, sha256 TEXT NOT NULL, ");
     QStringList sql;
     if (sqlite) {
         sql << QString(u"CREATE TABLE records (id INTEGER PRIMARY KEY AUTOINCREMENT, " + columns +
                        u"input BLOB NOT NULL, UNIQUE (sha256, number))");
         sql << QStringLiteral(
-            "CREATE VIRTUAL TABLE records_search USING fts5(search, content='records', "
+            "CREATE TABLE records_text (id INTEGER PRIMARY KEY, search TEXT NOT NULL)");
+        sql << QStringLiteral(
+            "CREATE VIRTUAL TABLE records_search USING fts5(search, content='records_text', "
             "content_rowid='id', tokenize='trigram')");
         sql << QStringLiteral(
-            "CREATE TRIGGER records_search_add AFTER INSERT ON records BEGIN "
+            "CREATE TRIGGER records_search_add AFTER INSERT ON records_text BEGIN "
             "INSERT INTO records_search (rowid, search) VALUES (new.id, new.search); END");
         sql << QStringLiteral(
-            "CREATE TRIGGER records_search_remove AFTER DELETE ON records BEGIN "
+            "CREATE TRIGGER records_search_remove AFTER DELETE ON records_text BEGIN "
             "INSERT INTO records_search (records_search, rowid, search) "
             "VALUES ('delete', old.id, old.search); END");
     } else {
@@ -49,7 +53,10 @@ QStringList TablesVersion1(Dialect dialect) {
         sql << QString(u"CREATE TABLE IF NOT EXISTS records (id BIGSERIAL PRIMARY KEY, " + columns +
                        u"input BYTEA NOT NULL, UNIQUE (sha256, number))");
         sql << QStringLiteral(
-            "CREATE INDEX IF NOT EXISTS records_search_trigrams ON records "
+            "CREATE TABLE IF NOT EXISTS records_text (id BIGINT PRIMARY KEY, search TEXT NOT "
+            "NULL)");
+        sql << QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS records_text_trigrams ON records_text "
             "USING gin (search gin_trgm_ops)");
     }
     const QString ifNot = sqlite ? QString() : QStringLiteral("IF NOT EXISTS ");
@@ -228,16 +235,21 @@ QList<HistoryAdded> SqlStore::Insert(const QList<HistoryRecord>& records, QStrin
     if (!Begin(problem)) return {};
     QSqlQuery insert(db_);
     QSqlQuery existing(db_);
+    QSqlQuery text(db_);
     const bool prepared =
         insert.prepare(u"INSERT INTO records (" + QLatin1StringView(kFieldColumns) +
-                       u", recorded_ms, recorded_day, sha256, search, input) VALUES (?, ?, ?, ?, "
-                       u"?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT "
+                       u", recorded_ms, recorded_day, sha256, input) VALUES (?, ?, ?, ?, "
+                       u"?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT "
                        u"(sha256, number) DO NOTHING RETURNING id") &&
-        existing.prepare(QStringLiteral("SELECT id FROM records WHERE sha256 = ? AND number = ?"));
+        existing.prepare(
+            QStringLiteral("SELECT id FROM records WHERE sha256 = ? AND number = ?")) &&
+        text.prepare(QStringLiteral("INSERT INTO records_text (id, search) VALUES (?, ?)"));
     if (!prepared) {
-        if (problem)
-            *problem =
-                Failure(insert.lastError().isValid() ? insert.lastError() : existing.lastError());
+        if (problem) {
+            for (const QSqlQuery* q : {&insert, &existing, &text}) {
+                if (q->lastError().isValid()) *problem = Failure(q->lastError());
+            }
+        }
         Rollback();
         return {};
     }
@@ -262,10 +274,11 @@ QList<HistoryAdded> SqlStore::Insert(const QList<HistoryRecord>& records, QStrin
             r.rearAfter,
             r.overall,
             r.findings.join(u'\n'),
-            r.recordedAt.toMSecsSinceEpoch(),
+            // The instant as the text keeps it, to the second, so that a record sent on from
+            // the outbox sorts as it did.
+            r.recordedAt.toSecsSinceEpoch() * 1000,
             r.recordedAt.toOffsetFromUtc(r.recordedAt.offsetFromUtc()).date().toString(Qt::ISODate),
             sha,
-            HistorySearchText(r),
             r.input,
         };
         for (int i = 0; i < values.size(); ++i) {
@@ -282,6 +295,13 @@ QList<HistoryAdded> SqlStore::Insert(const QList<HistoryRecord>& records, QStrin
         if (insert.next()) {
             result.outcome = HistoryAdded::Outcome::kAdded;
             result.id = insert.value(0).toLongLong();
+            insert.finish();
+            text.bindValue(0, result.id);
+            text.bindValue(1, HistorySearchText(r));
+            if (!Exec(text, problem)) {
+                Rollback();
+                return {};
+            }
         } else {
             existing.bindValue(0, sha);
             existing.bindValue(1, r.number.isNull() ? QString(QLatin1StringView("")) : r.number);
@@ -329,7 +349,8 @@ std::optional<QList<HistoryRecord>> SqlStore::Find(const HistoryQuery& query, bo
             phrase.replace(u'"', QStringLiteral("\"\""));
             values << QString(u'"' + phrase + u'"');
         } else {
-            sql += QStringLiteral(" AND search LIKE ? ESCAPE '\\'");
+            sql += QStringLiteral(
+                " AND id IN (SELECT id FROM records_text WHERE search LIKE ? ESCAPE '\\')");
             values << LikePattern(form);
         }
     }
@@ -366,15 +387,18 @@ std::optional<HistoryRecord> SqlStore::Get(qint64 id, QString* problem) {
 int SqlStore::Delete(const QList<qint64>& ids, QString* problem) {
     if (!Begin(problem)) return -1;
     QSqlQuery q(db_);
-    if (!q.prepare(QStringLiteral("DELETE FROM records WHERE id = ?"))) {
-        if (problem) *problem = Failure(q.lastError());
+    QSqlQuery text(db_);
+    if (!q.prepare(QStringLiteral("DELETE FROM records WHERE id = ?")) ||
+        !text.prepare(QStringLiteral("DELETE FROM records_text WHERE id = ?"))) {
+        if (problem) *problem = Failure(q.lastError().isValid() ? q.lastError() : text.lastError());
         Rollback();
         return -1;
     }
     int deleted = 0;
     for (qint64 id : ids) {
         q.bindValue(0, id);
-        if (!Exec(q, problem)) {
+        text.bindValue(0, id);
+        if (!Exec(q, problem) || !Exec(text, problem)) {
             Rollback();
             return -1;
         }

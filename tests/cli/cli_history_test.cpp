@@ -19,6 +19,7 @@
 #include "examplesets.h"
 #include "fixturebytes.h"
 #include "history/history.h"
+#include "history/historyfixture.h"
 #include "printers.h"
 
 namespace tarvelo::testing {
@@ -197,6 +198,55 @@ TEST_F(CliHistory, ReportRecordsTheSetWithItsNumberAndDate) {
     EXPECT_EQ(records->front().customer, u"山田 太郎");
 }
 
+// [history] driver=postgresql: recorded on the server, queued while it cannot be reached,
+// sent when it is reached again.
+TEST_F(CliHistory, RecordsOnTheServerTheSettingsNameAndQueuesWhileItIsAway) {
+    const TestServer server;
+    if (!server.Given()) GTEST_SKIP() << kNoServerMessage;
+    const TestDatabase database(server);
+    ASSERT_TRUE(QDir().mkpath(home_.filePath("config/tarvelo")));
+    const auto settings = [&](int port) {
+        return QStringLiteral(
+                   "[shop]\nname=本店\n[history]\ndriver=postgresql\nhost=%1\n"
+                   "port=%2\nuser=%3\ndbname=%4\n")
+            .arg(server.host)
+            .arg(port)
+            .arg(server.user, database.name())
+            .toUtf8();
+    };
+    const QString conf = home_.filePath("config/tarvelo/tarvelo.conf");
+    ASSERT_TRUE(WriteFile(conf, settings(server.port)));
+    const QString details = kTestData + "details.ipw";
+    const QString complete = kTestData + "complete.ipw";
+    CliRun run = Run({"history", "add", details});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "added 1 " + details.toUtf8() + "\n");
+
+    ASSERT_TRUE(WriteFile(conf, settings(server.port + 1)));
+    run = Run({"history", "add", complete});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "queued " + complete.toUtf8() + "\n");
+    EXPECT_EQ(run.err, "tarvelo-cli: " + complete.toUtf8() +
+                           ": the history's server cannot be reached; the record waits in the "
+                           "outbox and is sent when the server is next reached\n");
+    run = Run({"history", "find"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.startsWith(
+        QStringLiteral("tarvelo-cli: cannot read the history: 履歴のサーバーに接続できません：")
+            .toUtf8()))
+        << run.err.toStdString();
+
+    ASSERT_TRUE(WriteFile(conf, settings(server.port)));
+    run = Run({"history", "find", "--json"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QList<QJsonObject> found = JsonLines(run.out);
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found[0]["customer"].toString(), QString());
+    EXPECT_EQ(found[1]["customer"].toString(), QStringLiteral("山田 太郎"));
+    EXPECT_EQ(found[0]["shop"].toString(), QStringLiteral("本店"));
+    EXPECT_FALSE(QFile::exists(home_.filePath("data/tarvelo/history.sqlite3")));
+}
+
 // A running tarvelo-cli whose standard output is a pipe the test reads.
 struct Spawned {
     pid_t pid = -1;
@@ -284,7 +334,9 @@ TEST_F(CliHistory, AnImportKilledMidwayKeepsEveryRecordItReported) {
     }
     const CliRun again = RunCli(Call(arguments));
     EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
-    EXPECT_EQ(again.out.count("duplicate "), lines.size());
+    // A batch committed just before the kill may not have been reported yet.
+    EXPECT_GE(again.out.count("duplicate "), lines.size());
+    EXPECT_EQ(again.out.count("duplicate ") + again.out.count("added "), files.size());
     const auto records = Records();
     ASSERT_TRUE(records);
     EXPECT_EQ(records->size(), files.size());

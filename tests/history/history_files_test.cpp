@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -70,7 +72,21 @@ TEST(SqliteHistoryFile, RefusesAFileThatIsNoDatabaseOrOfANewerVersion) {
                         "まで）。このファイルには書き込みません。")
              .arg(path)},
     };
-    for (const Case& c : cases) {
+    // Another program's database.
+    const QString other = folder.filePath(QStringLiteral("other.sqlite3"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+        db.setDatabaseName(other);
+        ASSERT_TRUE(db.open());
+        QSqlQuery make(db);
+        ASSERT_TRUE(make.exec(QStringLiteral("CREATE TABLE customers (name TEXT)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("other");
+    const QByteArray otherBytes = FileBytes(other);
+    ASSERT_TRUE(QFile::remove(other));
+    const Case more{"other", otherBytes, cases[0].problem};
+    for (const Case& c : {cases[0], cases[1], more}) {
         ASSERT_TRUE(WriteFile(path, c.bytes));
         HistorySettings settings;
         settings.sqlitePath = path;
@@ -120,6 +136,45 @@ TEST(SqliteHistoryFile, AFailedWriteLeavesTheHistoryAsItWas) {
     ASSERT_TRUE(found);
     ASSERT_EQ(found->size(), 1);
     EXPECT_EQ(found->front().number, u"1");
+}
+
+TEST(HistorySettingsFile, ReadsTheHistoryGroupAndNoPassword) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tarvelo.conf"));
+    ASSERT_TRUE(WriteFile(path,
+                          "[shop]\nname=本店\n[history]\ndriver=postgresql\nservice=tarvelo\n"
+                          "host=db.example.jp\nport=6543\ndbname=履歴\nuser=shop1\n"
+                          "password=secret\nrecord_on_print=false\n"));
+    const HistorySettings read = ReadHistorySettings(path);
+    EXPECT_EQ(read.driver, HistorySettings::Driver::kPostgresql);
+    EXPECT_EQ(read.service, u"tarvelo");
+    EXPECT_EQ(read.host, u"db.example.jp");
+    EXPECT_EQ(read.port, 6543);
+    EXPECT_EQ(read.dbname, u"履歴");
+    EXPECT_EQ(read.user, u"shop1");
+    EXPECT_FALSE(read.recordOnPrint);
+    EXPECT_EQ(read.sqlitePath, HistoryFilePath());
+    EXPECT_EQ(read.outboxPath, HistoryOutboxPath());
+    // A missing file gives the defaults: SQLite, recording on print.
+    const HistorySettings none = ReadHistorySettings(folder.filePath(QStringLiteral("none.conf")));
+    EXPECT_EQ(none.driver, HistorySettings::Driver::kSqlite);
+    EXPECT_TRUE(none.recordOnPrint);
+    EXPECT_EQ(none.sqlitePath, HistoryFilePath());
+}
+
+TEST(HistorySettingsFile, PathsFollowXdgDataHome) {
+    const QByteArray old = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "/srv/data");
+    EXPECT_EQ(HistoryFilePath(), u"/srv/data/tarvelo/history.sqlite3");
+    EXPECT_EQ(HistoryOutboxPath(), u"/srv/data/tarvelo/history-outbox.sqlite3");
+    qputenv("XDG_DATA_HOME", "relative/ignored");
+    EXPECT_EQ(HistoryFilePath(),
+              QDir::homePath() + QStringLiteral("/.local/share/tarvelo/history.sqlite3"));
+    if (old.isNull()) {
+        qunsetenv("XDG_DATA_HOME");
+    } else {
+        qputenv("XDG_DATA_HOME", old);
+    }
 }
 
 TEST(PostgresqlHistory, RefusesADatabaseNotInUtf8) {

@@ -15,6 +15,12 @@
 #include "historyfixture.h"
 #include "printers.h"
 
+namespace tarvelo {
+inline void PrintTo(HistorySettings::Driver driver, std::ostream* os) {
+    *os << (driver == HistorySettings::Driver::kSqlite ? "SQLite" : "PostgreSQL");
+}
+}  // namespace tarvelo
+
 namespace tarvelo::testing {
 namespace {
 
