@@ -1,8 +1,8 @@
 #include "cli/commands.h"
 
 #include "cli/analysecommand.h"
-#include "cli/historycommand.h"
 #include "cli/certificatecommand.h"
+#include "cli/historycommand.h"
 #include "cli/reportcommand.h"
 #include "cli/sizescommand.h"
 #include "cli/viewcommand.h"
