@@ -261,6 +261,20 @@ int Show(Console& console, const Arguments& arguments) {
     return console.Finish(kAllDone);
 }
 
+// Writes the bytes to standard output ("-") or, through the safe writer, to the file.
+int WriteOutput(Console& console, const QByteArray& output, const QByteArray& bytes) {
+    if (output == "-") {
+        console.Write(bytes);
+        return console.Finish(kAllDone);
+    }
+    const QString error = SaveDataFile(QFile::decodeName(output), bytes);
+    if (!error.isEmpty()) {
+        console.Complain(Say(Message::FileNotSaved).arg(QString::fromUtf8(output), Reason(error)));
+        return console.Finish(kTrouble);
+    }
+    return console.Finish(kAllDone);
+}
+
 int Open(Console& console, const Arguments& arguments) {
     CommandLine line({}, {{kOutput, QStringLiteral("file")}});
     if (const std::optional<int> done = line.Parse(console, arguments)) return *done;
@@ -273,17 +287,7 @@ int Open(Console& console, const Arguments& arguments) {
     if (!history) return console.Finish(kTrouble);
     const std::optional<HistoryRecord> record = RecordById(console, *history, *id, &status);
     if (!record) return status;
-    if (output == "-") {
-        console.Write(record->input);
-        return console.Finish(kAllDone);
-    }
-    const QString error = SaveDataFile(QFile::decodeName(output), record->input);
-    if (!error.isEmpty()) {
-        console.Complain(
-            Say(Message::CannotReadFile).arg(QString::fromUtf8(output), Reason(error)));
-        return console.Finish(kTrouble);
-    }
-    return console.Finish(kAllDone);
+    return WriteOutput(console, output, record->input);
 }
 
 int Export(Console& console, const Arguments& arguments) {
@@ -306,18 +310,7 @@ int Export(Console& console, const Arguments& arguments) {
         console.Complain(Say(Message::HistoryNotRead).arg(Reason(history->problem())));
         return console.Finish(kTrouble);
     }
-    const QByteArray csv = HistoryCsv(*found);
-    if (output == "-") {
-        console.Write(csv);
-        return console.Finish(kAllDone);
-    }
-    const QString error = SaveDataFile(QFile::decodeName(output), csv);
-    if (!error.isEmpty()) {
-        console.Complain(
-            Say(Message::ReportNotSaved).arg(QString::fromUtf8(output), Reason(error)));
-        return console.Finish(kTrouble);
-    }
-    return console.Finish(kAllDone);
+    return WriteOutput(console, output, HistoryCsv(*found));
 }
 
 int Delete(Console& console, const Arguments& arguments) {

@@ -36,6 +36,7 @@ enum class Message {
     HistoryNotRecorded,
     HistoryQueued,
     NoSuchRecord,
+    FileNotSaved,
     ListSeparator,
 };
 inline constexpr int kMessageCount = static_cast<int>(Message::ListSeparator) + 1;

@@ -133,6 +133,17 @@ TEST_F(CliHistory, AddsFindsShowsOpensExportsAndDeletes) {
     run = Run({"history", "open", "2", "--output", opened});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(FileBytes(opened), FixtureBytes("complete.ipw"));
+    // A file that cannot be written is named as not saved, for open and export alike.
+    const QString nowhere = home_.filePath("no-such-folder/out");
+    for (const QStringList& command :
+         {QStringList{"history", "open", "2", "--output", nowhere},
+          QStringList{"history", "export", "--csv", "--output", nowhere}}) {
+        run = Run(command);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(
+            run.err.startsWith(("tarvelo-cli: " + nowhere + ": the file was not saved: ").toUtf8()))
+            << run.err.toStdString();
+    }
 
     run = Run({"history", "export", "--csv"});
     EXPECT_EQ(run.exitCode, 0);
