@@ -49,17 +49,6 @@ const QString kKeyboardHint = QStringLiteral(
     "登録番号の漢字が読み取れていません。キーボード入力のスキャナは漢字を送れません。"
     "スキャナをシリアル（USB-COM）モードにして「スキャナ」で読み取って下さい。");
 
-QLabel* Caption(const QString& text, QWidget* parent) {
-    return CaptionLabel(text, parent);
-}
-
-QGroupBox* Frame(const char* name, const QString& title, QWidget* parent) {
-    auto* frame = new QGroupBox(title, parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setFont(UiFont(9, true));
-    return frame;
-}
-
 }  // namespace
 
 frmCertificate::frmCertificate(const InputSet& set, QWidget* owner)
@@ -101,7 +90,7 @@ QWidget* frmCertificate::BuildSource() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
 
-    QGroupBox* file = Frame("fraFile", QStringLiteral("ファイル"), column);
+    QGroupBox* file = MakeFrame(QStringLiteral("fraFile"), QStringLiteral("ファイル"), column);
     auto* fileLayout = new QVBoxLayout(file);
     fileLayout->setContentsMargins(8, 4, 8, 6);
     openFile_ = MakeButton(QStringLiteral("cmdOpenFile"), QStringLiteral("ファイルを開く"),
@@ -114,16 +103,17 @@ QWidget* frmCertificate::BuildSource() {
     auto* fileRow = new QHBoxLayout();
     fileRow->addWidget(openFile_);
     fileRow->addWidget(
-        Caption(QStringLiteral("車検証閲覧アプリの JSON、記録事項の画像・PDF"), file), 1);
+        CaptionLabel(QStringLiteral("車検証閲覧アプリの JSON、記録事項の画像・PDF"), file), 1);
     fileLayout->addLayout(fileRow);
     layout->addWidget(file);
 
-    QGroupBox* codes = Frame("fraCodes", QStringLiteral("二次元コード"), column);
+    QGroupBox* codes =
+        MakeFrame(QStringLiteral("fraCodes"), QStringLiteral("二次元コード"), column);
     auto* codesLayout = new QVBoxLayout(codes);
     codesLayout->setContentsMargins(8, 4, 8, 6);
     codesLayout->setSpacing(4);
-    codesLayout->addWidget(
-        Caption(QStringLiteral("キーボード入力のスキャナで読み取るか、貼り付けて下さい。"), codes));
+    codesLayout->addWidget(CaptionLabel(
+        QStringLiteral("キーボード入力のスキャナで読み取るか、貼り付けて下さい。"), codes));
     codes_ = new QPlainTextEdit(codes);
     codes_->setObjectName(QStringLiteral("txtCodes"));
     codes_->setFont(UiFont(9));
@@ -138,7 +128,7 @@ QWidget* frmCertificate::BuildSource() {
 
     auto* scannerRow = new QHBoxLayout();
     scannerRow->setSpacing(6);
-    scannerRow->addWidget(Caption(QStringLiteral("ポート"), codes));
+    scannerRow->addWidget(CaptionLabel(QStringLiteral("ポート"), codes));
     port_ = new QComboBox(codes);
     port_->setObjectName(QStringLiteral("cboScannerPort"));
     port_->setFont(UiFont(9, true));
@@ -165,14 +155,14 @@ QWidget* frmCertificate::BuildSource() {
     connect(clear_, &QPushButton::clicked, this, &frmCertificate::cmdClear_Click);
     scannerRow->addWidget(clear_);
     codesLayout->addLayout(scannerRow);
-    scannerState_ = Caption(QStringLiteral("スキャナ：止まっています"), codes);
+    scannerState_ = CaptionLabel(QStringLiteral("スキャナ：止まっています"), codes);
     scannerState_->setObjectName(QStringLiteral("lblScanner"));
     codesLayout->addWidget(scannerState_);
     layout->addWidget(codes, 1);
 
     // Two lines of room each, so that the window keeps its size whatever they say.
     const auto note = [column](const char* name) {
-        QLabel* label = Caption(QString(), column);
+        QLabel* label = CaptionLabel(QString(), column);
         label->setObjectName(QString::fromLatin1(name));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -189,7 +179,7 @@ QWidget* frmCertificate::BuildSource() {
 }
 
 QWidget* frmCertificate::BuildFields() {
-    QGroupBox* frame = Frame("fraFields", QStringLiteral("読み取った値"), this);
+    QGroupBox* frame = MakeFrame(QStringLiteral("fraFields"), QStringLiteral("読み取った値"), this);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(8, 4, 8, 6);
     layout->setSpacing(4);
@@ -214,7 +204,7 @@ QWidget* frmCertificate::BuildFields() {
     fields_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(fields_);
 
-    QLabel* legend = Caption(
+    QLabel* legend = CaptionLabel(
         QStringLiteral("≠：現在の値と異なります。「置換」にチェックを入れた項目だけ置き換えます。"
                        "「新規」の項目はそのまま入ります。"),
         frame);
@@ -223,7 +213,7 @@ QWidget* frmCertificate::BuildFields() {
     legend->setMaximumWidth(fields_->width());
     layout->addWidget(legend);
 
-    layout->addWidget(Caption(QStringLiteral("読み取れなかった項目"), frame));
+    layout->addWidget(CaptionLabel(QStringLiteral("読み取れなかった項目"), frame));
     warnings_ = new QListWidget(frame);
     warnings_->setObjectName(QStringLiteral("lstWarnings"));
     warnings_->setFont(UiFont(9));

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,6 +113,13 @@ QLabel* CaptionLabel(const QString& text, QWidget* parent, double pointSize, boo
     auto* label = new QLabel(text, parent);
     label->setFont(UiFont(pointSize, bold));
     return label;
+}
+
+QGroupBox* MakeFrame(const QString& name, const QString& title, QWidget* parent) {
+    auto* frame = new QGroupBox(title, parent);
+    frame->setObjectName(name);
+    frame->setFont(UiFont(9, true));
+    return frame;
 }
 
 QLineEdit* MakeValueField(const QString& name, int width, Qt::Alignment alignment,

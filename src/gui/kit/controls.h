@@ -6,6 +6,7 @@
 #include <Qt>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +24,9 @@ QPushButton* MakeButton(const QString& name, const QString& caption, const QFont
 
 // A caption in the design's UI font.
 QLabel* CaptionLabel(const QString& text, QWidget* parent, double pointSize = 9, bool bold = false);
+
+// A frame of a tool window: its design name and its title in the bold UI font.
+QGroupBox* MakeFrame(const QString& name, const QString& title, QWidget* parent);
 
 // A read-only figure or judgement as the sheet shows one: bold text in a box of its own.
 QLineEdit* MakeValueField(const QString& name, int width, Qt::Alignment alignment, QWidget* parent);

@@ -73,17 +73,6 @@ QString LengthText(double mm) {
     return mm > 0 ? ShortNumberText(mm) : QString();
 }
 
-QLabel* Caption(const QString& text, QWidget* parent) {
-    return CaptionLabel(text, parent);
-}
-
-QGroupBox* Frame(const char* name, const QString& title, QWidget* parent) {
-    auto* frame = new QGroupBox(title, parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setFont(UiFont(9, true));
-    return frame;
-}
-
 QGridLayout* FrameGrid(QGroupBox* frame) {
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(8, 4, 8, 6);
@@ -96,11 +85,11 @@ QGridLayout* FrameGrid(QGroupBox* frame) {
 void AddRow(QGridLayout* grid, QWidget* frame, const QString& caption, QWidget* control,
             const QString& unit = {}) {
     const int row = grid->rowCount();
-    grid->addWidget(Caption(caption, frame), row, 0);
+    grid->addWidget(CaptionLabel(caption, frame), row, 0);
     auto* line = new QHBoxLayout();
     line->setSpacing(4);
     line->addWidget(control);
-    if (!unit.isEmpty()) line->addWidget(Caption(unit, frame));
+    if (!unit.isEmpty()) line->addWidget(CaptionLabel(unit, frame));
     line->addStretch(1);
     grid->addLayout(line, row, 1);
 }
@@ -144,13 +133,13 @@ frmMounting::frmMounting(const InputSet& set, QWidget* owner)
     layout->addWidget(BuildSpacers());
     layout->addWidget(BuildFindings());
 
-    auto* oldTexts = Caption(OldTextsLine(set.details, !m.IsEmpty()), this);
+    auto* oldTexts = CaptionLabel(OldTextsLine(set.details, !m.IsEmpty()), this);
     oldTexts->setObjectName(QStringLiteral("lblOldTexts"));
     oldTexts->setWordWrap(true);
     oldTexts->setVisible(!oldTexts->text().isEmpty());
     layout->addWidget(oldTexts);
 
-    QLabel* notice = Caption(
+    QLabel* notice = CaptionLabel(
         QStringLiteral("※ 判定は、ホイール・ナット・スペーサーのメーカーと SAE 規格の示すきまりに"
                        "よります。ねじ・座面・ハブ径などの値を決めるのは、その車の取扱説明書"
                        "（整備書）と部品メーカーの資料です。"),
@@ -204,7 +193,7 @@ frmMounting::PcdControls frmMounting::PcdLists(const char* holesName, const char
 }
 
 QWidget* frmMounting::BuildCar() {
-    QGroupBox* frame = Frame("fraCar", QStringLiteral("車両"), this);
+    QGroupBox* frame = MakeFrame(QStringLiteral("fraCar"), QStringLiteral("車両"), this);
     QGridLayout* grid = FrameGrid(frame);
     const MountingValues none;
     carPcd_ = PcdLists("cboCarHoles", "cboCarPcd", QStringLiteral("車両"), none.carPcd, frame);
@@ -212,7 +201,7 @@ QWidget* frmMounting::BuildCar() {
     auto* pcdLine = new QHBoxLayout(pcd);
     pcdLine->setContentsMargins(0, 0, 0, 0);
     pcdLine->addWidget(carPcd_.holes);
-    pcdLine->addWidget(Caption(QStringLiteral("穴 ×"), frame));
+    pcdLine->addWidget(CaptionLabel(QStringLiteral("穴 ×"), frame));
     pcdLine->addWidget(carPcd_.circle);
     AddRow(grid, frame, QStringLiteral("PCD"), pcd, QStringLiteral("mm"));
     hub_ = LengthBox("txtHub", QStringLiteral("車両のハブ径"), 0);
@@ -232,14 +221,15 @@ QWidget* frmMounting::BuildCar() {
 }
 
 QWidget* frmMounting::BuildWheel() {
-    QGroupBox* frame = Frame("fraWheel", QStringLiteral("ホイール（変更後）"), this);
+    QGroupBox* frame =
+        MakeFrame(QStringLiteral("fraWheel"), QStringLiteral("ホイール（変更後）"), this);
     QGridLayout* grid = FrameGrid(frame);
     wheelPcd_ = PcdLists("cboWheelHoles", "cboWheelPcd", QStringLiteral("ホイール"), {}, frame);
     auto* pcd = new QWidget(frame);
     auto* pcdLine = new QHBoxLayout(pcd);
     pcdLine->setContentsMargins(0, 0, 0, 0);
     pcdLine->addWidget(wheelPcd_.holes);
-    pcdLine->addWidget(Caption(QStringLiteral("穴 ×"), frame));
+    pcdLine->addWidget(CaptionLabel(QStringLiteral("穴 ×"), frame));
     pcdLine->addWidget(wheelPcd_.circle);
     AddRow(grid, frame, QStringLiteral("PCD"), pcd, QStringLiteral("mm"));
     bore_ = LengthBox("txtBore", QStringLiteral("ホイールのセンターボア"), 0);
@@ -254,7 +244,8 @@ QWidget* frmMounting::BuildWheel() {
 }
 
 QWidget* frmMounting::BuildNuts() {
-    QGroupBox* frame = Frame("fraNuts", QStringLiteral("ナット・ボルト（変更後）"), this);
+    QGroupBox* frame =
+        MakeFrame(QStringLiteral("fraNuts"), QStringLiteral("ナット・ボルト（変更後）"), this);
     QGridLayout* grid = FrameGrid(frame);
     nutThread_ = ValueList("cboNutThread", QStringLiteral("ナット（ボルト）のねじ"), kThreads,
                            ThreadLabel, {}, frame);
@@ -268,12 +259,12 @@ QWidget* frmMounting::BuildNuts() {
     nutDepth_ = LengthBox(
         "txtNutDepth", QStringLiteral("袋ナットのねじ部の深さ、ホイールボルトのねじ部の長さ"), 0);
     const int row = grid->rowCount();
-    nutDepthCaption_ = Caption(QStringLiteral("袋ナットの深さ"), frame);
+    nutDepthCaption_ = CaptionLabel(QStringLiteral("袋ナットの深さ"), frame);
     nutDepthCaption_->setObjectName(QStringLiteral("lblNutDepth"));
     grid->addWidget(nutDepthCaption_, row, 0);
     auto* line = new QHBoxLayout();
     line->addWidget(nutDepth_);
-    line->addWidget(Caption(QStringLiteral("mm"), frame));
+    line->addWidget(CaptionLabel(QStringLiteral("mm"), frame));
     line->addStretch(1);
     grid->addLayout(line, row, 1);
     for (QComboBox* list : {nutThread_, nutSeat_, nutKind_})
@@ -282,8 +273,8 @@ QWidget* frmMounting::BuildNuts() {
 }
 
 QWidget* frmMounting::BuildRing() {
-    QGroupBox* frame =
-        Frame("fraRing", QStringLiteral("ハブリング・ワイドトレッドスペーサー"), this);
+    QGroupBox* frame = MakeFrame(QStringLiteral("fraRing"),
+                                 QStringLiteral("ハブリング・ワイドトレッドスペーサー"), this);
     QGridLayout* grid = FrameGrid(frame);
     ringOuter_ = LengthBox("txtRingOuter", QStringLiteral("ハブリングの外径"), 0);
     ringInner_ = LengthBox("txtRingInner", QStringLiteral("ハブリングの内径"), 0);
@@ -291,7 +282,7 @@ QWidget* frmMounting::BuildRing() {
     auto* ringLine = new QHBoxLayout(ring);
     ringLine->setContentsMargins(0, 0, 0, 0);
     ringLine->addWidget(ringOuter_);
-    ringLine->addWidget(Caption(QStringLiteral("×"), frame));
+    ringLine->addWidget(CaptionLabel(QStringLiteral("×"), frame));
     ringLine->addWidget(ringInner_);
     AddRow(grid, frame, QStringLiteral("ハブリング 外径×内径"), ring, QStringLiteral("mm"));
 
@@ -301,7 +292,7 @@ QWidget* frmMounting::BuildRing() {
     auto* pcdLine = new QHBoxLayout(pcd);
     pcdLine->setContentsMargins(0, 0, 0, 0);
     pcdLine->addWidget(spacerPcd_.holes);
-    pcdLine->addWidget(Caption(QStringLiteral("穴 ×"), frame));
+    pcdLine->addWidget(CaptionLabel(QStringLiteral("穴 ×"), frame));
     pcdLine->addWidget(spacerPcd_.circle);
     AddRow(grid, frame, QStringLiteral("ワイトレ外側 PCD"), pcd, QStringLiteral("mm"));
     spacerThread_ =
@@ -315,7 +306,7 @@ QWidget* frmMounting::BuildRing() {
 }
 
 QWidget* frmMounting::BuildSpacers() {
-    QGroupBox* frame = Frame("fraSpacers", QStringLiteral("スペーサー"), this);
+    QGroupBox* frame = MakeFrame(QStringLiteral("fraSpacers"), QStringLiteral("スペーサー"), this);
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(8, 4, 8, 6);
     row->setSpacing(6);
@@ -331,13 +322,13 @@ QWidget* frmMounting::BuildSpacers() {
         c.count =
             NumberList(kNames[axle][2], where + QStringLiteral("のスリップオンスペーサーの枚数"), 1,
                        2, 0, frame);
-        row->addWidget(Caption(where, frame));
+        row->addWidget(CaptionLabel(where, frame));
         row->addWidget(c.kind);
-        row->addWidget(Caption(QStringLiteral("厚さ"), frame));
+        row->addWidget(CaptionLabel(QStringLiteral("厚さ"), frame));
         row->addWidget(c.thickness);
-        row->addWidget(Caption(QStringLiteral("mm"), frame));
+        row->addWidget(CaptionLabel(QStringLiteral("mm"), frame));
         row->addWidget(c.count);
-        row->addWidget(Caption(QStringLiteral("枚"), frame));
+        row->addWidget(CaptionLabel(QStringLiteral("枚"), frame));
         row->addSpacing(16);
         connect(c.kind, &QComboBox::currentIndexChanged, this, &frmMounting::ShowFindings);
         connect(c.count, &QComboBox::currentIndexChanged, this, &frmMounting::ShowFindings);
