@@ -5,52 +5,18 @@
 #include "cli/fileargument.h"
 #include "cli/jsonreport.h"
 #include "cli/messages.h"
+#include "core/analysis/inputset.h"
+#include "core/files/certificatefields.h"
 
 namespace tarvelo::cli {
 
 namespace {
 
-QString KgText(const std::optional<int>& kg) {
-    return kg ? QStringLiteral("%1 kg").arg(*kg) : QStringLiteral("-");
-}
-
-QString CountText(const std::optional<int>& count) {
-    return count ? QString::number(*count) : QStringLiteral("-");
-}
-
-QString OrDash(const QString& text) {
-    return text.isEmpty() ? QStringLiteral("-") : text;
-}
-
-// What was read, one field to a line, as the certificate names them.
+// What was read, one field to a line, named and written as the certificate window lists it.
 QString CertificateTable(const QString& file, const CarCertificate& c) {
-    const CarValues& car = c.car;
-    const QString use = car.use == CarValues::Use::kPassenger ? QStringLiteral("乗用")
-                        : car.use == CarValues::Use::kCargo   ? QStringLiteral("貨物")
-                                                              : QStringLiteral("-");
-    const std::pair<const char16_t*, QString> rows[] = {
-        {u"区分", car.kind == CarValues::Kind::kKei ? QStringLiteral("軽自動車")
-                                                    : QStringLiteral("登録自動車")},
-        {u"登録番号", OrDash(c.registration)},
-        {u"車台番号", OrDash(c.chassisNumber)},
-        {u"型式", OrDash(c.modelCode)},
-        {u"車名", OrDash(c.carName)},
-        {u"初度登録年月", OrDash(c.firstRegistration)},
-        {u"有効期間の満了する日", OrDash(car.expiry)},
-        {u"用途", use},
-        {u"車両重量", KgText(car.vehicleWeightKg)},
-        {u"車両総重量", KgText(car.grossWeightKg)},
-        {u"乗車定員", CountText(car.seating)},
-        {u"軸重 前前", KgText(car.axleFfKg)},
-        {u"軸重 前後", KgText(car.axleFrKg)},
-        {u"軸重 後前", KgText(car.axleRfKg)},
-        {u"軸重 後後", KgText(car.axleRrKg)},
-        {u"型式指定番号", OrDash(car.typeNumber)},
-        {u"類別区分番号", OrDash(car.classNumber)},
-    };
     QString out = file + u'\n';
-    for (const auto& [label, value] : rows)
-        out += QStringLiteral("  %1：%2\n").arg(QString::fromUtf16(label), value);
+    for (const CertificateFieldRow& row : CertificateFieldRows(c, InputSet{}))
+        out += QStringLiteral("  %1：%2\n").arg(row.label, row.read);
     for (const QString& warning : c.warnings) out += QStringLiteral("  注意：%1\n").arg(warning);
     return out;
 }

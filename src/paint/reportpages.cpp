@@ -135,8 +135,7 @@ double PaintCustomer(Page& page, const ReportContent& c, double y) {
         {kLeft, kEntryLabel, kHalf, QStringLiteral("担当者"), d.staff}};
     if (car.use != CarValues::Use::kUnknown) {
         staffRow.push_back(
-            {kRightHalf, kEntryLabel, kHalf, QStringLiteral("用途"),
-             car.use == CarValues::Use::kCargo ? QStringLiteral("貨物") : QStringLiteral("乗用")});
+            {kRightHalf, kEntryLabel, kHalf, QStringLiteral("用途"), CarUseText(car.use)});
     }
     y = page.Entries(y, staffRow);
     const auto kg = [](const std::optional<int>& weight) {

@@ -75,7 +75,7 @@ TEST(CliCertificate, TheTableNamesEachField) {
     const QString out = QString::fromUtf8(run.out);
     EXPECT_TRUE(out.contains(u"  登録番号：品川 400 さ 12\n"_s)) << run.out.toStdString();
     EXPECT_TRUE(out.contains(u"  用途：貨物\n"_s));
-    EXPECT_TRUE(out.contains(u"  軸重 前前：750 kg\n"_s));
+    EXPECT_TRUE(out.contains(u"  前前軸重：750 kg\n"_s));
     EXPECT_TRUE(out.contains(u"  注意：車両総重量"_s));
 }
 

@@ -35,4 +35,23 @@ struct CarValues {
     friend bool operator==(const CarValues&, const CarValues&) = default;
 };
 
+// "登録自動車" or "軽自動車".
+inline QString CarKindText(CarValues::Kind kind) {
+    return kind == CarValues::Kind::kKei ? QStringLiteral("軽自動車")
+                                         : QStringLiteral("登録自動車");
+}
+
+// "乗用" or "貨物", as the certificate writes the use; empty when it is not known.
+inline QString CarUseText(CarValues::Use use) {
+    switch (use) {
+        case CarValues::Use::kPassenger:
+            return QStringLiteral("乗用");
+        case CarValues::Use::kCargo:
+            return QStringLiteral("貨物");
+        case CarValues::Use::kUnknown:
+            break;
+    }
+    return {};
+}
+
 }  // namespace tarvelo

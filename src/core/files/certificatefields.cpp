@@ -15,23 +15,6 @@ QString Kg(const std::optional<int>& kg) {
               : QString();
 }
 
-QString KindText(CarValues::Kind kind) {
-    return kind == CarValues::Kind::kKei ? QStringLiteral("軽自動車")
-                                         : QStringLiteral("登録自動車");
-}
-
-QString UseText(CarValues::Use use) {
-    switch (use) {
-        case CarValues::Use::kPassenger:
-            return QStringLiteral("乗用");
-        case CarValues::Use::kCargo:
-            return QStringLiteral("貨物");
-        case CarValues::Use::kUnknown:
-            break;
-    }
-    return {};
-}
-
 // "2027-05-31" as "2027年5月31日"; a text that is no date as it is.
 QString DateText(const QString& date) {
     const QDate d = QDate::fromString(date, Qt::ISODate);
@@ -47,7 +30,7 @@ QString MonthText(const QString& yearMonth) {
 // The set holds the car's values only once a certificate (or a file) gave one: before
 // that, its kind is no more than the default.
 QString HeldKind(const InputSet& set) {
-    return set.car.IsEmpty() ? QString() : KindText(set.car.kind);
+    return set.car.IsEmpty() ? QString() : CarKindText(set.car.kind);
 }
 
 // How one field is read from a certificate, shown, compared and put into a set.
@@ -89,12 +72,12 @@ const FieldAccess kFields[] = {
      [](const InputSet& s) { return MonthText(s.details.firstRegistration); },
      [](CarCertificate& c, const InputSet&) { c.firstRegistration.clear(); }},
     {CertificateField::kKind, "区分",
-     [](const CarCertificate& c) { return KindText(c.car.kind); },
+     [](const CarCertificate& c) { return CarKindText(c.car.kind); },
      HeldKind,
      [](CarCertificate& c, const InputSet& s) { c.car.kind = s.car.kind; }},
     {CertificateField::kUse, "用途",
-     [](const CarCertificate& c) { return UseText(c.car.use); },
-     [](const InputSet& s) { return UseText(s.car.use); },
+     [](const CarCertificate& c) { return CarUseText(c.car.use); },
+     [](const InputSet& s) { return CarUseText(s.car.use); },
      [](CarCertificate& c, const InputSet&) { c.car.use = CarValues::Use::kUnknown; }},
     {CertificateField::kVehicleWeight, "車両重量",
      [](const CarCertificate& c) { return Kg(c.car.vehicleWeightKg); },
