@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "certificatecodes.h"
 #include "core/files/datafile.h"
 #include "core/files/scannertext.h"
 
@@ -245,11 +246,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the two-dimensional codes, of our own making after the record sheet's layout ----
 
-const QString kCode2 = u"2/品川１５０お１００７　　/1/ZVW30-1234567/2ZR/1"_s;
-const QString kCode3 = u"2/1/177770001/270214/2402/DAA-ZVW30/0080/-/-/0056/1/1/1/1"_s;
-const QString kKei2 = u"K/22/練馬５８０あ１２３４　　/1/HA36S-123456/R06A/1"_s;
-const QString kKei3 = u"K/32/123450002/260930/1807/5BA-HA36S/0050/0030/1/1/1/1"_s;
-
 void ExpectRegisteredCode(const CertificateRead& read) {
     ASSERT_TRUE(read.certificate.has_value()) << read.problem.toStdString();
     const CarCertificate& c = *read.certificate;
@@ -283,34 +279,37 @@ TEST_P(CertificateCodeTexts, ReadTheRegisteredCar) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CertificateCodeTexts,
-    ::testing::Values(CodeTextCase{"joined", kCode2 + u"\n"_s + kCode3 + u"\n"_s},
-                      CodeTextCase{"joinedOtherOrder", kCode3 + u"\r\n"_s + kCode2},
-                      // Two symbols of code 2 and three of code 3, cut inside fields.
-                      CodeTextCase{"perSymbol", kCode2.left(7) + u"\n"_s + kCode2.mid(7) + u"\n"_s +
-                                                    kCode3.left(9) + u"\n"_s + kCode3.mid(9, 20) +
-                                                    u"\n"_s + kCode3.mid(29) + u"\n"_s},
-                      CodeTextCase{"perSymbolOtherOrder",
-                                   kCode3.left(12) + u"\r"_s + kCode3.mid(12, 3) + u"\r"_s +
-                                       kCode3.mid(15) + u"\r"_s + kCode2.left(14) + u"\r"_s +
-                                       kCode2.mid(14) + u"\r"_s}),
+    ::testing::Values(
+        CodeTextCase{"joined", kCertificateCode2 + u"\n"_s + kCertificateCode3 + u"\n"_s},
+        CodeTextCase{"joinedOtherOrder", kCertificateCode3 + u"\r\n"_s + kCertificateCode2},
+        // Two symbols of code 2 and three of code 3, cut inside fields.
+        CodeTextCase{"perSymbol", kCertificateCode2.left(7) + u"\n"_s + kCertificateCode2.mid(7) +
+                                      u"\n"_s + kCertificateCode3.left(9) + u"\n"_s +
+                                      kCertificateCode3.mid(9, 20) + u"\n"_s +
+                                      kCertificateCode3.mid(29) + u"\n"_s},
+        CodeTextCase{"perSymbolOtherOrder",
+                     kCertificateCode3.left(12) + u"\r"_s + kCertificateCode3.mid(12, 3) + u"\r"_s +
+                         kCertificateCode3.mid(15) + u"\r"_s + kCertificateCode2.left(14) +
+                         u"\r"_s + kCertificateCode2.mid(14) + u"\r"_s}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CertificateCodes, ACharacterCutBetweenTwoSymbolsIsReadWhole) {
-    const QByteArray code2 = EncodeCp932(kCode2).value();
-    const QByteArray code3 = EncodeCp932(kCode3).value();
+    const QByteArray code2 = EncodeCp932(kCertificateCode2).value();
+    const QByteArray code3 = EncodeCp932(kCertificateCode3).value();
     // "2/" then the two bytes of "品": the first symbol ends after its first byte.
     ASSERT_EQ(code2.mid(2, 2), QByteArray("\x95\x69"));
     const QByteArray lines = code2.left(3) + "\r\n" + code2.mid(3) + "\r\n" + code3.left(30) +
                              "\r\n" + code3.mid(30, 10) + "\r\n" + code3.mid(40) + "\r\n";
     ExpectRegisteredCode(ReadCertificateCodeBytes(lines));
     // The same in UTF-8: "品" is three bytes, cut after the second.
-    const QByteArray utf8 = kCode2.toUtf8();
-    ExpectRegisteredCode(
-        ReadCertificateCodeBytes(utf8.left(4) + "\n" + utf8.mid(4) + "\n" + kCode3.toUtf8()));
+    const QByteArray utf8 = kCertificateCode2.toUtf8();
+    ExpectRegisteredCode(ReadCertificateCodeBytes(utf8.left(4) + "\n" + utf8.mid(4) + "\n" +
+                                                  kCertificateCode3.toUtf8()));
 }
 
 TEST(CertificateCodes, ReadAKeiCar) {
-    const CertificateRead read = ReadCertificateCodes(kKei3 + u"\n"_s + kKei2);
+    const CertificateRead read =
+        ReadCertificateCodes(kCertificateKei3 + u"\n"_s + kCertificateKei2);
     ASSERT_TRUE(read.certificate.has_value()) << read.problem.toStdString();
     const CarCertificate& c = *read.certificate;
     EXPECT_EQ(c.car.kind, CarValues::Kind::kKei);
@@ -331,7 +330,7 @@ TEST(CertificateCodes, ReadAKeiCar) {
 TEST(CertificateCodes, TheKeiAxleWeightsOutOfPlaceAreRefused) {
     // The 軽 record sheets of early January 2024 carried two other fields in the axle weights'.
     const QString faulty = u"K/32/123450002/260930/1807/5BA-HA36S/76/2WD/1/1/1/1"_s;
-    const CertificateRead read = ReadCertificateCodes(kKei2 + u"\n"_s + faulty);
+    const CertificateRead read = ReadCertificateCodes(kCertificateKei2 + u"\n"_s + faulty);
     ASSERT_TRUE(read.certificate.has_value()) << read.problem.toStdString();
     const CarCertificate& c = *read.certificate;
     EXPECT_EQ(c.car.axleFfKg, std::nullopt);
@@ -359,7 +358,7 @@ TEST(CertificateCodes, YearsOfTwoDigitsAndNoneValues) {
     for (const YearCase& y : cases) {
         const QString code3 = u"2/1/177770001/"_s + QString::fromUtf16(y.expiry) + u"/"_s +
                               QString::fromUtf16(y.first) + u"/DAA-ZVW30/0080/-/-/0056/1/1/1/1"_s;
-        const CertificateRead read = ReadCertificateCodes(kCode2 + u"\n"_s + code3);
+        const CertificateRead read = ReadCertificateCodes(kCertificateCode2 + u"\n"_s + code3);
         ASSERT_TRUE(read.certificate.has_value()) << read.problem.toStdString();
         EXPECT_EQ(read.certificate->car.expiry, QString::fromUtf16(y.expiryRead));
         EXPECT_EQ(read.certificate->firstRegistration, QString::fromUtf16(y.firstRead));
@@ -368,7 +367,7 @@ TEST(CertificateCodes, YearsOfTwoDigitsAndNoneValues) {
 }
 
 TEST(CertificateCodes, OneCodeAloneIsReadWithAWarning) {
-    const CertificateRead read = ReadCertificateCodes(kCode2);
+    const CertificateRead read = ReadCertificateCodes(kCertificateCode2);
     ASSERT_TRUE(read.certificate.has_value());
     EXPECT_EQ(read.certificate->registration, u"品川 150 お 1007"_s);
     EXPECT_EQ(
@@ -382,10 +381,12 @@ TEST(CertificateCodes, CodesWithoutTheirKanjiPointToTheSerialMode) {
     const QString reason =
         u"登録番号の漢字がない二次元コードです。キーボードモードのスキャナは漢字を送れません。"
         u"スキャナをシリアル（USB-COM）モードにして読み込んでください。"_s;
-    EXPECT_EQ(ReadCertificateCodes(u"2/150 1007/1/ZVW30-1234567/2ZR/1\n"_s + kCode3).problem,
-              reason);
-    EXPECT_EQ(ReadCertificateCodes(u"K/22/580 1234/1/HA36S-123456/R06A/1\n"_s + kKei3).problem,
-              reason);
+    EXPECT_EQ(
+        ReadCertificateCodes(u"2/150 1007/1/ZVW30-1234567/2ZR/1\n"_s + kCertificateCode3).problem,
+        reason);
+    EXPECT_EQ(
+        ReadCertificateCodes(u"K/22/580 1234/1/HA36S-123456/R06A/1\n"_s + kCertificateKei3).problem,
+        reason);
 }
 
 TEST(CertificateCodes, JunkIsRefusedWithTheReason) {
@@ -408,7 +409,8 @@ TEST(ApplyCertificate, FillsTheDetailsAndTheCarKeepingWhatItDoesNotGive) {
     set.details.carName = u"前の車名"_s;
     set.car.seating = 7;
     set.car.use = CarValues::Use::kCargo;
-    CarCertificate c = ReadCertificateCodes(kCode2 + u"\n"_s + kCode3).certificate.value();
+    CarCertificate c =
+        ReadCertificateCodes(kCertificateCode2 + u"\n"_s + kCertificateCode3).certificate.value();
     c.carName = QString(61, QChar(u'車'));
     c.chassisNumber = u"ZVW30\t1"_s;
     const QStringList notApplied = ApplyCertificate(c, set);
@@ -432,17 +434,17 @@ TEST(ApplyCertificate, FillsTheDetailsAndTheCarKeepingWhatItDoesNotGive) {
 // ---- what a serial scanner sends ----
 
 TEST(ScannerText, KeepsACharacterCutBetweenTwoPieces) {
-    const QByteArray bytes =
-        EncodeCp932(kKei2).value() + "\r\n" + EncodeCp932(kKei3).value() + "\r";
+    const QByteArray bytes = EncodeCp932(kCertificateKei2).value() + "\r\n" +
+                             EncodeCp932(kCertificateKei3).value() + "\r";
     ScannerText scanner;
     // "K/22/" then "練": the first piece ends after its first byte.
     const QList<ScannerText::Line> first = scanner.Feed(bytes.left(6));
     EXPECT_TRUE(first.isEmpty());
     const QList<ScannerText::Line> rest = scanner.Feed(bytes.mid(6));
     ASSERT_EQ(rest.size(), 2);
-    EXPECT_EQ(rest[0].text, kKei2);
+    EXPECT_EQ(rest[0].text, kCertificateKei2);
     EXPECT_TRUE(rest[0].decoded);
-    EXPECT_EQ(rest[1].text, kKei3);
+    EXPECT_EQ(rest[1].text, kCertificateKei3);
     EXPECT_TRUE(scanner.pending().isEmpty());
 }
 

@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include "certificatecodes.h"
 #include "core/files/datafile.h"
 #include "core/files/fileerror.h"
 #include "scan/certificatefile.h"
@@ -21,11 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace tarvelo {
 namespace {
-
-const QString kImageCode2 = u"2/品川１５０お１００７　　/1/ZVW30-1234567/2ZR/1"_s;
-const QString kImageCode3 = u"2/1/177770001/270214/2402/DAA-ZVW30/0080/-/-/0056/1/1/1/1"_s;
-const QString kImageKei2 = u"K/22/練馬５８０あ１２３４　　/1/HA36S-123456/R06A/1"_s;
-const QString kImageKei3 = u"K/32/123450002/260930/1807/5BA-HA36S/0050/0030/1/1/1/1"_s;
 
 // One QR symbol of the text in code page 932, as the record sheet prints it, 4 pixels a module.
 QImage QrImage(const QString& text) {
@@ -91,14 +87,14 @@ void ExpectTheRegisteredCar(const CertificateRead& read) {
 // joining of sets is shown below with the symbols as the decoder gives them.
 TEST(CertificateImage, APngOfTheTwoCodesReadsTheCar) {
     ExpectTheRegisteredCar(
-        ReadCertificateBytes(Png(Sheet({QrImage(kImageCode3), QrImage(kImageCode2)}))));
+        ReadCertificateBytes(Png(Sheet({QrImage(kCertificateCode3), QrImage(kCertificateCode2)}))));
 }
 
 TEST(CertificateImage, AJpegOfAKeiCarsCodesReadsTheCar) {
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
-    Sheet({QrImage(kImageKei2), QrImage(kImageKei3)}).save(&buffer, "JPEG", 95);
+    Sheet({QrImage(kCertificateKei2), QrImage(kCertificateKei3)}).save(&buffer, "JPEG", 95);
     const CertificateRead read = ReadCertificateBytes(jpeg);
     ASSERT_TRUE(read.certificate.has_value()) << read.problem.toStdString();
     EXPECT_EQ(read.certificate->car.kind, CarValues::Kind::kKei);
@@ -113,7 +109,8 @@ TEST(CertificateImage, APdfsFirstPageReadsTheCar) {
         QPdfWriter pdf(path);
         pdf.setResolution(300);
         QPainter painter(&pdf);
-        painter.drawImage(QPoint(100, 100), Sheet({QrImage(kImageCode2), QrImage(kImageCode3)}));
+        painter.drawImage(QPoint(100, 100),
+                          Sheet({QrImage(kCertificateCode2), QrImage(kCertificateCode3)}));
         pdf.newPage();  // a second page is not read
     }
     ExpectTheRegisteredCar(ReadCertificateFile(path));
@@ -122,8 +119,8 @@ TEST(CertificateImage, APdfsFirstPageReadsTheCar) {
 // The symbols of two sets as the decoder gives them, out of order: code 2 in two symbols cut
 // inside "品", code 3 in three.
 QList<QrSymbol> SetSymbols() {
-    const QByteArray code2 = EncodeCp932(kImageCode2).value();
-    const QByteArray code3 = EncodeCp932(kImageCode3).value();
+    const QByteArray code2 = EncodeCp932(kCertificateCode2).value();
+    const QByteArray code3 = EncodeCp932(kCertificateCode3).value();
     return {
         {code3.mid(20, 15), 1, 3, u"77"_s}, {code2.mid(3), 1, 2, u"12"_s},
         {code3.left(20), 0, 3, u"77"_s},    {code3.mid(35), 2, 3, u"77"_s},
@@ -134,8 +131,8 @@ QList<QrSymbol> SetSymbols() {
 TEST(CertificateImage, SetsAreJoinedByParityInTheirSequence) {
     const JoinedSymbols joined = JoinQrSymbols(SetSymbols());
     EXPECT_EQ(joined.problem, QString());
-    EXPECT_EQ(joined.lines,
-              EncodeCp932(kImageCode3).value() + '\n' + EncodeCp932(kImageCode2).value() + '\n');
+    EXPECT_EQ(joined.lines, EncodeCp932(kCertificateCode3).value() + '\n' +
+                                EncodeCp932(kCertificateCode2).value() + '\n');
     ExpectTheRegisteredCar(ReadCertificateCodeBytes(joined.lines));
 }
 
