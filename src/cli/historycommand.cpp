@@ -36,8 +36,7 @@ QDateTime Now() {
 
 std::unique_ptr<History> OpenHistory(Console& console) {
     QString problem;
-    std::unique_ptr<History> history =
-        History::Open(ReadHistorySettings(ShopSettingsPath()), &problem);
+    std::unique_ptr<History> history = OpenShopHistory(&problem);
     if (!history) console.Complain(Say(Message::HistoryNotOpened).arg(Reason(problem)));
     return history;
 }
@@ -204,6 +203,16 @@ std::optional<qint64> IdOf(Console& console, const CommandLine& line, int* statu
     return id;
 }
 
+// The records of a query, from the shop's history; nothing, said on standard error, when the
+// history cannot be opened or read.
+std::optional<QList<HistoryRecord>> FindRecords(Console& console, const HistoryQuery& query) {
+    const std::unique_ptr<History> history = OpenHistory(console);
+    if (!history) return std::nullopt;
+    std::optional<QList<HistoryRecord>> found = history->Find(query);
+    if (!found) console.Complain(Say(Message::HistoryNotRead).arg(Reason(history->problem())));
+    return found;
+}
+
 int Find(Console& console, const Arguments& arguments) {
     CommandLine line({kJsonOption}, {{kFrom, QStringLiteral("date")},
                                      {kTo, QStringLiteral("date")},
@@ -213,13 +222,8 @@ int Find(Console& console, const Arguments& arguments) {
     int status = kAllDone;
     const std::optional<HistoryQuery> query = QueryOf(console, line, &status);
     if (!query) return status;
-    const std::unique_ptr<History> history = OpenHistory(console);
-    if (!history) return console.Finish(kTrouble);
-    const std::optional<QList<HistoryRecord>> found = history->Find(*query);
-    if (!found) {
-        console.Complain(Say(Message::HistoryNotRead).arg(Reason(history->problem())));
-        return console.Finish(kTrouble);
-    }
+    const std::optional<QList<HistoryRecord>> found = FindRecords(console, *query);
+    if (!found) return console.Finish(kTrouble);
     if (line.IsSet(kJsonOption)) {
         for (const HistoryRecord& r : *found) WriteJson(console, r);
     } else {
@@ -303,13 +307,8 @@ int Export(Console& console, const Arguments& arguments) {
     if (!query) return status;
     const QByteArray output = line.IsSet(kOutput) ? line.Value(kOutput) : QByteArray("-");
     if (output.isEmpty()) return UsageError(console, QStringLiteral("--output needs a file name"));
-    const std::unique_ptr<History> history = OpenHistory(console);
-    if (!history) return console.Finish(kTrouble);
-    const std::optional<QList<HistoryRecord>> found = history->Find(*query);
-    if (!found) {
-        console.Complain(Say(Message::HistoryNotRead).arg(Reason(history->problem())));
-        return console.Finish(kTrouble);
-    }
+    const std::optional<QList<HistoryRecord>> found = FindRecords(console, *query);
+    if (!found) return console.Finish(kTrouble);
     return WriteOutput(console, output, HistoryCsv(*found));
 }
 
@@ -433,14 +432,8 @@ int AddFiles(Console& console, const Arguments& arguments, bool datedByFile) {
 
 QString RecordInHistory(Console& console, const QByteArray& input, const QString& number,
                         const QDateTime& recordedAt, const QString& shown) {
-    QString problem;
-    const std::optional<HistoryRecord> record =
-        RecordOf(input, number, recordedAt, ReadShopDetails().name, &problem);
-    if (!record) return Say(Message::HistoryNotRecorded).arg(shown, Reason(problem));
-    const std::unique_ptr<History> history =
-        History::Open(ReadHistorySettings(ShopSettingsPath()), &problem);
-    if (!history) return Say(Message::HistoryNotRecorded).arg(shown, Reason(problem));
-    const HistoryAdded added = history->Add(*record);
+    const HistoryAdded added =
+        RecordInShopHistory(input, number, recordedAt, ReadShopDetails().name);
     if (added.outcome == HistoryAdded::Outcome::kFailed)
         return Say(Message::HistoryNotRecorded).arg(shown, Reason(added.problem));
     if (added.outcome == HistoryAdded::Outcome::kQueued)

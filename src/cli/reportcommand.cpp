@@ -15,6 +15,7 @@
 #include "core/files/inputfile.h"
 #include "core/files/reportnumber.h"
 #include "core/files/shopsettings.h"
+#include "history/history.h"
 #include "paint/reportcontent.h"
 #include "paint/reportpages.h"
 
@@ -121,11 +122,8 @@ void ReportFile(const Options& options, const ReportContent& shop, const FileArg
         // The report is written whatever becomes of its record. The set is kept as the
         // program saves it, with the ticks the command line gave; the record takes the
         // report's number and its date, at the time it was written.
-        QDateTime at = QDateTime::currentDateTime();
-        at.setDate(content.date);
-        at = at.toOffsetFromUtc(at.offsetFromUtc());
-        const QString problem =
-            RecordInHistory(console, InputFileBytes(*set), content.number, at, file.shown);
+        const QString problem = RecordInHistory(console, InputFileBytes(*set), content.number,
+                                                ReportRecordTime(content.date), file.shown);
         if (!problem.isEmpty()) {
             report.complaints << problem;
             report.status = std::max<int>(report.status, kTrouble);

@@ -144,4 +144,19 @@ QString HistoryTimeText(const QDateTime& time);
 // header row; the columns are documented with the command line.
 QByteArray HistoryCsv(const QList<HistoryRecord>& records);
 
+// The [history] group of the user's tarvelo.conf, and the history it names: the one the
+// windows and the command line share.
+HistorySettings ShopHistorySettings();
+std::unique_ptr<History> OpenShopHistory(QString* problem);
+
+// When a report of a date is recorded: that day at the time of now, local with its offset.
+// A report of today is recorded at this moment.
+QDateTime ReportRecordTime(const QDate& date);
+
+// Works a record out of an input file's bytes (RecordOf) and adds it to the shop's history.
+// A set that cannot be read, a history that cannot be opened and a failed write all end
+// kFailed with the reason.
+HistoryAdded RecordInShopHistory(const QByteArray& input, const QString& number,
+                                 const QDateTime& recordedAt, const QString& shop);
+
 }  // namespace tarvelo

@@ -103,4 +103,21 @@ QString HistorySearchText(const HistoryRecord& record) {
     return words.join(u' ');
 }
 
+QDateTime ReportRecordTime(const QDate& date) {
+    QDateTime at = QDateTime::currentDateTime();
+    if (date.isValid()) at.setDate(date);
+    return at.toOffsetFromUtc(at.offsetFromUtc());
+}
+
+HistoryAdded RecordInShopHistory(const QByteArray& input, const QString& number,
+                                 const QDateTime& recordedAt, const QString& shop) {
+    HistoryAdded failed;
+    const std::optional<HistoryRecord> record =
+        RecordOf(input, number, recordedAt, shop, &failed.problem);
+    if (!record) return failed;
+    const std::unique_ptr<History> history = OpenShopHistory(&failed.problem);
+    if (!history) return failed;
+    return history->Add(*record);
+}
+
 }  // namespace tarvelo

@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "core/files/shopsettings.h"
 #include "core/files/statefiles.h"
 #include "history/history.h"
 
@@ -50,6 +51,14 @@ HistorySettings ReadHistorySettings(const QString& settingsPath) {
     if (onPrint == u"false" || onPrint == u"0" || onPrint == u"no" || onPrint == u"off")
         history.recordOnPrint = false;
     return history;
+}
+
+HistorySettings ShopHistorySettings() {
+    return ReadHistorySettings(ShopSettingsPath());
+}
+
+std::unique_ptr<History> OpenShopHistory(QString* problem) {
+    return History::Open(ShopHistorySettings(), problem);
 }
 
 }  // namespace tarvelo

@@ -585,7 +585,8 @@ HistoryAdded frmReport::Record() {
     InputSet set = *set_;
     const ReportEntries entries = Result();
     entries.ApplyTo(set);
-    return RecordInHistory(InputFileBytes(set), number_->text(), content_.date, content_.shop.name);
+    return RecordInShopHistory(InputFileBytes(set), number_->text(),
+                               ReportRecordTime(content_.date), content_.shop.name);
 }
 
 void frmReport::cmdRecord_Click() {

@@ -1,33 +1,6 @@
 #include "gui/report/historyrecording.h"
 
-#include <QDateTime>
-#include <QTime>
-
-#include "core/files/shopsettings.h"
-
 namespace tarvelo {
-
-HistorySettings ShopHistorySettings() {
-    return ReadHistorySettings(ShopSettingsPath());
-}
-
-std::unique_ptr<History> OpenShopHistory(QString* problem) {
-    return History::Open(ShopHistorySettings(), problem);
-}
-
-HistoryAdded RecordInHistory(const QByteArray& input, const QString& number, const QDate& date,
-                             const QString& shop) {
-    HistoryAdded failed;
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDateTime recordedAt =
-        !date.isValid() || date == now.date() ? now : QDateTime(date, now.time());
-    const std::optional<HistoryRecord> record =
-        RecordOf(input, number, recordedAt, shop, &failed.problem);
-    if (!record) return failed;
-    const std::unique_ptr<History> history = OpenShopHistory(&failed.problem);
-    if (!history) return failed;
-    return history->Add(*record);
-}
 
 HistoryOutcomeMessage HistoryOutcomeText(const HistoryAdded& added) {
     switch (added.outcome) {
