@@ -642,34 +642,30 @@ double PaintMounting(Page& page, const ReportContent& c, double y) {
     const MountingValues& m = c.analysis.mounting;
     y = page.Heading(y, QStringLiteral("取付確認"));
     const QString torque = d.torqueNm ? QStringLiteral("%1 N·m").arg(d.torqueNm) : QString();
-    if (m.IsEmpty()) {
-        y = page.Entries(
-            y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("PCD・穴数"), d.pcd},
-                {kRightHalf, kEntryLabel, kHalf, QStringLiteral("ハブ径・リング"), d.hub}});
-        y = page.Entries(
-            y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("ナット・ボルト"), d.nuts},
-                {kRightHalf, kEntryLabel, kHalf, QStringLiteral("スペーサー"), d.spacer}});
-    } else {
-        const MountingWords w = WordsOf(m);
-        y = page.Entries(
-            y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("PCD・穴数"), w.pcd},
-                {kRightHalf, kEntryLabel, kHalf, QStringLiteral("ハブ径・リング"), w.hub}});
-        y = page.Entries(
-            y, {{kLeft, kEntryLabel, kHalf, QStringLiteral("ナット・ボルト"), w.nuts},
-                {kRightHalf, kEntryLabel, kHalf, QStringLiteral("スペーサー"), w.spacers}});
+    // The mounting window's values where it was used, else the words the shop typed.
+    const MountingWords w =
+        m.IsEmpty() ? MountingWords{d.pcd, d.hub, d.nuts, d.spacer} : WordsOf(m);
+    y = page.Entries(y,
+                     {{kLeft, kEntryLabel, kHalf, QStringLiteral("PCD・穴数"), w.pcd},
+                      {kRightHalf, kEntryLabel, kHalf, QStringLiteral("ハブ径・リング"), w.hub}});
+    y = page.Entries(y,
+                     {{kLeft, kEntryLabel, kHalf, QStringLiteral("ナット・ボルト"), w.nuts},
+                      {kRightHalf, kEntryLabel, kHalf, QStringLiteral("スペーサー"), w.spacers}});
+    if (!m.IsEmpty()) {
         // Each wheel on a spacer with its own and its effective offset.
-        const bool spaced = c.analysis.spacerMm[0] > 0 || c.analysis.spacerMm[1] > 0;
-        std::vector<Page::Entry> wheels;
-        for (size_t axle = 0; axle < 2; ++axle) {
-            const std::optional<SpecValues>& wheel = c.analysis.fitmentInput.after[axle];
-            const QString text =
-                wheel ? SpacedWheelText(*wheel, c.analysis.spacerMm[axle]) : QString();
-            wheels.push_back({axle == 0 ? kLeft : kRightHalf, kEntryLabel, kHalf,
-                              QString::fromUtf8(AxleCaption(static_cast<int>(axle))) +
-                                  QStringLiteral("ホイール"),
-                              text});
+        if (c.analysis.spacerMm[0] > 0 || c.analysis.spacerMm[1] > 0) {
+            std::vector<Page::Entry> wheels;
+            for (size_t axle = 0; axle < 2; ++axle) {
+                const std::optional<SpecValues>& wheel = c.analysis.fitmentInput.after[axle];
+                const QString text =
+                    wheel ? SpacedWheelText(*wheel, c.analysis.spacerMm[axle]) : QString();
+                wheels.push_back({axle == 0 ? kLeft : kRightHalf, kEntryLabel, kHalf,
+                                  QString::fromUtf8(AxleCaption(static_cast<int>(axle))) +
+                                      QStringLiteral("ホイール"),
+                                  text});
+            }
+            y = page.Entries(y, wheels);
         }
-        if (spaced) y = page.Entries(y, wheels);
         // A judgement cell for each finding: a column for each check, a row for each axle.
         // The words of the findings are in the list of every check.
         const QList<Finding> findings = MountingFindings(m);
